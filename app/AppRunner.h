@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvik {
+
+// Starts the app with its window (or headless with --headless) and runs until it quits or the
+// automation script ends. Returns the exit status.
+int runApp(const AppOptions& options);
+
+// Runs a command-line tool ("card", "chart", "validate-content") with its own arguments.
+int runToolCommand(const std::string& tool, const std::vector<std::string>& args);
+
+} // namespace zorvik

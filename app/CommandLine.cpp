@@ -1,0 +1,145 @@
+#include "app/CommandLine.h"
+
+#include "app/AppOptions.h"
+#include "app/AppRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvik {
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: zorvik [OPTIONS]
+       zorvik card --content FILE --game MW|CW|WZ --weapon NAME [OPTIONS]
+       zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
+       zorvik --validate-content FILE
+
+Options:
+  --help                  print this help and exit
+  --version               print the version and exit
+  --data-dir DIR          keep the content cache, saved data and preferences in DIR
+  --assets DIR            load pictures from DIR instead of the bundled assets
+  --base-url URL          content server base URL (default: the bundled demo content)
+  --beta-url URL          beta content server base URL
+  --beta                  fetch content from the beta server
+  --size WxH              window size in pixels (default 540x960)
+  --headless              run without a window, rendering offscreen
+  --script FILE           run automation commands from FILE ('-' for standard input)
+  --log-file FILE         also write the log to FILE
+  --verbose               write debug lines to the log
+  --validate-content FILE check a content document and list every problem
+)";
+
+struct Args {
+    std::vector<std::string> items;
+    size_t pos = 0;
+    bool done() const { return pos >= items.size(); }
+    const std::string& next() { return items[pos++]; }
+};
+
+bool takeValue(Args& args, const std::string& flag, std::string& out) {
+    if (args.done()) {
+        std::fprintf(stderr, "zorvik: %s needs a value\n", flag.c_str());
+        return false;
+    }
+    out = args.next();
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    long pw = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) {
+        return false;
+    }
+    long ph = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || pw < 64 || ph < 64 || pw > 8192 || ph > 8192) {
+        return false;
+    }
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    Args args;
+    for (int i = 1; i < argc; ++i) {
+        args.items.emplace_back(argv[i]);
+    }
+    if (!args.done()) {
+        const std::string& first = args.items[0];
+        if (first == "card" || first == "chart") {
+            std::vector<std::string> rest(args.items.begin() + 1, args.items.end());
+            return runToolCommand(first, rest);
+        }
+    }
+
+    AppOptions options;
+    while (!args.done()) {
+        std::string flag = args.next();
+        std::string value;
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (flag == "--version") {
+            std::printf("zorvik %s\n", ZV_VERSION);
+            return 0;
+        } else if (flag == "--validate-content") {
+            if (!takeValue(args, flag, value)) {
+                return 2;
+            }
+            return runToolCommand("validate-content", {value});
+        } else if (flag == "--data-dir") {
+            if (!takeValue(args, flag, options.dataDir)) {
+                return 2;
+            }
+        } else if (flag == "--assets") {
+            if (!takeValue(args, flag, options.assetsDir)) {
+                return 2;
+            }
+        } else if (flag == "--base-url") {
+            if (!takeValue(args, flag, options.baseUrl)) {
+                return 2;
+            }
+        } else if (flag == "--beta-url") {
+            if (!takeValue(args, flag, options.betaUrl)) {
+                return 2;
+            }
+        } else if (flag == "--beta") {
+            options.beta = true;
+        } else if (flag == "--size") {
+            if (!takeValue(args, flag, value) || !parseSize(value, options.width, options.height)) {
+                std::fprintf(stderr, "zorvik: --size needs WxH, for example 540x960\n");
+                return 2;
+            }
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--script") {
+            if (!takeValue(args, flag, options.script)) {
+                return 2;
+            }
+        } else if (flag == "--log-file") {
+            if (!takeValue(args, flag, options.logFile)) {
+                return 2;
+            }
+        } else if (flag == "--verbose") {
+            options.verbose = true;
+        } else {
+            std::fprintf(stderr, "zorvik: unknown option '%s' (see --help)\n", flag.c_str());
+            return 2;
+        }
+    }
+    return runApp(options);
+}
+
+} // namespace zorvik

@@ -1,0 +1,30 @@
+# Every dependency comes from the distribution's packages (installed by ./zv setup).
+find_package(PkgConfig REQUIRED)
+
+find_package(SDL2 REQUIRED CONFIG)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+if(NOT TARGET SDL2::ttf)
+    add_library(SDL2::ttf ALIAS PkgConfig::SDL2_TTF)
+endif()
+if(NOT TARGET SDL2::image)
+    add_library(SDL2::image ALIAS PkgConfig::SDL2_IMAGE)
+endif()
+
+find_package(CURL REQUIRED)
+find_package(simdjson REQUIRED)
+find_package(Threads REQUIRED)
+
+if(ZV_BUILD_TESTS OR ZV_BUILD_BENCH)
+    find_package(GTest REQUIRED)
+    find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+    add_library(zv_httplib INTERFACE)
+    target_include_directories(zv_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+    target_link_libraries(zv_httplib INTERFACE Threads::Threads)
+endif()
+if(ZV_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+endif()
+
+set(ZV_FONT_DIR "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF" CACHE PATH
+    "Folder holding Roboto-Regular.ttf, Roboto-Bold.ttf and Roboto-Italic.ttf")
