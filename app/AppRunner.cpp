@@ -1,5 +1,7 @@
 #include "app/AppRunner.h"
 
+#include "app/ToolCommands.h"
+
 #include <cstdio>
 
 namespace zorvik {
@@ -9,8 +11,17 @@ int runApp(const AppOptions& /*options*/) {
     return 1;
 }
 
-int runToolCommand(const std::string& tool, const std::vector<std::string>& /*args*/) {
-    std::fprintf(stderr, "zorvik: '%s' is not available yet\n", tool.c_str());
+int runToolCommand(const std::string& tool, const std::vector<std::string>& args) {
+    if (tool == "card") {
+        return runCardCommand(args);
+    }
+    if (tool == "chart") {
+        return runChartCommand(args);
+    }
+    if (tool == "validate-content") {
+        return runValidateContentCommand(args);
+    }
+    std::fprintf(stderr, "zorvik: unknown tool '%s'\n", tool.c_str());
     return 2;
 }
 

@@ -31,9 +31,9 @@ Result runZorvik(const std::string& args) {
 TEST(CommandLine, HelpListsEveryFlagAndVersionPrints) {
     Result help = runZorvik("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* flag : {"--data-dir", "--assets", "--base-url", "--beta-url", "--beta",
-                             "--headless", "--script", "--log-file", "--verbose",
-                             "--validate-content", "--version", "--size"}) {
+    for (const char* flag :
+         {"--data-dir", "--assets", "--base-url", "--beta-url", "--beta", "--headless", "--script",
+          "--log-file", "--verbose", "--validate-content", "--version", "--size"}) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
     Result version = runZorvik("--version");
