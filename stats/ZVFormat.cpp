@@ -1,0 +1,596 @@
+#include "stats/ZVFormat.h"
+
+#include "stats/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+namespace zorvik {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Checks the reading convention and copies the number without thousands separators and without a
+// leading "+", ready for std::from_chars. Nothing when the text is no number.
+std::optional<std::string> normalizeNumber(std::string_view text) {
+    text = trim(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') {
+            out += '-';
+        }
+        ++i;
+    }
+    bool digits = false;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            out += text[i];
+            digits = true;
+        } else if (text[i] == ',' && digits) {
+            // thousands separator: allowed anywhere after the first digit of the whole part
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (i < text.size() && text[i] == '.') {
+        out += '.';
+        ++i;
+        while (i < text.size() && isDigit(text[i])) {
+            out += text[i];
+            digits = true;
+            ++i;
+        }
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exponent += text[j];
+            ++j;
+        }
+        size_t firstDigit = j;
+        while (j < text.size() && isDigit(text[j])) {
+            exponent += text[j];
+            ++j;
+        }
+        if (j > firstDigit) {
+            out += exponent;
+            i = j;
+        }
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// Whether a normalized number that does not fit its type is below 1 in magnitude: the position
+// of its first significant digit plus its exponent is not positive.
+bool isTiny(std::string_view number) {
+    long long position = 0;
+    bool seenPoint = false;
+    bool found = false;
+    size_t i = 0;
+    for (; i < number.size() && number[i] != 'e'; ++i) {
+        char c = number[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (isDigit(c)) {
+            if (!found && c != '0') {
+                found = true;
+            }
+            if (found && !seenPoint) {
+                ++position;
+            } else if (!found && seenPoint) {
+                --position;
+            }
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size()) {
+        std::string_view e = number.substr(i + 1);
+        bool negative = !e.empty() && e.front() == '-';
+        if (!e.empty() && (e.front() == '-' || e.front() == '+')) {
+            e.remove_prefix(1);
+        }
+        for (char c : e) {
+            exponent = std::min<long long>(exponent * 10 + (c - '0'), 1000000);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return !found || position + exponent <= 0;
+}
+
+template <typename T>
+std::optional<T> readNumber(std::string_view text) {
+    std::optional<std::string> normalized = normalizeNumber(text);
+    if (!normalized) {
+        return std::nullopt;
+    }
+    const char* first = normalized->data();
+    const char* last = first + normalized->size();
+    T value{};
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Magnitudes too small for the type read as 0; too large ones are no usable number.
+        return isTiny(*normalized) ? std::optional<T>(T{0}) : std::nullopt;
+    }
+    if (ec != std::errc() || ptr != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A finite non-negative number as decimal digits: value = 0.d1d2d3... x 10^(pointPos), that is
+// `digits` with the decimal point after `pointPos` digits (negative: leading zeros first).
+// No leading or trailing zeros in `digits`; empty `digits` is zero.
+struct Decimal {
+    std::string digits;
+    int pointPos = 0;
+};
+
+Decimal toDecimal(double magnitude, int significantDigits) {
+    Decimal d;
+    if (magnitude == 0) {
+        return d;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, magnitude);
+    std::string_view text(buffer);
+    size_t e = text.find('e');
+    for (size_t i = 0; i < e; ++i) {
+        if (isDigit(text[i])) {
+            d.digits += text[i];
+        }
+    }
+    int exponent = 0;
+    std::string_view expText = text.substr(e + 1);
+    bool negative = !expText.empty() && expText.front() == '-';
+    if (!expText.empty() && (expText.front() == '-' || expText.front() == '+')) {
+        expText.remove_prefix(1);
+    }
+    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+    d.pointPos = (negative ? -exponent : exponent) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+    return d;
+}
+
+// Rounds half away from zero so that at most `fractionDigits` digits follow the point.
+void roundTo(Decimal& d, int fractionDigits) {
+    int keep = d.pointPos + fractionDigits;
+    if (keep >= static_cast<int>(d.digits.size())) {
+        return;
+    }
+    if (keep < 0) {
+        d.digits.clear();
+        return;
+    }
+    bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+            d.digits[static_cast<size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[static_cast<size_t>(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.pointPos;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+}
+
+std::string integerPart(const Decimal& d) {
+    if (d.pointPos <= 0 || d.digits.empty()) {
+        return "";
+    }
+    std::string out = d.digits.substr(0, std::min(d.digits.size(), size_t(d.pointPos)));
+    out.append(size_t(d.pointPos) - out.size(), '0');
+    return out;
+}
+
+std::string fractionPart(const Decimal& d) {
+    if (d.digits.empty()) {
+        return "";
+    }
+    if (d.pointPos >= 0) {
+        return size_t(d.pointPos) < d.digits.size() ? d.digits.substr(size_t(d.pointPos)) : "";
+    }
+    return std::string(size_t(-d.pointPos), '0') + d.digits;
+}
+
+std::string specialValue(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    return value < 0 ? NumberFormat::Current().negativeSign + "Infinity" : "Infinity";
+}
+
+// The general form: `precision` significant digits, trailing zeros dropped; scientific
+// notation ("1.5E+07", "1E-05") when the exponent is below -4 or not below the precision.
+std::string generalForm(double value, int precision) {
+    if (!std::isfinite(value)) {
+        return specialValue(value);
+    }
+    const NumberFormat& nf = NumberFormat::Current();
+    Decimal d = toDecimal(std::fabs(value), precision);
+    if (d.digits.empty()) {
+        return "0";
+    }
+    std::string out = value < 0 ? nf.negativeSign : "";
+    int exponent = d.pointPos - 1;
+    if (exponent > -5 && exponent < precision) {
+        std::string whole = integerPart(d);
+        out += whole.empty() ? "0" : whole;
+        std::string fraction = fractionPart(d);
+        if (!fraction.empty()) {
+            out += nf.decimalSeparator + fraction;
+        }
+        return out;
+    }
+    out += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) {
+        out += nf.decimalSeparator + d.digits.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    std::string expDigits = std::to_string(std::abs(exponent));
+    if (expDigits.size() < 2) {
+        expDigits.insert(expDigits.begin(), '0');
+    }
+    return out + expDigits;
+}
+
+// One section of a custom number pattern, read into digit placeholders and literals.
+struct Token {
+    enum class Type { Zero, Hash, Point, Literal } type;
+    std::string text;
+};
+
+struct Section {
+    std::vector<Token> tokens;
+    int integerPlaceholders = 0;
+    int minIntegerDigits = 0;
+    int maxFractionDigits = 0;
+    int minFractionDigits = 0;
+};
+
+std::vector<std::string_view> splitSections(std::string_view pattern) {
+    std::vector<std::string_view> sections;
+    size_t start = 0;
+    char quote = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (quote != 0) {
+            if (c == quote) {
+                quote = 0;
+            }
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ';') {
+            sections.push_back(pattern.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(pattern.substr(start));
+    return sections;
+}
+
+Section parseSection(std::string_view text) {
+    Section s;
+    bool afterPoint = false;
+    int firstZero = -1;
+    int lastFractionZero = -1;
+    auto literal = [&s](std::string_view chars) {
+        if (!s.tokens.empty() && s.tokens.back().type == Token::Type::Literal) {
+            s.tokens.back().text += chars;
+        } else {
+            s.tokens.push_back({Token::Type::Literal, std::string(chars)});
+        }
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '0' || c == '#') {
+            s.tokens.push_back({c == '0' ? Token::Type::Zero : Token::Type::Hash, {}});
+            if (afterPoint) {
+                if (c == '0') {
+                    lastFractionZero = s.maxFractionDigits;
+                }
+                ++s.maxFractionDigits;
+            } else {
+                if (c == '0' && firstZero < 0) {
+                    firstZero = s.integerPlaceholders;
+                }
+                ++s.integerPlaceholders;
+            }
+        } else if (c == '.') {
+            if (!afterPoint) {
+                s.tokens.push_back({Token::Type::Point, {}});
+                afterPoint = true;
+            }
+        } else if (c == ',') {
+            // Grouping is never written.
+        } else if (c == '\\') {
+            if (i + 1 < text.size()) {
+                literal(text.substr(i + 1, 1));
+                ++i;
+            }
+        } else if (c == '\'' || c == '"') {
+            size_t end = text.find(c, i + 1);
+            if (end == std::string_view::npos) {
+                end = text.size();
+            }
+            literal(text.substr(i + 1, end - i - 1));
+            i = end;
+        } else {
+            literal(text.substr(i, 1));
+        }
+    }
+    s.minIntegerDigits = firstZero < 0 ? 0 : s.integerPlaceholders - firstZero;
+    s.minFractionDigits = lastFractionZero + 1;
+    return s;
+}
+
+std::string writeSection(const Section& s, const Decimal& d) {
+    const NumberFormat& nf = NumberFormat::Current();
+    std::string whole = integerPart(d);
+    if (static_cast<int>(whole.size()) < s.minIntegerDigits) {
+        whole.insert(0, size_t(s.minIntegerDigits) - whole.size(), '0');
+    }
+    std::string fraction = fractionPart(d);
+    if (static_cast<int>(fraction.size()) < s.minFractionDigits) {
+        fraction.append(size_t(s.minFractionDigits) - fraction.size(), '0');
+    }
+    const int offset = static_cast<int>(whole.size()) - s.integerPlaceholders;
+    std::string out;
+    int integerIndex = 0;
+    int fractionIndex = 0;
+    bool afterPoint = false;
+    // Without whole-part placeholders the whole part goes in front of the decimal point; a
+    // section with no placeholders at all writes no digits.
+    bool wholeWritten = s.integerPlaceholders > 0;
+    for (const Token& t : s.tokens) {
+        switch (t.type) {
+        case Token::Type::Literal:
+            out += t.text;
+            break;
+        case Token::Type::Point:
+            afterPoint = true;
+            if (!wholeWritten) {
+                out += whole;
+                wholeWritten = true;
+            }
+            if (!fraction.empty()) {
+                out += nf.decimalSeparator;
+            }
+            break;
+        case Token::Type::Zero:
+        case Token::Type::Hash:
+            if (afterPoint) {
+                if (fractionIndex < static_cast<int>(fraction.size())) {
+                    out += fraction[size_t(fractionIndex)];
+                }
+                ++fractionIndex;
+            } else {
+                int index = integerIndex + offset;
+                if (integerIndex == 0 && offset > 0) {
+                    out += whole.substr(0, size_t(offset) + 1);
+                } else if (index >= 0) {
+                    out += whole[size_t(index)];
+                }
+                ++integerIndex;
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string customForm(double value, int precision, std::string_view pattern) {
+    if (!std::isfinite(value)) {
+        return specialValue(value);
+    }
+    std::vector<std::string_view> texts = splitSections(pattern);
+    if (texts.size() > 3) {
+        texts.resize(3);
+    }
+    Decimal magnitude = toDecimal(std::fabs(value), precision);
+    bool negative = value < 0 && !magnitude.digits.empty();
+
+    // Section choice: the negative section writes its own sign; an empty or missing one falls
+    // back to the first with the minus sign of the number format. A value that is zero, or that
+    // rounds to zero, takes the zero section when there is one.
+    size_t index = negative && texts.size() >= 2 && !texts[1].empty() ? 1 : 0;
+    bool addMinus = negative && index == 0;
+    Section section = parseSection(texts[index]);
+    Decimal rounded = magnitude;
+    roundTo(rounded, section.maxFractionDigits);
+    if (rounded.digits.empty()) {
+        addMinus = false;
+        if (texts.size() == 3 && !texts[2].empty()) {
+            section = parseSection(texts[2]);
+        }
+    }
+    std::string out = writeSection(section, rounded);
+    return addMinus ? NumberFormat::Current().negativeSign + out : out;
+}
+
+std::string formatNumber(double value, int precision, std::string_view pattern) {
+    return pattern.empty() ? generalForm(value, precision) : customForm(value, precision, pattern);
+}
+
+std::string formatArgument(const FormatArg& arg, std::string_view pattern) {
+    switch (arg.kind()) {
+    case FormatArg::Kind::Float:
+        return formatNumber(arg.asFloat(), 7, pattern);
+    case FormatArg::Kind::Double:
+        return formatNumber(arg.asDouble(), 15, pattern);
+    case FormatArg::Kind::Integer:
+        if (pattern.empty()) {
+            long long v = arg.asInteger();
+            std::string digits = std::to_string(v);
+            return v < 0 ? NumberFormat::Current().negativeSign + digits.substr(1) : digits;
+        }
+        return formatNumber(static_cast<double>(arg.asInteger()), 19, pattern);
+    case FormatArg::Kind::Text:
+        return std::string(arg.asText());
+    }
+    return {};
+}
+
+} // namespace
+
+float ZVFormat::GetFloat(std::string_view value) {
+    return ReadFloat(value).value_or(0.0f);
+}
+
+std::optional<float> ZVFormat::ReadFloat(std::string_view value) {
+    return readNumber<float>(value);
+}
+
+std::optional<double> ZVFormat::ReadDouble(std::string_view value) {
+    return readNumber<double>(value);
+}
+
+std::optional<int> ZVFormat::ReadInt(std::string_view value) {
+    value = trim(value);
+    bool negative = false;
+    if (!value.empty() && (value.front() == '+' || value.front() == '-')) {
+        negative = value.front() == '-';
+        value.remove_prefix(1);
+    }
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    for (char c : value) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+    }
+    std::string text = negative ? "-" + std::string(value) : std::string(value);
+    int result = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (ec != std::errc() || ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::string ZVFormat::Format(std::string_view composite, std::initializer_list<FormatArg> args) {
+    std::string out;
+    out.reserve(composite.size() + 8);
+    size_t i = 0;
+    while (i < composite.size()) {
+        char c = composite[i];
+        if (c == '}') {
+            out += '}';
+            i += (i + 1 < composite.size() && composite[i + 1] == '}') ? 2 : 1;
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < composite.size() && composite[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
+        // A placeholder: "{index[,alignment][:pattern]}".
+        size_t close = composite.find('}', i + 1);
+        if (close == std::string_view::npos) {
+            out += composite.substr(i);
+            break;
+        }
+        std::string_view item = composite.substr(i + 1, close - i - 1);
+        std::string_view pattern;
+        if (size_t colon = item.find(':'); colon != std::string_view::npos) {
+            pattern = item.substr(colon + 1);
+            item = item.substr(0, colon);
+        }
+        int alignment = 0;
+        if (size_t comma = item.find(','); comma != std::string_view::npos) {
+            std::string_view alignText = trim(item.substr(comma + 1));
+            std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
+            item = item.substr(0, comma);
+        }
+        item = trim(item);
+        size_t index = 0;
+        auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
+        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() ||
+            index >= args.size()) {
+            // Unreadable placeholder or missing argument: written as it stands.
+            out += composite.substr(i, close - i + 1);
+            i = close + 1;
+            continue;
+        }
+        std::string text = formatArgument(*(args.begin() + index), pattern);
+        size_t width = static_cast<size_t>(std::min(std::abs(alignment), 1000));
+        if (text.size() < width && alignment > 0) {
+            out.append(width - text.size(), ' ');
+        }
+        out += text;
+        if (text.size() < width && alignment < 0) {
+            out.append(width - text.size(), ' ');
+        }
+        i = close + 1;
+    }
+    return out;
+}
+
+std::string ZVFormat::FormatFloat(std::string_view format, float value) {
+    return Format(format, {value});
+}
+
+std::string ZVFormat::FormatDouble(std::string_view format, double value) {
+    return Format(format, {value});
+}
+
+std::string ZVFormat::FormatFloat(int numDecimal, float value, std::string_view suffix) {
+    const char* pattern = numDecimal == 0 ? "{0:0}" : numDecimal == 2 ? "{0:0.00}" : "{0:0.000}";
+    return Format(pattern, {value}) + std::string(suffix);
+}
+
+std::string ZVFormat::FormatFloatWithSign(int numDecimal, float value, std::string_view suffix) {
+    const char* pattern = numDecimal == 0   ? "{0:+0;-0;0}"
+                          : numDecimal == 2 ? "{0:+0.00;-0.00;0.00}"
+                                            : "{0:+0.000;-0.000;0.000}";
+    return Format(pattern, {value}) + std::string(suffix);
+}
+
+} // namespace zorvik
