@@ -1,0 +1,99 @@
+#pragma once
+
+#include "content/Text.h"
+
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace zorvik {
+
+// One field of a record: its name (the JSON key of the feed, the name the lookup takes) and the
+// member that holds it. Most fields are texts; `Extra` lists the other member types of the
+// record (lists of records, a nested record, numbers, flags).
+template <class R, class... Extra>
+struct Field {
+    std::string_view name;
+    std::variant<Text R::*, Extra R::*...> member;
+};
+
+// The one table of a record's fields, in order. It drives JSON reading, the lookup of a field by
+// name and the local file encodings; nothing else lists the fields.
+template <class R, class... Extra>
+class FieldTable {
+public:
+    using Record = R;
+    using FieldType = Field<R, Extra...>;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    FieldTable(std::initializer_list<FieldType> fields) : m_fields(fields) {
+        m_index.reserve(m_fields.size());
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            [[maybe_unused]] bool added = m_index.emplace(m_fields[i].name, i).second;
+            assert(added && "field names are unique");
+        }
+    }
+    FieldTable(const FieldTable&) = delete;
+    FieldTable& operator=(const FieldTable&) = delete;
+
+    std::span<const FieldType> fields() const { return m_fields; }
+    std::size_t size() const { return m_fields.size(); }
+    const FieldType& operator[](std::size_t i) const { return m_fields[i]; }
+
+    // Index of the field named exactly `name` (case-sensitive), or npos.
+    std::size_t indexOf(std::string_view name) const {
+        auto it = m_index.find(name);
+        return it == m_index.end() ? npos : it->second;
+    }
+    // The same, trying field `hint` first (documents usually list keys in table order).
+    std::size_t indexOf(std::string_view name, std::size_t hint) const {
+        if (hint < m_fields.size() && m_fields[hint].name == name) {
+            return hint;
+        }
+        return indexOf(name);
+    }
+
+    // The text field named `name` of `record`, or nullptr when no text field has that name.
+    const Text* text(const R& record, std::string_view name) const {
+        std::size_t i = indexOf(name);
+        if (i == npos) {
+            return nullptr;
+        }
+        auto* member = std::get_if<Text R::*>(&m_fields[i].member);
+        return member ? &(record.**member) : nullptr;
+    }
+    Text* text(R& record, std::string_view name) const {
+        return const_cast<Text*>(text(static_cast<const R&>(record), name));
+    }
+
+    // The text of the field named `name`, or nothing when no text field has that name (list
+    // fields and unknown names).
+    std::optional<std::string_view> lookup(const R& record, std::string_view name) const {
+        const Text* t = text(record, name);
+        if (!t) {
+            return std::nullopt;
+        }
+        return t->view();
+    }
+
+private:
+    std::vector<FieldType> m_fields;
+    std::unordered_map<std::string_view, std::size_t> m_index;
+};
+
+// A record type with a field table.
+template <class R>
+concept FieldRecord = requires {
+    R::fieldTable();
+};
+
+} // namespace zorvik
+
+// Declares one text member per name of an X-macro field list (see Weapon.h).
+#define ZV_DECLARE_TEXT_FIELD(name) ::zorvik::Text name;

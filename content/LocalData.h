@@ -1,0 +1,39 @@
+#pragma once
+
+#include "content/Camo.h"
+#include "content/FieldTable.h"
+#include "content/Guide.h"
+#include "content/MapGuides.h"
+#include "content/Menus.h"
+#include "content/Trackers.h"
+#include "content/Version.h"
+#include "content/Weapon.h"
+
+#include <vector>
+
+namespace zorvik {
+
+// One whole content set: what the content document holds and what the content cache stores.
+// A new LocalData holds an empty Version and ten empty lists. The content set owns its lists
+// and the lists own their records.
+struct LocalData {
+    Version version;
+    std::vector<Weapon> MW_Weapons;
+    std::vector<Weapon> CW_Weapons;
+    std::vector<Weapon> WZ_Weapons;
+    std::vector<Guide> Guides;
+    std::vector<Menus> Menu;
+    std::vector<::zorvik::MapGuides> MapGuides;
+    std::vector<::zorvik::Trackers> Trackers;
+    std::vector<Camo> MW_Camos;
+    std::vector<Camo> CW_Camos;
+    std::vector<Camo> CW_CamosZM;
+
+    using Table = FieldTable<LocalData, Version, std::vector<Weapon>, std::vector<Guide>,
+                             std::vector<Menus>, std::vector<::zorvik::MapGuides>,
+                             std::vector<::zorvik::Trackers>, std::vector<Camo>>;
+    static const Table& fieldTable();
+    bool operator==(const LocalData&) const = default;
+};
+
+} // namespace zorvik

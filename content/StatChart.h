@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/FieldTable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zorvik {
+
+// One saved stat-chart definition: the weapon classes it ranks, the stat tag it ranks by, and
+// for damage stats the body option and range (metres). `ID` is a random UUID given at creation.
+// `health` is carried and never set by the app.
+struct StatChart {
+    Text Name;
+    Text ID;
+    std::vector<Text> weaponClasses;
+    Text statName;
+    Text bodyOption;
+    float range = 0.0f;
+    std::int32_t health = 0;
+
+    using Table = FieldTable<StatChart, std::vector<Text>, float, std::int32_t>;
+    static const Table& fieldTable();
+    bool operator==(const StatChart&) const = default;
+};
+
+} // namespace zorvik

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/Attachment.h"
+#include "content/DamageStat.h"
+#include "content/FieldTable.h"
+#include "content/WeaponStatFields.h"
+
+#include <vector>
+
+namespace zorvik {
+
+// One weapon of one game with everything needed to show its stats: identification, the
+// built-in attachment (`AttachmentType` "slot-type" with `AttachmentName`), the base values of
+// the 34 stats as decimal text, its damage profiles and its attachments.
+// Text fields are named exactly like their keys in the content document.
+struct Weapon {
+#define ZV_WEAPON_TEXT_FIELDS(F)                                                                   \
+    F(WeaponTag)                                                                                   \
+    F(WeaponName) F(WeaponClass) F(AttachmentType) F(AttachmentName) F(Order)                      \
+        ZV_WEAPON_STAT_FIELDS(F)
+    ZV_WEAPON_TEXT_FIELDS(ZV_DECLARE_TEXT_FIELD)
+    std::vector<DamageStat> DamageStats;
+    std::vector<Attachment> Attachments;
+
+    using Table = FieldTable<Weapon, std::vector<DamageStat>, std::vector<Attachment>>;
+    static const Table& fieldTable();
+    // The text of the field named `propertyName`, or nothing for the list fields `DamageStats`
+    // and `Attachments` and for names that are no field.
+    std::optional<std::string_view> operator[](std::string_view propertyName) const {
+        return fieldTable().lookup(*this, propertyName);
+    }
+    bool operator==(const Weapon&) const = default;
+};
+
+} // namespace zorvik
