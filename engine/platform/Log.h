@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace zv {
+
+enum class LogLevel { Debug, Information, Warning, Error };
+
+// The platform log: one line per message, "<level>: <message>", written to standard error and,
+// when a log file is open, appended to it. Debug lines are dropped unless debug logging is on;
+// use the lambda overload or ZV_LOG_DEBUG so that the message is not even built then:
+//
+//   zv::Log::debug([&] { return "loaded " + std::to_string(n) + " rows"; });
+//   ZV_LOG_DEBUG("frame " + std::to_string(frame));
+class Log {
+public:
+    static void setDebugEnabled(bool enabled);
+    static bool debugEnabled();
+    // Appends to `path` from now on; false (and a warning on standard error) when it cannot be
+    // opened.
+    static bool openFile(const std::string& path);
+    static void closeFile();
+    // Also mirror to standard error (default on). Tests switch it off to keep output quiet.
+    static void setStderrEnabled(bool enabled);
+
+    static void write(LogLevel level, std::string_view message);
+    static void debug(std::string_view message) {
+        if (debugEnabled()) {
+            write(LogLevel::Debug, message);
+        }
+    }
+    template <class F>
+    requires std::is_invocable_v<F>
+    static void debug(F&& makeMessage) {
+        if (debugEnabled()) {
+            write(LogLevel::Debug, std::forward<F>(makeMessage)());
+        }
+    }
+    static void info(std::string_view message) { write(LogLevel::Information, message); }
+    static void warning(std::string_view message) { write(LogLevel::Warning, message); }
+    static void error(std::string_view message) { write(LogLevel::Error, message); }
+
+    // Receives every written line (level and message, without the level prefix) while set; for
+    // tests that check log lines. Pass an empty function to remove.
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+    static void setSink(Sink sink);
+
+    static const char* levelName(LogLevel level);
+};
+
+} // namespace zv
+
+// Debug line whose message expression is evaluated only when debug logging is on.
+#define ZV_LOG_DEBUG(message)                                                                      \
+    do {                                                                                           \
+        if (::zv::Log::debugEnabled()) {                                                           \
+            ::zv::Log::write(::zv::LogLevel::Debug, (message));                                    \
+        }                                                                                          \
+    } while (false)

@@ -1,0 +1,254 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (GameObject* child : object.children()) {
+        collectSubtree(*child, out);
+    }
+}
+
+// Upper bound of start phases run within one frame when start() keeps creating components that
+// need a start of their own; the rest waits for the next frame instead of spinning forever.
+constexpr int kMaxStartRounds = 16;
+
+} // namespace
+
+Scene::Scene() : m_root(std::make_unique<GameObject>(*this, std::string())) {}
+
+Scene::~Scene() {
+    destroyAll();
+    endFrame();
+    m_pendingStarts.clear();
+    m_updateList.clear();
+    m_buildQueue.clear();
+    m_root.reset();
+}
+
+void Scene::componentAdded(Component& c) {
+    GameObject& o = c.gameObject();
+    if (o.isDestroyed()) {
+        // Added to an object on its way out: it never lives.
+        c.m_destroyed = true;
+        return;
+    }
+    if (building()) {
+        c.m_buildPending = true;
+        m_buildQueue.emplace_back(c);
+        return;
+    }
+    if (o.activeInHierarchy()) {
+        activate(c);
+    }
+}
+
+void Scene::endBuild() {
+    if (--m_buildDepth > 0) {
+        return;
+    }
+    std::vector<Ref<Component>> queue = std::move(m_buildQueue);
+    m_buildQueue.clear();
+    for (const auto& ref : queue) {
+        Component* c = ref.get();
+        if (c == nullptr) {
+            continue;
+        }
+        c->m_buildPending = false;
+        if (!c->m_destroyed && c->gameObject().activeInHierarchy()) {
+            activate(*c);
+        }
+    }
+}
+
+void Scene::activate(Component& c) {
+    if (c.m_buildPending || c.m_destroyed) {
+        return;
+    }
+    Ref<Component> keep(c);
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        c.awake();
+        if (!keep || c.m_destroyed || !c.gameObject().activeInHierarchy()) {
+            return;
+        }
+    }
+    if (!c.m_enabled) {
+        c.m_enabled = true;
+        c.onEnable();
+    }
+    if (keep && !c.m_destroyed && !c.m_started && !c.m_pendingStart) {
+        c.m_pendingStart = true;
+        m_pendingStarts.push_back(keep);
+    }
+}
+
+void Scene::deactivate(Component& c) {
+    if (c.m_enabled) {
+        c.m_enabled = false;
+        c.onDisable();
+    }
+}
+
+void Scene::propagateActive(GameObject& object, bool active) {
+    std::vector<Ref<Component>> comps;
+    comps.reserve(object.m_components.size());
+    for (const auto& c : object.m_components) {
+        comps.emplace_back(c.get());
+    }
+    for (const auto& ref : comps) {
+        Component* c = ref.get();
+        if (c == nullptr || c->m_destroyed) {
+            continue;
+        }
+        if (active) {
+            if (c->gameObject().activeInHierarchy()) {
+                activate(*c);
+            }
+        } else {
+            deactivate(*c);
+        }
+    }
+    std::vector<ObjectRef> kids;
+    kids.reserve(object.m_children.size());
+    for (const auto& ch : object.m_children) {
+        kids.emplace_back(ch.get());
+    }
+    for (const auto& ref : kids) {
+        GameObject* ch = ref.get();
+        if (ch != nullptr && !ch->isDestroyed() && ch->activeSelf() && ch->m_parent == &object) {
+            propagateActive(*ch, active);
+        }
+    }
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.m_destroyed) {
+        return;
+    }
+    assert(&object != m_root.get() && "the scene root cannot be destroyed");
+    if (&object == m_root.get()) {
+        return;
+    }
+    std::vector<GameObject*> objects;
+    collectSubtree(object, objects);
+    std::vector<Component*> comps;
+    for (GameObject* o : objects) {
+        o->m_destroyed = true;
+        for (const auto& c : o->m_components) {
+            c->m_destroyed = true;
+            comps.push_back(c.get());
+        }
+    }
+    // Out of the parent at once; kept in memory until the end of the frame.
+    GameObject* parent = object.m_parent;
+    m_graveyard.push_back(parent->takeChild(object));
+    object.m_parent = nullptr;
+
+    for (Component* c : comps) {
+        deactivate(*c);
+    }
+    for (Component* c : comps) {
+        if (c->m_awoken) {
+            c->onDestroy();
+        }
+    }
+    for (Component* c : comps) {
+        c->markDead();
+    }
+    for (GameObject* o : objects) {
+        o->markDead();
+    }
+}
+
+void Scene::destroy(Component& component) {
+    if (component.m_destroyed) {
+        return;
+    }
+    component.m_destroyed = true;
+    m_componentGraveyard.push_back(component.gameObject().takeComponent(component));
+    deactivate(component);
+    if (component.m_awoken) {
+        component.onDestroy();
+    }
+    component.markDead();
+}
+
+void Scene::destroyAll() {
+    for (GameObject* child : m_root->children()) {
+        destroy(*child);
+    }
+}
+
+void Scene::runStarts() {
+    for (int round = 0; round < kMaxStartRounds && !m_pendingStarts.empty(); ++round) {
+        std::vector<Ref<Component>> batch = std::move(m_pendingStarts);
+        m_pendingStarts.clear();
+        for (const auto& ref : batch) {
+            Component* c = ref.get();
+            if (c == nullptr) {
+                continue;
+            }
+            c->m_pendingStart = false;
+            if (c->m_destroyed || c->m_started || !c->m_enabled) {
+                // An inactive component is queued again when it is next enabled.
+                continue;
+            }
+            c->m_started = true;
+            m_updateList.push_back(ref);
+            c->start();
+        }
+    }
+}
+
+void Scene::runUpdates() {
+    // Components started during this phase join next frame; indices stay valid while the list
+    // grows.
+    const std::size_t n = m_updateList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_updateList[i].get();
+        if (c != nullptr && !c->m_destroyed && c->m_enabled) {
+            c->update();
+        }
+    }
+    std::erase_if(m_updateList, [](const Ref<Component>& r) { return !r || r->m_destroyed; });
+}
+
+void Scene::endFrame() {
+    // Destructors may destroy further objects; keep going until nothing is left.
+    for (int round = 0; round < 64 && (!m_graveyard.empty() || !m_componentGraveyard.empty());
+         ++round) {
+        auto objects = std::move(m_graveyard);
+        auto comps = std::move(m_componentGraveyard);
+        m_graveyard.clear();
+        m_componentGraveyard.clear();
+        comps.clear();
+        objects.clear();
+    }
+}
+
+void Scene::registerScene(std::string name, Builder builder) {
+    m_scenes[std::move(name)] = std::move(builder);
+}
+
+bool Scene::loadScene(std::string_view name) {
+    auto it = m_scenes.find(name);
+    if (it == m_scenes.end()) {
+        Log::error("Scene \"" + std::string(name) + "\" is not registered; nothing loaded");
+        return false;
+    }
+    Builder builder = it->second; // a copy: the builder may register scenes itself
+    destroyAll();
+    m_sceneName = std::string(name);
+    BuildScope scope(*this);
+    builder(*this);
+    return true;
+}
+
+} // namespace zv

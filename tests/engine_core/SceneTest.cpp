@@ -1,0 +1,272 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/SingleInstance.h"
+#include "engine/scene/Template.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using zv::GameObject;
+using zv::Scene;
+
+// Writes "<name>.<hook>" into a shared journal for every lifecycle hook.
+struct Recorder : zv::Component {
+    std::vector<std::string>* journal;
+    std::string tag;
+    Recorder(std::vector<std::string>& j, std::string t) : journal(&j), tag(std::move(t)) {}
+    void note(const char* hook) { journal->push_back(tag + "." + hook); }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+void frame(Scene& s) {
+    s.runStarts();
+    s.runUpdates();
+    s.endFrame();
+}
+
+TEST(SceneLifecycle, HooksRunInEngineOrderThroughActivationAndDestruction) {
+    std::vector<std::string> j;
+    Scene s;
+    GameObject& a = s.create("A");
+    a.addComponent<Recorder>(j, "a");
+    GameObject& b = a.createChild("B");
+    b.addComponent<Recorder>(j, "b");
+    EXPECT_EQ(j, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable"}));
+
+    j.clear();
+    frame(s);
+    frame(s);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.update",
+                                           "b.update"}));
+
+    j.clear();
+    a.setActive(false);
+    frame(s);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.disable", "b.disable"}));
+    EXPECT_FALSE(b.activeInHierarchy());
+    EXPECT_TRUE(b.activeSelf());
+
+    j.clear();
+    b.setActive(false);
+    a.setActive(true); // b stays inactive by its own flag
+    frame(s);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.enable", "a.update"}));
+
+    j.clear();
+    zv::ObjectRef refB = b;
+    zv::Ref<Recorder> recA = a.getComponent<Recorder>();
+    b.setActive(true);
+    zv::destroy(a);
+    EXPECT_EQ(j, (std::vector<std::string>{"b.enable", "a.disable", "b.disable", "a.destroy",
+                                           "b.destroy"}));
+    EXPECT_EQ(s.root().childCount(), 0u); // out of the parent at once
+    EXPECT_TRUE(refB == nullptr);
+    EXPECT_FALSE(recA);
+    EXPECT_EQ(s.pendingFreeCount(), 1u);
+    j.clear();
+    frame(s);
+    EXPECT_TRUE(j.empty());
+    EXPECT_EQ(s.pendingFreeCount(), 0u);
+}
+
+TEST(SceneLifecycle, InactiveObjectAwakesAtFirstActivationAndStartsOnce) {
+    std::vector<std::string> j;
+    Scene s;
+    GameObject& a = s.create("A");
+    a.setActive(false);
+    a.addComponent<Recorder>(j, "a");
+    frame(s);
+    EXPECT_TRUE(j.empty());
+    a.setActive(true);
+    frame(s);
+    a.setActive(false);
+    a.setActive(true);
+    frame(s);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update",
+                                           "a.disable", "a.enable", "a.update"}));
+}
+
+// Starts and awakes: a component created during a frame gets start() only after every object
+// created in that frame has had awake(), and never in the frame's update phase.
+struct Spawner : zv::Component {
+    std::vector<std::string>* journal;
+    explicit Spawner(std::vector<std::string>& j) : journal(&j) {}
+    void update() override {
+        if (gameObject().childCount() == 0) {
+            gameObject().createChild("Spawned").addComponent<Recorder>(*journal, "s");
+        }
+    }
+};
+
+TEST(SceneLifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
+    std::vector<std::string> j;
+    Scene s;
+    s.create("P").addComponent<Spawner>(j);
+    frame(s);
+    EXPECT_EQ(j, (std::vector<std::string>{"s.awake", "s.enable"}));
+    frame(s);
+    EXPECT_EQ(j, (std::vector<std::string>{"s.awake", "s.enable", "s.start", "s.update"}));
+}
+
+struct SelfDestroyer : zv::Component {
+    int updates = 0;
+    void update() override {
+        ++updates;
+        zv::destroy(gameObject());
+        // Still valid until the end of the frame.
+        gameObject().setName("gone");
+        ++updates;
+    }
+};
+
+TEST(SceneLifecycle, ComponentMayDestroyItsOwnObjectWhileRunning) {
+    Scene s;
+    auto& c = s.create("X").addComponent<SelfDestroyer>();
+    zv::Ref<SelfDestroyer> ref = c;
+    frame(s); // start
+    frame(s); // update destroys
+    EXPECT_FALSE(ref);
+    frame(s);
+    EXPECT_EQ(s.root().childCount(), 0u);
+}
+
+TEST(SceneLifecycle, DestroyingOneComponentLeavesItsObject) {
+    std::vector<std::string> j;
+    Scene s;
+    GameObject& a = s.create("A");
+    auto& r = a.addComponent<Recorder>(j, "a");
+    j.clear();
+    zv::destroy(&r);
+    EXPECT_EQ(j, (std::vector<std::string>{"a.disable", "a.destroy"}));
+    EXPECT_EQ(a.getComponent<Recorder>(), nullptr);
+    frame(s);
+    EXPECT_EQ(a.componentCount(), 0u);
+}
+
+struct Marker : zv::Component {
+    int id;
+    explicit Marker(int i) : id(i) {}
+};
+struct OtherMarker : Marker {
+    OtherMarker() : Marker(99) {}
+};
+
+TEST(SceneTree, ParentsSiblingsAndLookups) {
+    Scene s;
+    GameObject& p = s.create("P");
+    GameObject& a = p.createChild("A");
+    GameObject& b = p.createChild("B");
+    GameObject& c = p.createChild("C");
+    c.setAsFirstSibling();
+    EXPECT_EQ(p.child(0), &c);
+    EXPECT_EQ(p.child(1), &a);
+    a.setAsLastSibling();
+    EXPECT_EQ(p.child(2), &a);
+    b.setSiblingIndex(0);
+    EXPECT_EQ(p.child(0), &b);
+    EXPECT_EQ(p.child(3), nullptr);
+    EXPECT_EQ(p.findChild("C"), &c);
+    EXPECT_EQ(p.findChild("nope"), nullptr);
+    EXPECT_EQ(c.path(), "P/C");
+
+    a.rect.anchoredPosition = {5, 7};
+    a.setParent(&c);
+    EXPECT_EQ(p.childCount(), 2u);
+    EXPECT_EQ(a.parent(), &c);
+    EXPECT_EQ(a.rect.anchoredPosition, (zv::Vec2{5, 7}));
+    EXPECT_EQ(a.path(), "P/C/A");
+
+    a.addComponent<Marker>(1);
+    a.addComponent<OtherMarker>();
+    c.addComponent<Marker>(3);
+    EXPECT_EQ(a.getComponent<Marker>()->id, 1);
+    EXPECT_EQ(a.getComponent<OtherMarker>()->id, 99);
+    EXPECT_EQ(a.getComponents<Marker>().size(), 2u);
+    EXPECT_EQ(p.getComponentInChildren<Marker>()->id, 3);
+    EXPECT_EQ(a.getComponentInParent<Marker>()->id, 1);
+    EXPECT_EQ(b.getComponentInParent<Marker>(), nullptr);
+    EXPECT_EQ(p.getComponentsInChildren<Marker>().size(), 3u);
+
+    c.setActive(false);
+    EXPECT_EQ(p.getComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(p.getComponentInChildren<Marker>(true)->id, 3);
+    EXPECT_EQ(a.getComponentInParent<Marker>(), nullptr);
+
+    a.setParent(nullptr);
+    EXPECT_EQ(a.parent(), &s.root());
+    EXPECT_TRUE(a.activeInHierarchy());
+}
+
+// A component whose awake/onEnable reads a child wired by the builder.
+struct Wired : zv::Component {
+    zv::ObjectRef label;
+    std::string seenAtAwake;
+    void awake() override { seenAtAwake = label ? label->name() : "<unwired>"; }
+};
+
+TEST(SceneTemplate, InstantiateBuildsFreshSubtreeAsLastChildWiredBeforeAwake) {
+    Scene s;
+    GameObject& parent = s.create("List");
+    parent.createChild("Existing");
+    zv::Template row = [](GameObject& under) -> GameObject& {
+        GameObject& o = under.createChild("Row");
+        o.rect.anchoredPosition = {10, -20};
+        o.rect.sizeDelta = {300, 40};
+        o.rect.localRotation = 15;
+        auto& w = o.addComponent<Wired>();
+        w.label = o.createChild("Label");
+        return o;
+    };
+    Wired* first = row.instantiate<Wired>(parent);
+    Wired* second = row.instantiate<Wired>(parent);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->seenAtAwake, "Label");
+    EXPECT_EQ(parent.childCount(), 3u);
+    EXPECT_EQ(parent.child(2), &second->gameObject());
+    EXPECT_EQ(second->gameObject().rect.anchoredPosition, (zv::Vec2{10, -20}));
+    EXPECT_EQ(second->gameObject().rect.sizeDelta, (zv::Vec2{300, 40}));
+    EXPECT_FLOAT_EQ(second->gameObject().rect.localRotation, 15.0f);
+}
+
+struct Controller : zv::SingleInstance<Controller> {
+    int tag = 0;
+};
+
+TEST(SceneSingleInstance, SecondInstanceRemovesItsObjectAndReplacedSceneRegistersAfresh) {
+    Scene s;
+    s.registerScene("One", [](Scene& sc) {
+        sc.create("First").addComponent<Controller>().tag = 1;
+        GameObject& dup = sc.create("Second");
+        dup.addComponent<Controller>().tag = 2;
+        dup.addComponent<Marker>(7);
+    });
+    s.registerScene("Two",
+                    [](Scene& sc) { sc.create("Third").addComponent<Controller>().tag = 3; });
+    ASSERT_TRUE(s.loadScene("One"));
+    ASSERT_NE(Controller::Instance(), nullptr);
+    EXPECT_EQ(Controller::Instance()->tag, 1);
+    EXPECT_EQ(s.root().childCount(), 1u);
+    EXPECT_EQ(s.root().findChild("Second"), nullptr);
+
+    ASSERT_TRUE(s.loadScene("Two"));
+    EXPECT_EQ(s.sceneName(), "Two");
+    EXPECT_EQ(s.root().childCount(), 1u);
+    ASSERT_NE(Controller::Instance(), nullptr);
+    EXPECT_EQ(Controller::Instance()->tag, 3);
+
+    EXPECT_FALSE(s.loadScene("Missing"));
+    EXPECT_EQ(s.root().childCount(), 1u);
+    zv::destroy(s.root().child(0));
+    EXPECT_EQ(Controller::Instance(), nullptr);
+}
+
+} // namespace
