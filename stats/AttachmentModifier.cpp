@@ -1,0 +1,59 @@
+#include "stats/AttachmentModifier.h"
+
+#include "engine/platform/Log.h"
+#include "stats/ZVFormat.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zorvik {
+
+namespace {
+
+float factorOf(const Attachment& attachment, std::string_view statName) {
+    return ZVFormat::GetFloat(attachment[statName].value_or(std::string_view{}));
+}
+
+} // namespace
+
+float AttachmentModifier::Sum(std::span<const Attachment> attachments, std::string_view statName) {
+    float sum = 0.0f;
+    for (const Attachment& attachment : attachments) {
+        float v = factorOf(attachment, statName);
+        if (v > 0.0f) {
+            sum += v - 1.0f;
+        }
+    }
+    return sum;
+}
+
+float AttachmentModifier::Weighted(std::span<const Attachment> attachments,
+                                   std::string_view statName, std::string_view codGame) {
+    if (statName != "ADSSpeed" || codGame == "CW") {
+        return Sum(attachments, statName);
+    }
+    std::vector<std::string_view> types;
+    for (const Attachment& attachment : attachments) {
+        if (factorOf(attachment, statName) > 0.0f) {
+            types.push_back(attachment.AttachmentType);
+        }
+    }
+    float sum = 0.0f;
+    for (const Attachment& attachment : attachments) {
+        float v = factorOf(attachment, statName);
+        if (!(v > 0.0f)) {
+            continue;
+        }
+        std::string_view type = attachment.AttachmentType;
+        float c = v - 1.0f;
+        if (types.size() >= 2 && std::find(types.begin(), types.end(), type) != types.end()) {
+            c *= type == "Scope" ? 1.5f : type == "Underbarrel" ? 1.3f : 1.1f;
+        }
+        sum += c;
+        ZV_LOG_DEBUG(ZVFormat::Format("Type: {0} single value: {1} value: {2} multiplier: {3}",
+                                      {type, v, c, sum}));
+    }
+    return sum;
+}
+
+} // namespace zorvik

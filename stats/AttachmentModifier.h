@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/Attachment.h"
+
+#include <span>
+#include <string_view>
+
+namespace zorvik {
+
+// The attachment modifier of a stat: each attachment's stat text is a factor (1.1 means +10 %),
+// and the modifier is the sum of (factor - 1) over the attachments whose factor reads above 0.
+// Empty text, "x", 0 and negative numbers add nothing; modifiers add up, they do not multiply.
+// A modified value is base + base * modifier.
+class AttachmentModifier {
+public:
+    static float Sum(std::span<const Attachment> attachments, std::string_view statName);
+
+    // The same, except that for "ADSSpeed" outside the "CW" game two or more attachments that
+    // change the ADS time are weighted by type: "Scope" x1.5, "Underbarrel" x1.3, any other x1.1.
+    static float Weighted(std::span<const Attachment> attachments, std::string_view statName,
+                          std::string_view codGame);
+
+    static float Apply(float value, float modifier) { return value + value * modifier; }
+};
+
+} // namespace zorvik
