@@ -1,0 +1,116 @@
+#include "stats/DamageQueries.h"
+#include "stats/NumberFormat.h"
+#include "tests/stats/StatFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zorvik {
+namespace {
+
+using test::attachment;
+using test::loadout;
+using test::profile;
+using test::weapon;
+
+StatContext cardContext(const Weapon& w, std::shared_ptr<const Loadout> l = nullptr) {
+    StatContext context;
+    context.currentWeapon = &w;
+    context.currentLoadout = std::move(l);
+    context.currentHealth = 100;
+    return context;
+}
+
+TEST(DamageQueriesTest, RangeHeadersWithAndWithoutARangeAttachment) {
+    Weapon w = weapon("600", {profile("0", "20", "40"), profile("20", "40", "30"),
+                              profile("40", "1000", "20"), profile("12.5", "25", "20"),
+                              profile("0", "1200", "20")});
+    struct Case {
+        const char* factor;
+        const char* expected[5];
+    };
+    const Case cases[] = {
+        {"1",
+         {"<size=80%>0-20m", "<size=80%>20m-40m", "<size=80%>40m+", "<size=80%>12.5m-25m",
+          "<size=80%>0-1200m"}},
+        {"1.1",
+         {"<size=80%>0-22m", "<size=80%>22m-44m", "<size=80%>44m+", "<size=80%>13.8m-27.5m",
+          "<size=80%>0-1320m"}},
+        {"0.8",
+         {"<size=80%>0-16m", "<size=80%>16m-32m", "<size=80%>32m+", "<size=80%>10m-20m",
+          "<size=80%>0-960m"}},
+    };
+    for (const Case& c : cases) {
+        StatContext context = cardContext(w, loadout({attachment("Range", c.factor)}));
+        for (size_t i = 0; i < 5; ++i) {
+            StatResult<std::string> text = DamageQueries::GetRangeText(w.DamageStats[i], context);
+            ASSERT_TRUE(text.ok()) << text.error();
+            EXPECT_EQ(text.value(), c.expected[i]) << "factor " << c.factor << " band " << i;
+        }
+    }
+    // The shown bound is rounded to one decimal in double precision, halves to even.
+    Weapon odd = weapon("600", {profile("0.25", "0.35", "1")});
+    StatResult<std::string> text =
+        DamageQueries::GetRangeText(odd.DamageStats[0], cardContext(odd));
+    EXPECT_EQ(text.value(), "<size=80%>0.2m-0.3m");
+}
+
+TEST(DamageQueriesTest, CellTextsUseTheCardSettings) {
+    Weapon w = weapon("600", {profile("0", "1000", "33.5", "28", "25", "20")});
+    w.ADSSpeed = "0.05";
+    StatContext context = cardContext(w);
+    const DamageStat& band = w.DamageStats[0];
+    struct Case {
+        const char* quantity;
+        const char* bodyOption;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"DAMAGE", "HEAD", "34"},  {"DAMAGE", "H_C_AVG", "30.8"}, {"DAMAGE", "LIMBS", "20"},
+        {"STK", "HEAD", "3"},      {"STK", "FULL_AVG", "4"},      {"TTK", "HEAD", "0.200"},
+        {"TTK", "LIMBS", "0.400"}, {"DPS", "HEAD", "363"},        {"DPS", "C_S_AVG", "291"},
+        {"DAMAGE", "NECK", "0"},   {"OTHER", "HEAD", ""},
+    };
+    for (const Case& c : cases) {
+        StatResult<std::string> text =
+            DamageQueries::GetCellText(band, c.quantity, c.bodyOption, context);
+        ASSERT_TRUE(text.ok()) << text.error();
+        EXPECT_EQ(text.value(), c.expected) << c.quantity << " " << c.bodyOption;
+    }
+    context.currentHealth = 250;
+    context.ttkOption = "ADS_SPEED";
+    context.dpsOption = "ALT";
+    EXPECT_EQ(DamageQueries::GetSTKFormatted(band, "HEAD", context).value(), "8");
+    EXPECT_EQ(DamageQueries::GetTTKFormatted(band, "HEAD", context).value(), "0.750");
+    EXPECT_EQ(DamageQueries::GetDPSFormatted(band, "HEAD", context).value(), "368");
+    NumberFormat::SetCurrent(NumberFormat{",", "-"});
+    EXPECT_EQ(DamageQueries::GetTTKFormatted(band, "HEAD", context).value(), "0,750");
+    EXPECT_EQ(DamageQueries::GetDamageFormatted(band, "H_C_AVG", context).value(), "30,8");
+    NumberFormat::SetCurrent(NumberFormat{});
+}
+
+TEST(DamageQueriesTest, UnreadableProfilesAndNoOpenWeaponAreReported) {
+    Weapon w = weapon("600", {profile("0", "ten", "40"), profile("0", "10", "4O")});
+    StatContext context = cardContext(w);
+    EXPECT_FALSE(DamageQueries::GetRangeText(w.DamageStats[0], context).ok());
+    EXPECT_FALSE(DamageQueries::GetDamageFormatted(w.DamageStats[0], "HEAD", context).ok());
+    StatResult<std::string> bad =
+        DamageQueries::GetCellText(w.DamageStats[1], "TTK", "HEAD", context);
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("DamageHead \"4O\""), std::string::npos) << bad.error();
+    EXPECT_FALSE(DamageQueries::GetDPS(w.DamageStats[1], "HEAD", StatContext{}).ok());
+}
+
+TEST(DamageQueriesTest, ColumnsAreTheProfilesOfTheMode) {
+    Weapon w =
+        weapon("600", {profile("0", "20", "40", "0", "0", "0", "MP"),
+                       profile("0", "20", "40", "0", "0", "0", "WZ"), profile("20", "1000", "30")});
+    EXPECT_EQ(DamageQueries::Columns(w, "MP").size(), 2u);
+    EXPECT_EQ(DamageQueries::Columns(w, "MP")[1], &w.DamageStats[2]);
+    EXPECT_EQ(DamageQueries::Columns(w, "").size(), 3u);
+    EXPECT_EQ(DamageQueries::Columns(w, "ZOMBIES").size(), 1u);
+}
+
+} // namespace
+} // namespace zorvik
