@@ -1,11 +1,33 @@
 #pragma once
 
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Trackable.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zv {
 
+class Component;
 class GameObject;
 class Scene;
+
+// Names one routine started on a component; it stays safe to use after the routine or its host
+// is gone.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    RoutineHandle(Component& host, std::uint64_t id);
+    // True while the routine has neither ended nor been stopped.
+    bool running() const;
+    void stop() const;
+    explicit operator bool() const { return running(); }
+
+private:
+    Ref<Component> m_host;
+    std::uint64_t m_id = 0;
+};
 
 // Behaviour attached to a scene object. Subclasses override the lifecycle hooks they need; every
 // hook has an empty default body. The engine calls them in this order:
@@ -38,6 +60,17 @@ public:
     // True once start() has run.
     bool hasStarted() const { return m_started; }
 
+    // --- routines (see zv::Routine) ---
+    // Starts `routine` on this component: it runs at once up to its first wait and is then
+    // resumed once per frame. A component that is not enabled (its object inactive, or destroyed)
+    // cannot host routines: the routine is logged and dropped, and the handle is empty.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(const RoutineHandle& handle) { handle.stop(); }
+    // Destroys every routine of this component (a running one as soon as it next waits).
+    void stopAllRoutines();
+    // Routines that have neither ended nor been stopped.
+    std::size_t routineCount() const;
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -48,6 +81,24 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineHandle;
+
+    struct RoutineEntry {
+        std::uint64_t id;
+        std::uint64_t startedPass; // the routine phase it was started in (or after)
+        bool stopped;
+        Routine routine;
+    };
+    void resumeRoutines(std::uint64_t pass, double frameTime);
+    void stopRoutineById(std::uint64_t id);
+    bool hasRoutine(std::uint64_t id) const;
+    void runRoutine(std::size_t index);
+    void compactRoutines();
+
+    std::vector<RoutineEntry> m_routines;
+    std::uint64_t m_nextRoutineId = 1;
+    int m_routineDepth = 0;     // routines of this component currently executing
+    bool m_routineHost = false; // listed with the scene as a routine host
 
     GameObject* m_gameObject = nullptr;
     bool m_awoken = false;

@@ -29,6 +29,7 @@ Scene::~Scene() {
     m_pendingStarts.clear();
     m_updateList.clear();
     m_buildQueue.clear();
+    m_routineHosts.clear();
     m_root.reset();
 }
 
@@ -93,6 +94,8 @@ void Scene::deactivate(Component& c) {
     if (c.m_enabled) {
         c.m_enabled = false;
         c.onDisable();
+        // Routines end with their host's activity.
+        c.stopAllRoutines();
     }
 }
 
@@ -220,7 +223,40 @@ void Scene::runUpdates() {
     std::erase_if(m_updateList, [](const Ref<Component>& r) { return !r || r->m_destroyed; });
 }
 
+void Scene::runRoutines(double frameTime) {
+    const std::uint64_t pass = ++m_routinePass;
+    const std::size_t n = m_routineHosts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_routineHosts[i].get();
+        if (c != nullptr && !c->m_destroyed && c->m_enabled) {
+            c->resumeRoutines(pass, frameTime);
+        }
+    }
+    std::erase_if(m_routineHosts, [](const Ref<Component>& r) {
+        Component* c = r.get();
+        if (c == nullptr) {
+            return true;
+        }
+        if (c->m_routines.empty()) {
+            c->m_routineHost = false;
+            return true;
+        }
+        return false;
+    });
+}
+
+std::size_t Scene::routineCount() const {
+    std::size_t n = 0;
+    for (const auto& r : m_routineHosts) {
+        if (const Component* c = r.get()) {
+            n += c->routineCount();
+        }
+    }
+    return n;
+}
+
 void Scene::endFrame() {
+    ++m_frameIndex;
     // Destructors may destroy further objects; keep going until nothing is left.
     for (int round = 0; round < 64 && (!m_graveyard.empty() || !m_componentGraveyard.empty());
          ++round) {

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,8 +43,17 @@ public:
     void runStarts();
     // update() of every started component whose object is active in the hierarchy.
     void runUpdates();
-    // Frees the objects and components destroyed since the last call.
+    // Resumes every routine whose wait is over; `frameTime` counts towards seconds waits.
+    // Routines started during this frame are first resumed in the next one.
+    void runRoutines(double frameTime);
+    // Frees the objects and components destroyed since the last call, and ends the frame.
     void endFrame();
+    // Number of frames ended so far.
+    std::uint64_t frameIndex() const { return m_frameIndex; }
+    // Number of routine phases begun so far.
+    std::uint64_t routinePass() const { return m_routinePass; }
+    // Routines that have not ended yet, over all components.
+    std::size_t routineCount() const;
     std::size_t pendingFreeCount() const {
         return m_graveyard.size() + m_componentGraveyard.size();
     }
@@ -72,22 +82,27 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
 
     void endBuild();
     void activate(Component& component);
     void deactivate(Component& component);
     void propagateActive(GameObject& object, bool active);
     void componentAdded(Component& component);
+    void addRoutineHost(Component& component) { m_routineHosts.emplace_back(component); }
 
     std::unique_ptr<GameObject> m_root;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Ref<Component>> m_updateList;
     std::vector<Ref<Component>> m_buildQueue;
+    std::vector<Ref<Component>> m_routineHosts;
     std::vector<std::unique_ptr<GameObject>> m_graveyard;
     std::vector<std::unique_ptr<Component>> m_componentGraveyard;
     std::map<std::string, Builder, std::less<>> m_scenes;
     std::string m_sceneName;
     int m_buildDepth = 0;
+    std::uint64_t m_frameIndex = 0;
+    std::uint64_t m_routinePass = 0;
 };
 
 } // namespace zv

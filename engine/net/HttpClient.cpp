@@ -1,0 +1,207 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/net/HttpTransfer.h"
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace zv {
+
+namespace {
+
+constexpr long kBufferSize = 512 * 1024;
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<HttpTransfer*>(user);
+    const std::size_t n = size * count;
+    if (t->body.size() + n > t->maxBody) {
+        t->tooLarge = true;
+        return 0; // ends the transfer with a write error
+    }
+    if (t->body.empty()) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            length > 0) {
+            t->body.reserve(std::min(static_cast<std::size_t>(length), t->maxBody));
+        }
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<HttpTransfer*>(user);
+    const std::size_t n = size * count;
+    if (n >= 5 && std::memcmp(data, "HTTP/", 5) == 0) {
+        std::string line(data, n);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
+            line.pop_back();
+        }
+        t->statusLine = std::move(line);
+        t->body.clear(); // a new response (after a redirect) starts a new body
+    }
+    return n;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<HttpTransfer*>(user);
+    if (total > 0) {
+        t->progress = std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
+    }
+    return 0;
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+HttpTransfer::~HttpTransfer() {
+    if (client != nullptr) {
+        client->detach(*this);
+    }
+    if (easy != nullptr) {
+        curl_easy_cleanup(easy);
+    }
+}
+
+void HttpTransfer::fail(std::string message) {
+    if (done) {
+        return;
+    }
+    if (client != nullptr) {
+        client->detach(*this);
+    }
+    done = true;
+    networkError = true;
+    httpError = false;
+    error = std::move(message);
+    body.clear();
+}
+
+HttpClient::HttpClient(HttpOptions options) : m_options(options) {
+    initCurlOnce();
+    m_multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    std::vector<HttpTransfer*> left(m_transfers.begin(), m_transfers.end());
+    for (HttpTransfer* t : left) {
+        t->fail("HTTP client shut down");
+    }
+    curl_multi_cleanup(m_multi);
+}
+
+HttpRequest HttpClient::get(const std::string& url) {
+    auto t = std::make_shared<HttpTransfer>();
+    t->url = url;
+    t->maxBody = m_options.maxBodyBytes;
+    t->easy = curl_easy_init();
+    if (t->easy == nullptr || m_multi == nullptr) {
+        t->done = true;
+        t->networkError = true;
+        t->error = "Cannot create an HTTP transfer";
+        return HttpRequest(std::move(t));
+    }
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, m_options.maxRedirects);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_options.connectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, m_options.stallTimeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody));
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+    if (curl_multi_add_handle(m_multi, e) != CURLM_OK) {
+        t->done = true;
+        t->networkError = true;
+        t->error = "Cannot start the HTTP transfer";
+        return HttpRequest(std::move(t));
+    }
+    t->client = this;
+    m_transfers.insert(t.get());
+    ZV_LOG_DEBUG("HTTP GET " + url);
+    return HttpRequest(std::move(t));
+}
+
+void HttpClient::detach(HttpTransfer& t) {
+    if (t.client != this) {
+        return;
+    }
+    curl_multi_remove_handle(m_multi, t.easy);
+    m_transfers.erase(&t);
+    t.client = nullptr;
+}
+
+void HttpClient::finish(HttpTransfer& t, int code) {
+    detach(t);
+    t.done = true;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.status);
+    if (code == CURLE_OK) {
+        t.progress = 1.0;
+        if (t.status >= 400) {
+            t.httpError = true;
+            t.error =
+                t.statusLine.empty() ? "HTTP error " + std::to_string(t.status) : t.statusLine;
+        }
+        return;
+    }
+    t.networkError = true;
+    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        t.error = "Response body larger than " + std::to_string(t.maxBody) + " bytes";
+    } else if (t.errbuf[0] != '\0') {
+        t.error = t.errbuf;
+    } else {
+        t.error = curl_easy_strerror(static_cast<CURLcode>(code));
+    }
+    t.body.clear();
+    ZV_LOG_DEBUG("HTTP GET " + t.url + " failed: " + t.error);
+}
+
+void HttpClient::pump() {
+    if (m_transfers.empty()) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(m_multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) {
+            continue;
+        }
+        HttpTransfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        const int code = msg->data.result;
+        if (t != nullptr) {
+            finish(*t, code);
+        }
+    }
+}
+
+void HttpClient::wait(int timeoutMs) {
+    if (m_transfers.empty()) {
+        return;
+    }
+    int numfds = 0;
+    curl_multi_poll(m_multi, nullptr, 0, timeoutMs, &numfds);
+}
+
+} // namespace zv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+
+namespace zv {
+
+struct HttpTransfer;
+
+struct HttpOptions {
+    long connectTimeoutMs = 15000;
+    // A transfer that receives nothing for this long ends as a network error.
+    long stallTimeoutSeconds = 30;
+    // A body (after decompression) larger than this ends as a network error.
+    std::size_t maxBodyBytes = std::size_t{256} * 1024 * 1024;
+    long maxRedirects = 10;
+};
+
+// HTTP client on libcurl's multi interface. All work happens in pump(), which the frame loop
+// calls once per frame on the main thread; nothing runs on threads of ours. Only http, https and
+// file URLs are fetched, and redirects are followed to http and https only. gzip and deflate
+// bodies are accepted and decompressed.
+class HttpClient {
+public:
+    explicit HttpClient(HttpOptions options = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts a GET request; it advances with each pump().
+    HttpRequest get(const std::string& url);
+
+    // Moves every transfer forward without blocking and completes the finished ones.
+    void pump();
+    // Requests started and not yet done.
+    std::size_t inFlight() const { return m_transfers.size(); }
+    // Blocks up to `timeoutMs` until a transfer has something to do (for tools and benchmarks
+    // that loop on pump(); the frame loop never waits here).
+    void wait(int timeoutMs);
+
+    const HttpOptions& options() const { return m_options; }
+    void setOptions(const HttpOptions& options) { m_options = options; }
+
+private:
+    friend struct HttpTransfer;
+    void detach(HttpTransfer& transfer);
+    void finish(HttpTransfer& transfer, int curlCode);
+
+    HttpOptions m_options;
+    CURLM* m_multi = nullptr;
+    std::unordered_set<HttpTransfer*> m_transfers;
+};
+
+} // namespace zv

@@ -1,0 +1,122 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/platform/Log.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <thread>
+
+namespace zv {
+
+namespace {
+
+Runtime* g_current = nullptr;
+
+std::filesystem::path chooseDataDir(const RuntimeOptions& o) {
+    if (!o.dataDir.empty()) {
+        return o.dataDir;
+    }
+    std::string pref = Storage::platformDataFolder(o.organization.c_str(), o.application.c_str());
+    if (!pref.empty()) {
+        return pref;
+    }
+    Log::error("No per-app data folder available; using ./zorvik-data");
+    return "zorvik-data";
+}
+
+std::filesystem::path chooseAssetsDir(const RuntimeOptions& o) {
+    if (!o.assetsDir.empty()) {
+        return o.assetsDir;
+    }
+    std::error_code ec;
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+        if (std::filesystem::is_directory(beside, ec)) {
+            return beside;
+        }
+    }
+    return std::filesystem::path(ZV_SOURCE_DIR) / "assets";
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
+    assert(g_current == nullptr && "only one zv::Runtime at a time");
+    g_current = this;
+    Log::setDebugEnabled(m_options.verbose);
+    if (!m_options.logFile.empty()) {
+        Log::openFile(m_options.logFile);
+    }
+    m_time.setFixedStep(m_options.fixedStep);
+    m_storage = std::make_unique<Storage>(chooseDataDir(m_options));
+    m_prefs = std::make_unique<Preferences>(*m_storage);
+    m_http = std::make_unique<HttpClient>(m_options.http);
+    m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options));
+    m_scene = std::make_unique<Scene>();
+    m_assets->setFrameClock([this] { return m_scene->frameIndex(); });
+}
+
+Runtime::~Runtime() {
+    // Destruction hooks may still use the services and the scene.
+    m_scene->destroyAll();
+    m_scene->endFrame();
+    m_scene.reset();
+    m_prefs->flushIfChanged();
+    if (m_prefs->changed()) {
+        m_prefs->save(); // at exit, try once more even right after a failure
+    }
+    m_assets.reset();
+    m_http.reset();
+    if (!m_options.logFile.empty()) {
+        Log::closeFile();
+    }
+    g_current = nullptr;
+}
+
+Runtime& Runtime::current() {
+    assert(g_current != nullptr && "no zv::Runtime is running");
+    return *g_current;
+}
+
+Runtime* Runtime::currentOrNull() {
+    return g_current;
+}
+
+void Runtime::tick() {
+    const auto now = std::chrono::steady_clock::now();
+    double measured = 1.0 / m_time.targetFrameRate();
+    if (m_ticked) {
+        measured = std::chrono::duration<double>(now - m_lastTick).count();
+    }
+    m_ticked = true;
+    m_lastTick = now;
+    m_frameStart = now;
+
+    m_time.advance(measured);
+    m_http->pump();
+    m_scene->runStarts();
+    m_scene->runUpdates();
+    m_assets->pump(m_scene->frameIndex());
+    m_scene->runRoutines(m_time.deltaTimeExact());
+    m_scene->endFrame();
+    m_prefs->flushIfChanged();
+}
+
+void Runtime::run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        tick();
+    }
+}
+
+void Runtime::waitForNextFrame() {
+    if (m_time.fixedStep()) {
+        return;
+    }
+    const auto period = std::chrono::duration<double>(1.0 / m_time.targetFrameRate());
+    const auto due = m_frameStart + std::chrono::duration_cast<std::chrono::nanoseconds>(period);
+    std::this_thread::sleep_until(due);
+}
+
+} // namespace zv

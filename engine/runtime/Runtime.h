@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/net/HttpClient.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace zv {
+
+struct RuntimeOptions {
+    // The data folder; empty: the platform's per-app folder (SDL's preference path).
+    std::string dataDir;
+    // The asset folder; empty: "assets" beside the program, else the source tree's "assets".
+    std::string assetsDir;
+    // Also write the log to this file (appended).
+    std::string logFile;
+    // Debug log lines on.
+    bool verbose = false;
+    // Every frame lasts exactly 1/60 s (tests, the automation driver).
+    bool fixedStep = false;
+    HttpOptions http;
+    // Names for the platform's per-app data folder.
+    std::string organization = "Zorvik";
+    std::string application = "Zorvik";
+
+    // Fixed-step frames on the given folders: what tests and the automation driver use.
+    static RuntimeOptions fixed(std::string dataDir, std::string assetsDir) {
+        RuntimeOptions o;
+        o.dataDir = std::move(dataDir);
+        o.assetsDir = std::move(assetsDir);
+        o.fixedStep = true;
+        return o;
+    }
+};
+
+// The engine services and the frame loop. One Runtime exists at a time; components reach it
+// through Runtime::current():
+//
+//   auto& rt = zv::Runtime::current();
+//   rt.prefs().getString("CODGame", "MW");  rt.http().get(url);  rt.time().deltaTime();
+//   rt.assets().loadSprite("Weapons/AK.png", *this, [this](const zv::AssetLoad& r) {...});
+//
+// tick() runs one frame without any window, in this order: advance time; pump HTTP; first
+// starts; updates; asset-load callbacks; routine resumption; free destroyed objects; write the
+// preferences when they changed. A window host calls tick(), then lays out and renders, then
+// waitForNextFrame(). Tests build a Runtime with a temporary data and asset folder and
+// fixedStep = true, and call tick().
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    // Destroys the scene (running its destruction hooks), then writes the preferences.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The running Runtime; using it when there is none is a programming error.
+    static Runtime& current();
+    static Runtime* currentOrNull();
+
+    Scene& scene() { return *m_scene; }
+    Time& time() { return m_time; }
+    HttpClient& http() { return *m_http; }
+    Storage& storage() { return *m_storage; }
+    Preferences& prefs() { return *m_prefs; }
+    AssetLoader& assets() { return *m_assets; }
+    const RuntimeOptions& options() const { return m_options; }
+
+    // Runs one frame.
+    void tick();
+    // Runs `frames` frames.
+    void run(int frames);
+    // Sleeps until the next frame is due at the target frame rate (returns at once in
+    // fixed-step mode).
+    void waitForNextFrame();
+
+    // Some routine has not ended yet.
+    bool anyRoutineWaiting() const { return m_scene->routineCount() > 0; }
+    // Some HTTP request has not completed yet.
+    bool anyRequestInFlight() const { return m_http->inFlight() > 0; }
+    // Some sprite load has not been delivered yet.
+    bool anyAssetLoadPending() const { return m_assets->pending() > 0; }
+    // Nothing of the above: the app has settled.
+    bool idle() const {
+        return !anyRoutineWaiting() && !anyRequestInFlight() && !anyAssetLoadPending();
+    }
+
+private:
+    RuntimeOptions m_options;
+    Time m_time;
+    std::unique_ptr<Storage> m_storage;
+    std::unique_ptr<Preferences> m_prefs;
+    std::unique_ptr<HttpClient> m_http;
+    std::unique_ptr<AssetLoader> m_assets;
+    std::unique_ptr<Scene> m_scene;
+    std::chrono::steady_clock::time_point m_lastTick{};
+    std::chrono::steady_clock::time_point m_frameStart{};
+    bool m_ticked = false;
+};
+
+} // namespace zv

@@ -1,0 +1,198 @@
+#include "engine/storage/Storage.h"
+
+#include "engine/platform/Log.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zv {
+
+namespace {
+
+Storage::FaultHook& faultHook() {
+    static Storage::FaultHook hook;
+    return hook;
+}
+
+bool injected(Storage::Step step, const std::filesystem::path& target) {
+    const auto& hook = faultHook();
+    return hook && hook(step, target);
+}
+
+std::string errnoText(int err) {
+    return std::strerror(err);
+}
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+Status fsyncFolder(const std::filesystem::path& folder, const std::filesystem::path& target) {
+    if (injected(Storage::Step::FolderFlush, target)) {
+        return Status::failure("Flushing folder " + folder.string() + " failed: " + errnoText(EIO));
+    }
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) {
+        return Status::failure("Opening folder " + folder.string() +
+                               " failed: " + errnoText(errno));
+    }
+    int rc = ::fsync(dfd);
+    int err = errno;
+    ::close(dfd);
+    if (rc != 0) {
+        return Status::failure("Flushing folder " + folder.string() + " failed: " + errnoText(err));
+    }
+    return Status::success();
+}
+
+} // namespace
+
+Storage::Storage(std::filesystem::path folder) : m_folder(std::move(folder)) {
+    std::error_code ec;
+    std::filesystem::create_directories(m_folder, ec);
+    if (ec) {
+        Log::error("Cannot create data folder " + m_folder.string() + ": " + ec.message());
+    }
+}
+
+std::string Storage::platformDataFolder(const char* org, const char* app) {
+    char* p = SDL_GetPrefPath(org, app);
+    if (p == nullptr) {
+        return {};
+    }
+    std::string out = p;
+    SDL_free(p);
+    return out;
+}
+
+std::filesystem::path Storage::pathOf(std::string_view name) const {
+    while (!name.empty() && name.front() == '/') {
+        name.remove_prefix(1);
+    }
+    return m_folder / std::filesystem::path(std::string(name));
+}
+
+bool Storage::exists(std::string_view name) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(pathOf(name), ec);
+}
+
+Result<std::string> Storage::read(std::string_view name) const {
+    const auto path = pathOf(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Result<std::string>::failure("Cannot open " + path.string() + ": " +
+                                            errnoText(errno));
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        return Result<std::string>::failure("Cannot read " + path.string());
+    }
+    return Result<std::string>::success(std::move(ss).str());
+}
+
+Status Storage::replace(std::string_view name, std::string_view contents) const {
+    static std::atomic<unsigned> counter{0};
+    const auto target = pathOf(name);
+    const auto folder = target.parent_path();
+    const auto tmp = folder / ("." + target.filename().string() + ".tmp-" +
+                               std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto fail = [&](const std::string& what, int err) {
+        ::unlink(tmp.c_str());
+        return Status::failure(what + " " + target.string() + " failed: " + errnoText(err));
+    };
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Status::failure("Writing " + target.string() + " failed: " + errnoText(errno));
+    }
+    if (injected(Step::Write, target)) {
+        ::close(fd);
+        return fail("Writing", ENOSPC);
+    }
+    const char* p = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int err = errno;
+            ::close(fd);
+            return fail("Writing", err);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (injected(Step::Flush, target)) {
+        ::close(fd);
+        return fail("Flushing", EIO);
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("Flushing", err);
+    }
+    if (::close(fd) != 0) {
+        return fail("Closing", errno);
+    }
+    if (injected(Step::Rename, target)) {
+        return fail("Renaming over", EIO);
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        return fail("Renaming over", errno);
+    }
+    Status flushed = fsyncFolder(folder, target);
+    if (!flushed) {
+        return Status::failure(target.string() +
+                               " was replaced but may not be on disk yet: " + flushed.error());
+    }
+    return Status::success();
+}
+
+Status Storage::remove(std::string_view name) const {
+    const auto path = pathOf(name);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Status::failure("Removing " + path.string() + " failed: " + errnoText(errno));
+    }
+    return Status::success();
+}
+
+Result<std::string> Storage::moveAside(std::string_view name) const {
+    const auto path = pathOf(name);
+    const std::string base = path.filename().string() + ".unreadable-" + utcStamp();
+    std::string chosen = base;
+    std::error_code ec;
+    for (int i = 2; std::filesystem::exists(path.parent_path() / chosen, ec) && i < 1000; ++i) {
+        chosen = base + "-" + std::to_string(i);
+    }
+    const auto dest = path.parent_path() / chosen;
+    if (::rename(path.c_str(), dest.c_str()) != 0) {
+        return Result<std::string>::failure("Moving " + path.string() +
+                                            " aside failed: " + errnoText(errno));
+    }
+    fsyncFolder(path.parent_path(), path);
+    return Result<std::string>::success(chosen);
+}
+
+void Storage::setFaultHook(FaultHook hook) {
+    faultHook() = std::move(hook);
+}
+
+} // namespace zv

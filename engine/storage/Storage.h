@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/platform/Result.h"
+#include "engine/platform/Status.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// The app's data folder and whole-file access to it. File names are relative to the folder; a
+// leading '/' is ignored ("/saveddata.data" and "saveddata.data" name the same file).
+//
+// replace() is atomic and durable: it writes a temporary file in the same folder, flushes it to
+// disk, renames it over the old file and flushes the folder. When any step fails the old file is
+// untouched (unless only the final folder flush failed) and the failure comes back as a Status.
+class Storage {
+public:
+    // The steps of replace(), for fault injection.
+    enum class Step { Write, Flush, Rename, FolderFlush };
+    // Returns true to make that step fail (as if the disk were full / the call failed).
+    using FaultHook = std::function<bool(Step step, const std::filesystem::path& target)>;
+
+    // Uses `folder`, creating it when missing.
+    explicit Storage(std::filesystem::path folder);
+
+    // The platform's per-app data folder (SDL's preference path), or "" when there is none.
+    static std::string platformDataFolder(const char* org, const char* app);
+
+    const std::filesystem::path& folder() const { return m_folder; }
+    std::filesystem::path pathOf(std::string_view name) const;
+
+    bool exists(std::string_view name) const;
+    Result<std::string> read(std::string_view name) const;
+    Status replace(std::string_view name, std::string_view contents) const;
+    Status remove(std::string_view name) const;
+    // Renames the file to "<name>.unreadable-<UTC timestamp>" (plus "-2", "-3"... when taken) so
+    // that a fresh file can take its place; returns the new file name.
+    Result<std::string> moveAside(std::string_view name) const;
+
+    // Process-wide fault injection for tests of failure handling; an empty function removes it.
+    static void setFaultHook(FaultHook hook);
+
+private:
+    std::filesystem::path m_folder;
+};
+
+} // namespace zv
