@@ -315,9 +315,13 @@ private:
                 set(d, "Variation", std::to_string(b + 1));
                 set(d, "MinRange", decimal(edges[static_cast<size_t>(b)], 1));
                 set(d, "MaxRange", decimal(edges[static_cast<size_t>(b) + 1], 1));
-                set(d, "CDLDamageHead", game == Game::MW ? decimal(scaledDamage(c, 100), 1) : "");
+                // Carried head damage of the other MW modes, from the band's base damage.
+                long long modeBase = chest * falloff[static_cast<size_t>(b)] / 100;
+                set(d, "CDLDamageHead",
+                    game == Game::MW ? decimal(scaledDamage(modeBase, headPercent - 10), 1) : "");
                 set(d, "WZDamageHead",
-                    game == Game::MW ? decimal(scaledDamage(c * 130 / 100, headPercent), 1) : "");
+                    game == Game::MW ? decimal(scaledDamage(modeBase * 130 / 100, headPercent), 1)
+                                     : "");
                 set(d, "DamageHead", decimal(head, 1));
                 set(d, "DamageChest", decimal(scaledDamage(c, 100), 1));
                 set(d, "DamageStomach", decimal(scaledDamage(c, stomachPercent), 1));

@@ -1,0 +1,83 @@
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+int run(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+// Every document the generator writes; the checked-in demo set holds exactly these.
+const char* const kDocuments[] = {
+    "Version.json",
+    "ZorvikV2.json",
+    "MW-WeaponStatsData.json",
+    "CW-WeaponStatsData.json",
+    "Menu.json",
+    "MapGuides.json",
+    "Trackers.json",
+    "MW_Camos.json",
+    "CW_Camos.json",
+    "CW_Zombies_Camos.json",
+    "Guides.json",
+};
+
+TEST(DemoGenerator, ReproducesTheCheckedInDemoContentByteForByte) {
+    fs::path tool = fs::path(ZV_BINARY_DIR) / "zv_demo_gen";
+    ASSERT_TRUE(fs::exists(tool)) << "build the zv_demo_gen target first";
+    zv::test::TempDir dir;
+    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + dir.str() + "\" >/dev/null"), 0);
+
+    fs::path checkedIn = fs::path(ZV_SOURCE_DIR) / "demo" / "content";
+    for (const char* name : kDocuments) {
+        SCOPED_TRACE(name);
+        std::string generated = readFile(dir.path() / name);
+        std::string expected = readFile(checkedIn / name);
+        ASSERT_FALSE(generated.empty());
+        // Compared as booleans: a failure should not print megabytes of JSON.
+        EXPECT_TRUE(generated == expected)
+            << "demo/content/" << name << " differs from the generator's output; run "
+            << "zv_demo_gen demo/content and check in the result";
+    }
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, std::size(kDocuments));
+}
+
+TEST(FixtureGenerator, WritesBothSizesTheSameOnEveryRun) {
+    fs::path tool = fs::path(ZV_BINARY_DIR) / "zv_fixture_gen";
+    ASSERT_TRUE(fs::exists(tool)) << "build the zv_fixture_gen target first";
+    zv::test::TempDir a;
+    zv::test::TempDir b;
+    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + a.str() + "\" >/dev/null"), 0);
+    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + b.str() + "\" >/dev/null"), 0);
+    for (auto [name, megabytes] :
+         {std::pair{"content-10mb.json", 10.0}, {"content-50mb.json", 50.0}}) {
+        SCOPED_TRACE(name);
+        std::string first = readFile(a.path() / name);
+        double size = static_cast<double>(first.size()) / 1e6;
+        EXPECT_GT(size, megabytes * 0.8);
+        EXPECT_LT(size, megabytes * 1.2);
+        EXPECT_TRUE(first == readFile(b.path() / name));
+    }
+}
+
+} // namespace
