@@ -1,8 +1,27 @@
 #include "app/AppController.h"
 
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+
+#include <cstdio>
+
 namespace zorvik {
 
-void AppController::start() {}
+void AppController::start() {
+    zv::Runtime& runtime = zv::Runtime::current();
+    runtime.time().setTargetFrameRate(60);
+    codGame = runtime.prefs().getString(kCODGameKey, kDefaultCODGame);
+
+    if (zv::GameObject* canvas = zorvikCanvas.get()) {
+        canvasWidth = canvas->rect.sizeDelta.x;
+        canvasHeight = canvas->rect.sizeDelta.y;
+    }
+    // A diagnostic line, written to the platform log without the app's prefix.
+    char line[96];
+    std::snprintf(line, sizeof line, "Canvas width:%g canvas height:%g ",
+                  static_cast<double>(canvasWidth), static_cast<double>(canvasHeight));
+    zv::Log::info(line);
+}
 
 std::string AppController::SelectedGame() {
     AppController* app = Instance();
