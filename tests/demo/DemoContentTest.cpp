@@ -1,5 +1,6 @@
 #include "content/ContentFeed.h"
 #include "demo/tools/ContentGenerator.h"
+#include "demo/tools/PictureAddresses.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,34 @@ TEST(DemoContent, CoversEveryGameAndFeature) {
         return std::stoi(a) < std::stoi(b);
     });
     EXPECT_NE(byText, byNumber);
+}
+
+bool isPng(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, sizeof signature);
+    return in && std::string(signature, 8) == "\x89PNG\r\n\x1a\n";
+}
+
+TEST(DemoPictures, WeaponAddressesShareTheBaseWeaponsPicture) {
+    EXPECT_EQ(PictureAddresses::weaponAddress("WZTALVEK9-2"), "Weapons/TALVEK9.png");
+    EXPECT_EQ(PictureAddresses::weaponAddress("TALVEK9-STB"), "Weapons/TALVEK9.png");
+    EXPECT_EQ(PictureAddresses::weaponAddress("-KORSA"), "Weapons/-KORSA.png");
+    EXPECT_EQ(PictureAddresses::weaponAddress("VARGA"), "Weapons/VARGA.png");
+}
+
+TEST(DemoPictures, EveryAddressTheDemoContentAsksForIsAPicture) {
+    fs::path root(ZV_SOURCE_DIR);
+    auto assets = PictureAddresses::assets(demo());
+    auto news = PictureAddresses::relativeNewsLinks(demo());
+    EXPECT_GE(assets.size(), 60u);
+    EXPECT_GE(news.size(), 3u);
+    for (const auto& p : assets) {
+        EXPECT_TRUE(isPng(root / "assets" / p.address)) << p.address;
+    }
+    for (const auto& p : news) {
+        EXPECT_TRUE(isPng(root / "demo" / "content" / p.address)) << p.address;
+    }
 }
 
 } // namespace
