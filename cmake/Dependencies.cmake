@@ -21,6 +21,12 @@ if(ZV_BUILD_TESTS OR ZV_BUILD_BENCH)
     add_library(zv_httplib INTERFACE)
     target_include_directories(zv_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
     target_link_libraries(zv_httplib INTERFACE Threads::Threads)
+    # The distribution ships cpp-httplib compiled: link its library, with the flags it was built
+    # with (they change the class layouts).
+    pkg_check_modules(CPP_HTTPLIB IMPORTED_TARGET cpp-httplib)
+    if(CPP_HTTPLIB_FOUND)
+        target_link_libraries(zv_httplib INTERFACE PkgConfig::CPP_HTTPLIB)
+    endif()
 endif()
 if(ZV_BUILD_BENCH)
     find_package(benchmark REQUIRED)

@@ -1,0 +1,94 @@
+#include "engine/platform/Log.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/Uuid.h"
+#include "engine/platform/ZVDebug.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Captured {
+    std::vector<std::pair<zv::LogLevel, std::string>> lines;
+    Captured() {
+        zv::Log::setStderrEnabled(false);
+        zv::Log::setSink(
+            [this](zv::LogLevel l, const std::string& m) { lines.emplace_back(l, m); });
+    }
+    ~Captured() {
+        zv::Log::setSink({});
+        zv::Log::setStderrEnabled(true);
+        zv::Log::setDebugEnabled(false);
+    }
+};
+
+TEST(Log, DebugLinesAreNotBuiltWhileDebugIsOff) {
+    Captured c;
+    int built = 0;
+    auto make = [&] {
+        ++built;
+        return std::string("expensive");
+    };
+    zv::Log::setDebugEnabled(false);
+    zv::Log::debug(make);
+    ZV_LOG_DEBUG(make());
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(c.lines.empty());
+    zv::Log::setDebugEnabled(true);
+    zv::Log::debug(make);
+    ZV_LOG_DEBUG(make());
+    EXPECT_EQ(built, 2);
+    ASSERT_EQ(c.lines.size(), 2u);
+    EXPECT_EQ(c.lines[0].first, zv::LogLevel::Debug);
+}
+
+TEST(Log, ZVDebugWritesPrefixedInformationLinesAlsoToTheLogFile) {
+    zv::test::TempDir dir;
+    Captured c;
+    ASSERT_TRUE(zv::Log::openFile(dir.str() + "/app.log"));
+    zv::ZVDebug::Log("DataController GetData start");
+    zv::Log::warning("careful");
+    zv::Log::closeFile();
+    ASSERT_EQ(c.lines.size(), 2u);
+    EXPECT_EQ(c.lines[0].first, zv::LogLevel::Information);
+    EXPECT_EQ(c.lines[0].second, "[ZV] DataController GetData start");
+    EXPECT_EQ(dir.read("app.log"), "info: [ZV] DataController GetData start\nwarning: careful\n");
+}
+
+TEST(Uuid, RandomVersion4InLowerCaseForm) {
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> seen;
+    for (int i = 0; i < 1000; ++i) {
+        std::string id = zv::Uuid::v4();
+        ASSERT_TRUE(std::regex_match(id, form)) << id;
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 1000u);
+}
+
+TEST(UrlOpener, OnlyWebLinksAreOpened) {
+    std::vector<std::string> opened;
+    zv::UrlOpener::setHandler([&](const std::string& u) { opened.push_back(u); });
+    Captured c;
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (Case k : {Case{"https://example.org/news?id=1", true}, Case{"HTTP://example.org", true},
+                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                   Case{"mailto:a@b.c", false}, Case{"", false}, Case{"https://", false},
+                   Case{"https://x.org/\nrm", false}}) {
+        EXPECT_EQ(zv::UrlOpener::open(k.url), k.opens) << k.url;
+    }
+    zv::UrlOpener::setHandler({});
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/news?id=1", "HTTP://example.org"}));
+    EXPECT_EQ(c.lines.size(), 6u);
+}
+
+} // namespace

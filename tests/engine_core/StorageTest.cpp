@@ -1,0 +1,197 @@
+#include "engine/storage/Storage.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/storage/Preferences.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Step = zv::Storage::Step;
+
+std::vector<std::string> filesIn(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        out.push_back(e.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Captures log lines while alive.
+struct LogLines {
+    std::vector<std::string> lines;
+    LogLines() {
+        zv::Log::setSink([this](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+    }
+    ~LogLines() { zv::Log::setSink({}); }
+    bool contains(const std::string& part) const {
+        for (const auto& l : lines) {
+            if (l.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct FaultGuard {
+    ~FaultGuard() { zv::Storage::setFaultHook({}); }
+};
+
+TEST(Storage, ReplaceAndReadWholeFiles) {
+    zv::test::TempDir dir;
+    zv::Storage s(dir.path() / "data");
+    EXPECT_FALSE(s.exists("/saveddata.data"));
+    EXPECT_FALSE(s.read("saveddata.data"));
+    ASSERT_TRUE(s.replace("/saveddata.data", std::string("one\0two", 7)));
+    EXPECT_TRUE(s.exists("saveddata.data"));
+    ASSERT_TRUE(s.replace("saveddata.data", "second"));
+    auto r = s.read("/saveddata.data");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.value(), "second");
+    EXPECT_EQ(filesIn(s.folder()), std::vector<std::string>{"saveddata.data"});
+}
+
+TEST(Storage, FailedStepLeavesOldFileUntouchedAndIsReported) {
+    FaultGuard guard;
+    for (Step failing : {Step::Write, Step::Flush, Step::Rename}) {
+        zv::test::TempDir dir;
+        zv::Storage s(dir.path());
+        ASSERT_TRUE(s.replace("f.data", "old"));
+        zv::Storage::setFaultHook(
+            [failing](Step step, const fs::path&) { return step == failing; });
+        zv::Status st = s.replace("f.data", "new");
+        zv::Storage::setFaultHook({});
+        EXPECT_FALSE(st) << static_cast<int>(failing);
+        EXPECT_FALSE(st.error().empty());
+        EXPECT_EQ(s.read("f.data").value(), "old");
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"f.data"}); // no temporary left
+    }
+    // A failed folder flush comes after the rename: the new file is there, but it is reported.
+    zv::test::TempDir dir;
+    zv::Storage s(dir.path());
+    zv::Storage::setFaultHook([](Step step, const fs::path&) { return step == Step::FolderFlush; });
+    EXPECT_FALSE(s.replace("f.data", "new"));
+}
+
+TEST(Storage, FolderWithoutWritePermissionFailsWithoutHarm) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    zv::test::TempDir dir;
+    zv::Storage s(dir.path());
+    ASSERT_TRUE(s.replace("f.data", "old"));
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    zv::Status st = s.replace("f.data", "new");
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_FALSE(st);
+    EXPECT_NE(st.error().find("f.data"), std::string::npos);
+    EXPECT_EQ(s.read("f.data").value(), "old");
+}
+
+TEST(Storage, MoveAsideKeepsTheFileUnderATimestampedName) {
+    zv::test::TempDir dir;
+    zv::Storage s(dir.path());
+    ASSERT_TRUE(s.replace("x.data", "bad"));
+    auto first = s.moveAside("x.data");
+    ASSERT_TRUE(s.replace("x.data", "bad2"));
+    auto second = s.moveAside("/x.data");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first.value().rfind("x.data.unreadable-", 0), 0u);
+    EXPECT_NE(first.value(), second.value());
+    EXPECT_FALSE(s.exists("x.data"));
+    EXPECT_EQ(s.read(first.value()).value(), "bad");
+    EXPECT_EQ(s.read(second.value()).value(), "bad2");
+}
+
+TEST(Preferences, TextsAndIntegersWithDefaults) {
+    zv::test::TempDir dir;
+    zv::Storage s(dir.path());
+    zv::Preferences p(s);
+    EXPECT_EQ(p.getString("CODGame", "MW"), "MW");
+    EXPECT_FALSE(p.hasKey("CODGame"));
+    p.setString("CODGame", "CW");
+    p.setInt("STAT_TTK_OPTION", -3);
+    EXPECT_TRUE(p.hasKey("CODGame"));
+    EXPECT_EQ(p.getString("CODGame", "MW"), "CW");
+    EXPECT_EQ(p.getInt("STAT_TTK_OPTION", 0), -3);
+    // Asking for the other kind gives the default.
+    EXPECT_EQ(p.getInt("CODGame", 7), 7);
+    EXPECT_EQ(p.getString("STAT_TTK_OPTION", "d"), "d");
+    p.deleteKey("STAT_TTK_OPTION");
+    EXPECT_FALSE(p.hasKey("STAT_TTK_OPTION"));
+}
+
+TEST(Preferences, WrittenAtEndOfChangingFramesAndAtExit) {
+    zv::test::TempDir dir;
+    FaultGuard guard;
+    int writes = 0;
+    zv::Storage::setFaultHook([&](Step step, const fs::path&) {
+        writes += step == Step::Write;
+        return false;
+    });
+    {
+        zv::Runtime rt(zv::RuntimeOptions::fixed(dir.str(), dir.str()));
+        rt.prefs().setString("CODGame", "WZ");
+        rt.prefs().setInt("n", 5);
+        rt.tick();
+        EXPECT_EQ(writes, 1);
+        rt.run(3);
+        rt.prefs().setString("CODGame", "WZ"); // same value: nothing changed
+        rt.tick();
+        EXPECT_EQ(writes, 1);
+        rt.prefs().setInt("n", 6);
+        EXPECT_EQ(writes, 1);
+    }
+    EXPECT_EQ(writes, 2); // at exit
+    zv::Storage s(dir.path());
+    zv::Preferences again(s);
+    EXPECT_EQ(again.getString("CODGame"), "WZ");
+    EXPECT_EQ(again.getInt("n"), 6);
+}
+
+TEST(Preferences, FailedWriteIsLoggedAndKeptForLater) {
+    zv::test::TempDir dir;
+    FaultGuard guard;
+    zv::Storage s(dir.path());
+    zv::Preferences p(s);
+    p.setInt("k", 1);
+    LogLines log;
+    zv::Storage::setFaultHook([](Step step, const fs::path&) { return step == Step::Flush; });
+    EXPECT_FALSE(p.save());
+    EXPECT_TRUE(p.changed());
+    EXPECT_TRUE(log.contains("Saving preferences failed"));
+    zv::Storage::setFaultHook({});
+    EXPECT_TRUE(p.save());
+    EXPECT_EQ(zv::Preferences(s).getInt("k"), 1);
+}
+
+TEST(Preferences, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
+    for (const std::string bad : {"{not json", "[1,2]", "{\"a\": 1.5}", "{\"a\": [\"x\"]}"}) {
+        zv::test::TempDir dir;
+        dir.write(zv::Preferences::kFileName, bad);
+        zv::Storage s(dir.path());
+        LogLines log;
+        zv::Preferences p(s);
+        EXPECT_FALSE(p.hasKey("a")) << bad;
+        EXPECT_TRUE(log.contains("moved aside")) << bad;
+        auto files = filesIn(dir.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].rfind(std::string(zv::Preferences::kFileName) + ".unreadable-", 0), 0u);
+        EXPECT_EQ(dir.read(files[0]), bad);
+        p.setString("a", "fresh");
+        ASSERT_TRUE(p.save());
+        EXPECT_EQ(zv::Preferences(s).getString("a"), "fresh");
+    }
+}
+
+} // namespace
