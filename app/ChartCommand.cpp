@@ -1,12 +1,176 @@
 #include "app/ToolCommands.h"
 
+#include "content/DataAccess.h"
+#include "content/Definitions.h"
+#include "content/Loadout.h"
+#include "screens/charts/StatChartRanking.h"
+#include "stats/LoadedWeapon.h"
+#include "stats/StatContext.h"
+#include "stats/StatTool.h"
+#include "stats/ZVFormat.h"
+#include "stats/ZVUIHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace zorvik {
 
-int runChartCommand(const std::vector<std::string>& /*args*/) {
-    std::fprintf(stderr, "zorvik chart: not available yet\n");
-    return 2;
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kContentError = 1;
+
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "zorvik chart: %s\n", message.c_str());
+    return status;
+}
+
+bool isBodyOption(std::string_view key) {
+    for (const auto& entry : Definitions::BodyOptionDefinitions) {
+        if (entry.first == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string otherSubmachineGunSpelling(std::string_view weaponClass) {
+    if (weaponClass == "Sub-Machine Gun") {
+        return "Submachine Gun";
+    }
+    if (weaponClass == "Submachine Gun") {
+        return "Sub-Machine Gun";
+    }
+    return "";
+}
+
+} // namespace
+
+int runChartCommand(const std::vector<std::string>& args) {
+    StatResult<StatTool::Options> parsed = StatTool::ParseOptions(
+        args,
+        {"--content", "--game", "--mode", "--class", "--stat", "--body", "--range", "--health"},
+        {"--json"}, {"--content", "--game", "--stat"});
+    if (!parsed) {
+        return fail(kUsageError, parsed.error());
+    }
+    const StatTool::Options& options = parsed.value();
+
+    StatContext context;
+    context.codGame = options.get("--game");
+    if (!StatTool::IsGame(context.codGame)) {
+        return fail(kUsageError, "unknown game \"" + context.codGame + "\" (MW, CW or WZ)");
+    }
+    context.gameModeCode = options.get("--mode", StatTool::DefaultModeCode(context.codGame));
+    if (!StatTool::IsModeOfGame(context.codGame, context.gameModeCode)) {
+        return fail(kUsageError, "unknown mode \"" + context.gameModeCode + "\" of game " +
+                                     context.codGame +
+                                     " (modes: " + StatTool::ModesOfGame(context.codGame) + ")");
+    }
+    context.currentHealth = StatTool::DefaultHealth(context.codGame);
+    if (options.has("--health")) {
+        StatResult<int> health = StatTool::ReadHealth(options.get("--health"));
+        if (!health) {
+            return fail(kUsageError, health.error());
+        }
+        context.currentHealth = health.value();
+    }
+
+    StatChartSettings settings;
+    settings.selectedStat = options.get("--stat");
+    std::optional<std::string_view> statType =
+        Definitions::StatValue(settings.selectedStat, "StatType");
+    if (!statType) {
+        return fail(kUsageError, "unknown stat \"" + settings.selectedStat + "\"");
+    }
+    if (settings.selectedStat == "Range") {
+        return fail(kUsageError, "the stat Range cannot be ranked");
+    }
+    if (ZVUIHelper::GetStatLabel(settings.selectedStat, context.codGame).empty()) {
+        return fail(kUsageError, "the stat " + settings.selectedStat + " is not shown in game " +
+                                     context.codGame);
+    }
+    bool damageStat = *statType == "Damage";
+    settings.selectedBodyOption = options.get("--body");
+    if (damageStat && !options.has("--body")) {
+        return fail(kUsageError, "the damage stat " + settings.selectedStat + " needs --body");
+    }
+    if (options.has("--body") && !isBodyOption(settings.selectedBodyOption)) {
+        return fail(kUsageError, "unknown body option \"" + settings.selectedBodyOption + "\"");
+    }
+    if (options.has("--range")) {
+        std::optional<float> range = ZVFormat::ReadFloat(options.get("--range"));
+        if (!range || !std::isfinite(*range)) {
+            return fail(kUsageError, "--range must be a number of metres, not \"" +
+                                         options.get("--range") + "\"");
+        }
+        settings.currentRange = *range;
+    }
+
+    StatResult<LocalData> content = StatTool::LoadContent(options.get("--content"));
+    if (!content) {
+        return fail(kContentError, content.error());
+    }
+    ContentScope scope =
+        ContentScope::ForGame(content.value(), context.codGame, context.gameModeCode);
+    std::vector<std::string> classes = DataAccess::GetWeaponClasses(scope);
+    for (const std::string& weaponClass : options.all("--class")) {
+        if (weaponClass == "ALL") {
+            scope.statChartClasses.clear();
+            continue;
+        }
+        std::string other = otherSubmachineGunSpelling(weaponClass);
+        if (std::find(classes.begin(), classes.end(), weaponClass) == classes.end() &&
+            (other.empty() || std::find(classes.begin(), classes.end(), other) == classes.end())) {
+            return fail(kUsageError,
+                        "unknown weapon class \"" + weaponClass + "\" in game " + context.codGame);
+        }
+        scope.statChartClasses.push_back(weaponClass);
+    }
+
+    // Every weapon of the chart with a loadout without attachments, as the stat-charts screen
+    // adds them.
+    std::vector<const Weapon*> chartWeapons = DataAccess::GetStatChartWeapons(scope);
+    std::vector<LoadedWeapon> weapons;
+    weapons.reserve(chartWeapons.size());
+    for (const Weapon* weapon : chartWeapons) {
+        auto loadout = std::make_shared<Loadout>();
+        loadout->WeaponTag = weapon->WeaponTag;
+        LoadedWeapon loaded(*weapon, std::move(loadout));
+        StatStatus status = loaded.GetCalculatedDamageStats(context);
+        if (!status) {
+            std::fprintf(stderr, "zorvik chart: %s left out: %s\n", weapon->WeaponName.c_str(),
+                         status.error().c_str());
+            continue;
+        }
+        weapons.push_back(std::move(loaded));
+    }
+
+    StatChartTable chart = StatChartRanking::BuildChart(weapons, settings, context.codGame);
+    if (options.hasSwitch("--json")) {
+        nlohmann::ordered_json json;
+        json["title"] = chart.title.value_or("");
+        json["rows"] = nlohmann::ordered_json::array();
+        for (const StatChartRow& row : chart.rows) {
+            json["rows"].push_back(
+                {{"number", row.number}, {"weapon", row.weapon}, {"value", row.value}});
+        }
+        std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return 0;
+    }
+    std::string out = chart.title.value_or("") + "\n";
+    for (const StatChartRow& row : chart.rows) {
+        out += row.number + "\t" + row.weapon + "\t" + row.value + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
 }
 
 } // namespace zorvik

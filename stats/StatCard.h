@@ -1,0 +1,72 @@
+#pragma once
+
+#include "content/Weapon.h"
+#include "stats/StatContext.h"
+#include "stats/StatLine.h"
+#include "stats/StatResult.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvik {
+
+// What the stat card shows: which stat groups, stats and body options are switched on.
+struct StatCardSelection {
+    std::vector<std::string> statOptionStats;
+    std::vector<std::string> selectedStats;
+    std::vector<std::string> selectedBodyOptions;
+
+    // Every stat group, every stat and every body option.
+    static StatCardSelection Everything();
+};
+
+// One stat line of the card with the tag it shows.
+struct StatCardLine {
+    std::string tag;
+    StatLineTexts texts;
+};
+
+// One row of a damage table: a body option and one cell per range band.
+struct DamageTableRow {
+    std::string bodyOption;
+    std::string label;
+    std::vector<std::string> cells;
+};
+
+// One damage table: a damage quantity ("DAMAGE", "TTK", "STK", "DPS"), its title, the range
+// header of each band of the mode and one row per selected body option.
+struct DamageTable {
+    std::string key;
+    std::string title;
+    std::vector<std::string> headers;
+    std::vector<DamageTableRow> rows;
+};
+
+// The whole stack of a weapon's stat card, in screen order: the ordinary stat lines, the
+// attachments' free-text notes, the "Range" and "Damage" change lines (only when they change)
+// and the four damage tables (the last two only while the group "Damage" is shown).
+struct StatCardModel {
+    std::vector<StatCardLine> statLines;
+    std::vector<std::string> notes;
+    std::vector<StatCardLine> damageLines;
+    std::vector<DamageTable> tables;
+};
+
+// Builds the stat card of `weapon` with the loadout, game, mode, health and options of
+// `context` (its currentWeapon is taken to be `weapon`). The same rules fill the on-screen card
+// and the command-line card. A damage profile whose numbers cannot be read stops the build with
+// its message.
+class StatCard {
+public:
+    static StatResult<StatCardModel> Build(const Weapon& weapon, const StatContext& context,
+                                           const StatCardSelection& selection);
+    // The ordinary stat lines only (step one of the stack).
+    static std::vector<StatCardLine> OrdinaryLines(const Weapon& weapon, const StatContext& context,
+                                                   const StatCardSelection& selection);
+    // One damage table.
+    static StatResult<DamageTable> BuildTable(const Weapon& weapon, std::string_view key,
+                                              const StatContext& context,
+                                              const std::vector<std::string>& bodyOptions);
+};
+
+} // namespace zorvik

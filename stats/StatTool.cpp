@@ -1,0 +1,133 @@
+#include "stats/StatTool.h"
+
+#include "content/ContentFeed.h"
+#include "stats/ZVFormat.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace zorvik {
+
+namespace {
+
+bool listed(const std::vector<std::string>& list, std::string_view text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+} // namespace
+
+bool StatTool::Options::has(std::string_view flag) const {
+    return values.find(std::string(flag)) != values.end();
+}
+
+bool StatTool::Options::hasSwitch(std::string_view flag) const {
+    return listed(switches, flag);
+}
+
+std::string StatTool::Options::get(std::string_view flag, std::string fallback) const {
+    auto it = values.find(std::string(flag));
+    return it == values.end() ? fallback : it->second.back();
+}
+
+std::vector<std::string> StatTool::Options::all(std::string_view flag) const {
+    auto it = values.find(std::string(flag));
+    return it == values.end() ? std::vector<std::string>{} : it->second;
+}
+
+StatResult<StatTool::Options> StatTool::ParseOptions(const std::vector<std::string>& args,
+                                                     const std::vector<std::string>& valueFlags,
+                                                     const std::vector<std::string>& switchFlags,
+                                                     const std::vector<std::string>& required) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (listed(switchFlags, flag)) {
+            options.switches.push_back(flag);
+        } else if (listed(valueFlags, flag)) {
+            if (i + 1 >= args.size()) {
+                return StatResult<Options>::failure(flag + " needs a value");
+            }
+            options.values[flag].push_back(args[++i]);
+        } else {
+            return StatResult<Options>::failure("unknown option " + flag);
+        }
+    }
+    for (const std::string& flag : required) {
+        if (!options.has(flag)) {
+            return StatResult<Options>::failure(flag + " is required");
+        }
+    }
+    return options;
+}
+
+StatResult<LocalData> StatTool::LoadContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return StatResult<LocalData>::failure("cannot read the content file " + path);
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string data = bytes.str();
+    size_t first = data.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && data[first] == '{') {
+        Result<LocalData> parsed = ContentFeed::parseContent(data);
+        if (!parsed) {
+            return StatResult<LocalData>::failure(path + ": " + parsed.error());
+        }
+        return std::move(parsed).value();
+    }
+    return StatResult<LocalData>::failure(path + ": not a content document");
+}
+
+bool StatTool::IsGame(std::string_view game) {
+    return game == "MW" || game == "CW" || game == "WZ";
+}
+
+int StatTool::DefaultHealth(std::string_view game) {
+    return game == "CW" ? 150 : game == "MW" ? 100 : 250;
+}
+
+std::string StatTool::DefaultModeCode(std::string_view game) {
+    return game == "MW" || game == "CW" ? "MP" : "";
+}
+
+bool StatTool::IsModeOfGame(std::string_view game, std::string_view code) {
+    if (game == "MW") {
+        return code == "MP" || code == "CDL" || code == "WZ";
+    }
+    if (game == "CW") {
+        return code == "MP" || code == "ZOMBIES";
+    }
+    return code.empty();
+}
+
+std::string StatTool::ModesOfGame(std::string_view game) {
+    if (game == "MW") {
+        return "MP, CDL, WZ";
+    }
+    if (game == "CW") {
+        return "MP, ZOMBIES";
+    }
+    return "none";
+}
+
+StatResult<int> StatTool::ReadHealth(std::string_view text) {
+    std::optional<int> health = ZVFormat::ReadInt(text);
+    if (!health || *health < 1) {
+        return StatResult<int>::failure("--health must be a whole number from 1 on, not \"" +
+                                        std::string(text) + "\"");
+    }
+    return *health;
+}
+
+bool StatTool::IsTtkOption(std::string_view option) {
+    return option.empty() || option == "TRIGGER_DELAY" || option == "ADS_SPEED" ||
+           option == "SPRINT_TO_FIRE";
+}
+
+bool StatTool::IsDpsOption(std::string_view option) {
+    return option == "STANDARD" || option == "ALTERNATIVE";
+}
+
+} // namespace zorvik

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/LocalData.h"
+#include "stats/StatResult.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvik {
+
+// What the command-line stat tools ("zorvik card", "zorvik chart") share: reading their options,
+// loading a content file and the per-game defaults of the weapon list.
+class StatTool {
+public:
+    // Options as given: "--flag value" pairs (a repeated flag keeps every value in order) and
+    // bare switches such as "--json".
+    struct Options {
+        std::map<std::string, std::vector<std::string>> values;
+        std::vector<std::string> switches;
+
+        bool has(std::string_view flag) const;
+        bool hasSwitch(std::string_view flag) const;
+        // The last value of `flag`, or `fallback` when it was not given.
+        std::string get(std::string_view flag, std::string fallback = "") const;
+        std::vector<std::string> all(std::string_view flag) const;
+    };
+
+    // Reads `args` against the flags that take a value and the bare switches; an unknown flag, a
+    // missing value or a missing required flag is a failure with a message.
+    static StatResult<Options> ParseOptions(const std::vector<std::string>& args,
+                                            const std::vector<std::string>& valueFlags,
+                                            const std::vector<std::string>& switchFlags,
+                                            const std::vector<std::string>& required);
+
+    // A content document as served, or the content cache file.
+    static StatResult<LocalData> LoadContent(const std::string& path);
+
+    // "MW", "CW" or "WZ".
+    static bool IsGame(std::string_view game);
+    // The weapon list's health of a game: 150 for "CW", 100 for "MW", 250 for "WZ".
+    static int DefaultHealth(std::string_view game);
+    // The mode code of the game's first mode in the weapon list: "MP" for "MW" and "CW", none
+    // for "WZ".
+    static std::string DefaultModeCode(std::string_view game);
+    // The mode codes a game has: "MP", "CDL" and "WZ" for "MW"; "MP" and "ZOMBIES" for "CW"; only
+    // the empty code for "WZ".
+    static bool IsModeOfGame(std::string_view game, std::string_view code);
+    static std::string ModesOfGame(std::string_view game);
+
+    // A health given on the command line: a whole number from 1 on.
+    static StatResult<int> ReadHealth(std::string_view text);
+    // "", "TRIGGER_DELAY", "ADS_SPEED", "SPRINT_TO_FIRE".
+    static bool IsTtkOption(std::string_view option);
+    // "STANDARD", or "ALTERNATIVE" for the alternative formula.
+    static bool IsDpsOption(std::string_view option);
+};
+
+} // namespace zorvik
