@@ -14,7 +14,8 @@ namespace zorvik {
 struct Attachment {
 #define ZV_ATTACHMENT_FIELDS(F)                                                                    \
     F(WeaponTag)                                                                                   \
-    F(AttachmentType) F(AttachmentName) F(Slot) F(Name) F(Range) F(Damage) F(TTK) F(DPS) F(BTK)    \
+    F(AttachmentType)                                                                              \
+    F(AttachmentName) F(Slot) F(Name) F(Range) F(Damage) F(TTK) F(DPS) F(BTK)                      \
         ZV_WEAPON_STAT_FIELDS(F) F(WiderPelletSpread) F(ADSSpread) F(SpecialString1)               \
             F(SpecialString2) F(SpecialString3)
     ZV_ATTACHMENT_FIELDS(ZV_DECLARE_TEXT_FIELD)

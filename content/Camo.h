@@ -14,10 +14,11 @@ namespace zorvik {
 struct Camo {
 #define ZV_CAMO_FIELDS(F)                                                                          \
     F(WeaponTag)                                                                                   \
-    F(WeaponName) F(Order) F(WeaponClass) F(SprayPaint) F(SprayPaintNumbers) F(Woodland)           \
-        F(WoodlandNumbers) F(Digital) F(DigitalNumbers) F(Dragon) F(DragonNumbers) F(Splinter)     \
-            F(SplinterNumbers) F(Topo) F(TopoNumbers) F(Tiger) F(TigerNumbers) F(Stripes)          \
-                F(StripesNumbers) F(Reptile) F(ReptileNumbers) F(Skulls) F(SkullsNumbers)
+    F(WeaponName)                                                                                  \
+    F(Order) F(WeaponClass) F(SprayPaint) F(SprayPaintNumbers) F(Woodland) F(WoodlandNumbers)      \
+        F(Digital) F(DigitalNumbers) F(Dragon) F(DragonNumbers) F(Splinter) F(SplinterNumbers)     \
+            F(Topo) F(TopoNumbers) F(Tiger) F(TigerNumbers) F(Stripes) F(StripesNumbers)           \
+                F(Reptile) F(ReptileNumbers) F(Skulls) F(SkullsNumbers)
     ZV_CAMO_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<Camo>;

@@ -10,8 +10,9 @@ namespace zorvik {
 struct DamageStat {
 #define ZV_DAMAGE_STAT_FIELDS(F)                                                                   \
     F(WeaponTag)                                                                                   \
-    F(Variation) F(MinRange) F(MaxRange) F(CDLDamageHead) F(WZDamageHead) F(DamageHead)            \
-        F(DamageChest) F(DamageStomach) F(DamageLimbs) F(BurstBullets) F(SingleBurst) F(GameMode)
+    F(Variation)                                                                                   \
+    F(MinRange) F(MaxRange) F(CDLDamageHead) F(WZDamageHead) F(DamageHead) F(DamageChest)          \
+        F(DamageStomach) F(DamageLimbs) F(BurstBullets) F(SingleBurst) F(GameMode)
     ZV_DAMAGE_STAT_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<DamageStat>;

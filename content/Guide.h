@@ -9,7 +9,8 @@ namespace zorvik {
 struct Guide {
 #define ZV_GUIDE_FIELDS(F)                                                                         \
     F(MenuID)                                                                                      \
-    F(ID) F(Title) F(SubTitle) F(RelatedMap) F(TextArea1) F(TextArea2) F(ImageLink) F(ImageGoesTo) \
+    F(ID)                                                                                          \
+    F(Title) F(SubTitle) F(RelatedMap) F(TextArea1) F(TextArea2) F(ImageLink) F(ImageGoesTo)       \
         F(Featured)
     ZV_GUIDE_FIELDS(ZV_DECLARE_TEXT_FIELD)
 

@@ -9,8 +9,7 @@ namespace zorvik {
 struct MapGuides {
 #define ZV_MAP_GUIDES_FIELDS(F)                                                                    \
     F(RelatedMap)                                                                                  \
-    F(MapImage) F(X) F(Y) F(MapText) F(Title) F(TextArea1) F(TextArea2) F(ImageLink)               \
-        F(ImageGoesTo)
+    F(MapImage) F(X) F(Y) F(MapText) F(Title) F(TextArea1) F(TextArea2) F(ImageLink) F(ImageGoesTo)
     ZV_MAP_GUIDES_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<MapGuides>;

@@ -1,7 +1,6 @@
 #include "content/Text.h"
 
 #include <atomic>
-#include <cassert>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -23,15 +22,7 @@ SharedHeader* headerOf(const char* chars) {
 
 } // namespace
 
-void Text::assign(std::string_view s) {
-    if (s.size() <= kMaxInline) {
-        std::memset(m_bytes, 0, sizeof m_bytes);
-        if (!s.empty()) {
-            std::memcpy(m_bytes, s.data(), s.size());
-        }
-        m_bytes[kTagByte] = static_cast<unsigned char>(kMaxInline - s.size());
-        return;
-    }
+void Text::setShared(std::string_view s) {
     if (s.size() > std::numeric_limits<std::uint32_t>::max() - sizeof(SharedHeader) - 1) {
         throw std::length_error("zorvik::Text: text too long");
     }
@@ -48,53 +39,16 @@ void Text::assign(std::string_view s) {
     m_bytes[kTagByte] = kSharedTag;
 }
 
-void Text::release() noexcept {
-    if (!isShared()) {
-        return;
-    }
+void Text::addRef() const noexcept {
+    headerOf(sharedPtr())->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Text::releaseShared() noexcept {
     SharedHeader* header = headerOf(sharedPtr());
     if (header->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         header->~SharedHeader();
         ::operator delete(header);
     }
-}
-
-Text::Text(const Text& other) noexcept {
-    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-    if (isShared()) {
-        headerOf(sharedPtr())->refs.fetch_add(1, std::memory_order_relaxed);
-    }
-}
-
-Text::Text(Text&& other) noexcept {
-    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-    other.setEmpty();
-}
-
-Text& Text::operator=(const Text& other) noexcept {
-    if (this != &other) {
-        if (other.isShared()) {
-            headerOf(other.sharedPtr())->refs.fetch_add(1, std::memory_order_relaxed);
-        }
-        release();
-        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-    }
-    return *this;
-}
-
-Text& Text::operator=(Text&& other) noexcept {
-    if (this != &other) {
-        release();
-        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-        other.setEmpty();
-    }
-    return *this;
-}
-
-Text& Text::operator=(std::string_view s) {
-    // `s` may point into this text: build the new value first.
-    Text fresh(s);
-    return *this = std::move(fresh);
 }
 
 } // namespace zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -31,16 +32,89 @@ public:
     Text() noexcept { setEmpty(); }
     Text(const char* s) : Text(std::string_view(s ? s : "")) {}
     Text(const std::string& s) : Text(std::string_view(s)) {}
-    Text(std::string_view s) { assign(s); }
-    Text(const Text& other) noexcept;
-    Text(Text&& other) noexcept;
-    ~Text() { release(); }
+    Text(std::string_view s) {
+        if (s.size() <= kMaxInline) {
+            setInline(s);
+        } else {
+            setShared(s);
+        }
+    }
+    Text(const Text& other) noexcept {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        if (isShared()) {
+            addRef();
+        }
+    }
+    Text(Text&& other) noexcept {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        other.setEmpty();
+    }
+    ~Text() {
+        if (isShared()) {
+            releaseShared();
+        }
+    }
 
-    Text& operator=(const Text& other) noexcept;
-    Text& operator=(Text&& other) noexcept;
-    Text& operator=(std::string_view s);
+    Text& operator=(const Text& other) noexcept {
+        if (this != &other) {
+            Text copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    Text& operator=(Text&& other) noexcept {
+        if (this != &other) {
+            Text taken(std::move(other));
+            swap(taken);
+        }
+        return *this;
+    }
+    Text& operator=(std::string_view s) {
+        if (s.size() <= kMaxInline && !isShared()) {
+            setInline(s); // `s` may point into this text: setInline copies through a buffer
+        } else {
+            Text fresh(s);
+            swap(fresh);
+        }
+        return *this;
+    }
     Text& operator=(const std::string& s) { return *this = std::string_view(s); }
     Text& operator=(const char* s) { return *this = std::string_view(s ? s : ""); }
+
+    // A text of `size` bytes at `data`, where at least 16 bytes from `data` may be read (a
+    // padded parser buffer): short texts are taken with two word loads.
+    static Text fromPadded(const char* data, std::size_t size) {
+        Text t;
+        if (size > kMaxInline) {
+            t.setShared(std::string_view(data, size));
+            return t;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint64_t lo;
+            std::uint64_t hi;
+            std::memcpy(&lo, data, 8);
+            std::memcpy(&hi, data + 8, 8);
+            if (size < 8) {
+                lo &= size == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * size);
+                hi = 0;
+            } else {
+                hi &= size == 8 ? 0 : ~std::uint64_t{0} >> (64 - 8 * (size - 8));
+            }
+            hi = (hi & 0x00FFFFFFFFFFFFFFull) | (std::uint64_t(kMaxInline - size) << 56);
+            std::memcpy(t.m_bytes, &lo, 8);
+            std::memcpy(t.m_bytes + 8, &hi, 8);
+        } else {
+            t.setInline(std::string_view(data, size));
+        }
+        return t;
+    }
+
+    void swap(Text& other) noexcept {
+        unsigned char tmp[16];
+        std::memcpy(tmp, m_bytes, sizeof tmp);
+        std::memcpy(m_bytes, other.m_bytes, sizeof tmp);
+        std::memcpy(other.m_bytes, tmp, sizeof tmp);
+    }
 
     operator std::string_view() const noexcept { return view(); }
     std::string_view view() const noexcept { return {data(), size()}; }
@@ -78,8 +152,17 @@ private:
         std::memset(m_bytes, 0, sizeof m_bytes);
         m_bytes[kTagByte] = kMaxInline;
     }
-    void assign(std::string_view s);
-    void release() noexcept;
+    void setInline(std::string_view s) noexcept {
+        // memmove: `s` may point into this text.
+        if (!s.empty()) {
+            std::memmove(m_bytes, s.data(), s.size());
+        }
+        std::memset(m_bytes + s.size(), 0, kMaxInline - s.size());
+        m_bytes[kTagByte] = static_cast<unsigned char>(kMaxInline - s.size());
+    }
+    void setShared(std::string_view s);
+    void addRef() const noexcept;
+    void releaseShared() noexcept;
     const char* sharedPtr() const noexcept {
         const char* p;
         std::memcpy(&p, m_bytes, sizeof p);

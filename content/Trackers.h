@@ -9,8 +9,9 @@ namespace zorvik {
 struct Trackers {
 #define ZV_TRACKERS_FIELDS(F)                                                                      \
     F(MenuID)                                                                                      \
-    F(GameMode) F(QuestCateogry) F(QuestName) F(SubType) F(Step) F(Requirement) F(R_Main)          \
-        F(R_Text1) F(RewardType) F(RewardName) F(RewardRarity) F(RewardXP) F(RewardImage)
+    F(GameMode)                                                                                    \
+    F(QuestCateogry) F(QuestName) F(SubType) F(Step) F(Requirement) F(R_Main) F(R_Text1)           \
+        F(RewardType) F(RewardName) F(RewardRarity) F(RewardXP) F(RewardImage)
     ZV_TRACKERS_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<Trackers>;

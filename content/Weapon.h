@@ -16,8 +16,8 @@ namespace zorvik {
 struct Weapon {
 #define ZV_WEAPON_TEXT_FIELDS(F)                                                                   \
     F(WeaponTag)                                                                                   \
-    F(WeaponName) F(WeaponClass) F(AttachmentType) F(AttachmentName) F(Order)                      \
-        ZV_WEAPON_STAT_FIELDS(F)
+    F(WeaponName)                                                                                  \
+    F(WeaponClass) F(AttachmentType) F(AttachmentName) F(Order) ZV_WEAPON_STAT_FIELDS(F)
     ZV_WEAPON_TEXT_FIELDS(ZV_DECLARE_TEXT_FIELD)
     std::vector<DamageStat> DamageStats;
     std::vector<Attachment> Attachments;

@@ -4,7 +4,8 @@
 // their multipliers under the same names (the stat tags of the definition tables).
 #define ZV_WEAPON_STAT_FIELDS(F)                                                                   \
     F(RPM)                                                                                         \
-    F(BPM) F(TriggerDelay) F(VelocityMPS) F(VehicleDamage) F(MeleeAttackSpeed) F(MovementSpeedMPM) \
+    F(BPM)                                                                                         \
+    F(TriggerDelay) F(VelocityMPS) F(VehicleDamage) F(MeleeAttackSpeed) F(MovementSpeedMPM)        \
         F(SprintSpeed) F(ShootingMovementSpeed) F(SprintToFire) F(ADSMovementSpeedMPM) F(ADSSpeed) \
             F(ADSZoom) F(VerticalRecoilControl) F(HorizontalRecoilControl) F(CenteringSpeed)       \
                 F(IdleSwayControl) F(AimFlinchStability) F(HipfireAccuracy) F(Mag) F(MagsHeld)     \

@@ -1,0 +1,376 @@
+#include "content/ContentFeed.h"
+
+#include <simdjson.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+namespace zorvik {
+
+namespace {
+
+namespace ondemand = simdjson::ondemand;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// Maps one document into records with simdjson's On-Demand parser, following the field tables.
+// On failure `error` says what went wrong and `path` where (innermost first).
+class FeedReader {
+public:
+    std::string error;
+    std::vector<std::string> path;
+
+    std::string message() const {
+        std::string where;
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            if (!where.empty() && (*it)[0] != '[') {
+                where += '.';
+            }
+            where += *it;
+        }
+        return where.empty() ? error : where + ": " + error;
+    }
+
+    bool fail(simdjson::error_code code, const char* expected) {
+        error = code == simdjson::INCORRECT_TYPE ? std::string("expected ") + expected
+                                                 : std::string(simdjson::error_message(code));
+        return false;
+    }
+
+    template <FieldRecord R, class Source>
+    bool readObject(Source& source, R& record) {
+        ondemand::object object;
+        if (auto code = source.get_object().get(object)) {
+            return fail(code, "an object");
+        }
+        const auto& table = R::fieldTable();
+        std::size_t hint = 0;
+        for (auto fieldResult : object) {
+            ondemand::field field;
+            if (auto code = std::move(fieldResult).get(field)) {
+                return fail(code, "a field");
+            }
+            std::string_view key;
+            if (!readString(field.key().raw(), key)) {
+                return false;
+            }
+            std::size_t index = table.indexOf(key, hint);
+            if (index == R::Table::npos) {
+                continue; // not a field of this record: the parser skips its value
+            }
+            hint = index + 1;
+            ondemand::value value = field.value();
+            bool ok = std::visit([&](auto member) { return readValue(value, record.*member); },
+                                 table[index].member);
+            if (!ok) {
+                path.emplace_back(table[index].name);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    template <class T, class Source>
+    bool readValue(Source& value, T& out) {
+        if constexpr (std::is_same_v<T, Text>) {
+            simdjson::ondemand::raw_json_string raw;
+            if (auto code = value.get_raw_json_string().get(raw)) {
+                return fail(code, "a string");
+            }
+            std::string_view text;
+            if (!readString(raw.raw(), text)) {
+                return false;
+            }
+            if (text.data() == raw.raw() && text.size() <= Text::kMaxInline) {
+                out = Text::fromPadded(text.data(), text.size()); // in the padded input
+            } else {
+                intern(text, out);
+            }
+            return true;
+        } else if constexpr (IsVector<T>::value) {
+            ondemand::array array;
+            if (auto code = value.get_array().get(array)) {
+                return fail(code, "an array");
+            }
+            std::size_t index = 0;
+            for (auto elementResult : array) {
+                ondemand::value element;
+                if (auto code = std::move(elementResult).get(element)) {
+                    path.push_back("[" + std::to_string(index) + "]");
+                    return fail(code, "a value");
+                }
+                auto& item = out.emplace_back();
+                if (!readValue(element, item)) {
+                    path.push_back("[" + std::to_string(index) + "]");
+                    return false;
+                }
+                ++index;
+            }
+            return true;
+        } else if constexpr (FieldRecord<T>) {
+            return readObject(value, out);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (auto code = value.get_bool().get(out)) {
+                return fail(code, "true or false");
+            }
+            return true;
+        } else if constexpr (std::is_same_v<T, float>) {
+            double number = 0;
+            if (auto code = value.get_double().get(number)) {
+                return fail(code, "a number");
+            }
+            out = static_cast<float>(number);
+            return true;
+        } else {
+            static_assert(std::is_same_v<T, std::int32_t>, "field type without a JSON reader");
+            std::int64_t number = 0;
+            if (auto code = value.get_int64().get(number)) {
+                return fail(code, "a whole number");
+            }
+            if (number < INT32_MIN || number > INT32_MAX) {
+                error = "whole number out of range";
+                return false;
+            }
+            out = static_cast<std::int32_t>(number);
+            return true;
+        }
+    }
+
+    // The string that starts at `raw` (just after its opening quote). The parser has already
+    // checked that it is closed and holds valid UTF-8 and no control characters, so a string
+    // without escapes is taken as it stands; one with escapes is decoded into a scratch buffer.
+    bool readString(const char* raw, std::string_view& out) {
+        // Eight bytes at a time: the input is padded, so reading past the string is safe.
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        constexpr std::uint64_t highs = 0x8080808080808080ull;
+        const char* p = raw;
+        while (true) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            std::uint64_t quotes = word ^ (ones * '"');
+            std::uint64_t slashes = word ^ (ones * '\\');
+            std::uint64_t found =
+                ((quotes - ones) & ~quotes & highs) | ((slashes - ones) & ~slashes & highs);
+            if (found != 0) {
+                p += std::countr_zero(found) / 8; // the lowest match is exact
+                break;
+            }
+            p += sizeof word;
+        }
+        if (*p == '\\') {
+            return unescape(raw, out);
+        }
+        out = std::string_view(raw, static_cast<std::size_t>(p - raw));
+        return true;
+    }
+
+    bool unescape(const char* raw, std::string_view& out) {
+        m_scratch.clear();
+        const char* p = raw;
+        while (*p != '"') {
+            if (*p != '\\') {
+                m_scratch += *p++;
+                continue;
+            }
+            ++p;
+            switch (*p++) {
+            case '"':
+                m_scratch += '"';
+                break;
+            case '\\':
+                m_scratch += '\\';
+                break;
+            case '/':
+                m_scratch += '/';
+                break;
+            case 'b':
+                m_scratch += '\b';
+                break;
+            case 'f':
+                m_scratch += '\f';
+                break;
+            case 'n':
+                m_scratch += '\n';
+                break;
+            case 'r':
+                m_scratch += '\r';
+                break;
+            case 't':
+                m_scratch += '\t';
+                break;
+            case 'u': {
+                std::uint32_t code = 0;
+                if (!hex4(p, code)) {
+                    return invalid("invalid \\u escape in a string");
+                }
+                p += 4;
+                if (code >= 0xD800 && code <= 0xDBFF) {
+                    std::uint32_t low = 0;
+                    if (p[0] != '\\' || p[1] != 'u' || !hex4(p + 2, low) || low < 0xDC00 ||
+                        low > 0xDFFF) {
+                        return invalid("unpaired surrogate in a string");
+                    }
+                    p += 6;
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                } else if (code >= 0xDC00 && code <= 0xDFFF) {
+                    return invalid("unpaired surrogate in a string");
+                }
+                appendUtf8(code);
+                break;
+            }
+            default:
+                return invalid("invalid escape in a string");
+            }
+        }
+        out = m_scratch;
+        return true;
+    }
+
+    // Short texts live inside the Text; equal long texts of one document share one block.
+    void intern(std::string_view text, Text& out) {
+        if (text.size() <= Text::kMaxInline) {
+            out = text;
+            return;
+        }
+        auto it = m_shared.find(text);
+        if (it != m_shared.end()) {
+            out = it->second;
+            return;
+        }
+        out = text;
+        m_shared.emplace(out.view(), out);
+    }
+
+private:
+    bool invalid(const char* message) {
+        error = message;
+        return false;
+    }
+    static bool hex4(const char* p, std::uint32_t& code) {
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = p[i];
+            std::uint32_t digit;
+            if (c >= '0' && c <= '9') {
+                digit = static_cast<std::uint32_t>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                digit = static_cast<std::uint32_t>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                digit = static_cast<std::uint32_t>(c - 'A' + 10);
+            } else {
+                return false;
+            }
+            code = code * 16 + digit;
+        }
+        return true;
+    }
+    void appendUtf8(std::uint32_t code) {
+        if (code < 0x80) {
+            m_scratch += static_cast<char>(code);
+        } else if (code < 0x800) {
+            m_scratch += static_cast<char>(0xC0 | (code >> 6));
+            m_scratch += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            m_scratch += static_cast<char>(0xE0 | (code >> 12));
+            m_scratch += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            m_scratch += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            m_scratch += static_cast<char>(0xF0 | (code >> 18));
+            m_scratch += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            m_scratch += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            m_scratch += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    std::unordered_map<std::string_view, Text> m_shared;
+    std::string m_scratch;
+};
+
+template <class T>
+Result<T> tooLarge(std::size_t size, std::size_t maxSize) {
+    return Result<T>::failure("document of " + std::to_string(size) +
+                              " bytes is larger than the limit of " + std::to_string(maxSize) +
+                              " bytes");
+}
+
+// Parses the padded bytes as one value of type T (a record or a list of records).
+template <class T>
+Result<T> parsePadded(simdjson::padded_string_view json) {
+    ondemand::parser parser;
+    ondemand::document document;
+    if (auto code = parser.iterate(json).get(document)) {
+        return Result<T>::failure(simdjson::error_message(code));
+    }
+    FeedReader reader;
+    T value{};
+    if (!reader.readValue(document, value)) {
+        return Result<T>::failure(reader.message());
+    }
+    // Past the end of the value, the document has no location left unless more follows.
+    if (document.current_location().error() == simdjson::SUCCESS) {
+        return Result<T>::failure("unexpected content after the end of the document");
+    }
+    return Result<T>::success(std::move(value));
+}
+
+template <class T>
+Result<T> parseDocument(std::string_view json, std::size_t maxSize) {
+    if (json.size() > maxSize) {
+        return tooLarge<T>(json.size(), maxSize);
+    }
+    simdjson::padded_string padded(json);
+    return parsePadded<T>(padded);
+}
+
+template <class T>
+Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
+    if (json.size() > maxSize) {
+        return tooLarge<T>(json.size(), maxSize);
+    }
+    if (json.capacity() < json.size() + simdjson::SIMDJSON_PADDING) {
+        json.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+    }
+    return parsePadded<T>(simdjson::padded_string_view(json.data(), json.size(), json.capacity()));
+}
+
+} // namespace
+
+Result<Version> ContentFeed::parseVersion(std::string_view json, std::size_t maxSize) {
+    return parseDocument<Version>(json, maxSize);
+}
+
+Result<Version> ContentFeed::parseVersion(std::string& json, std::size_t maxSize) {
+    return parseDocumentInPlace<Version>(json, maxSize);
+}
+
+Result<LocalData> ContentFeed::parseContent(std::string_view json, std::size_t maxSize) {
+    return parseDocument<LocalData>(json, maxSize);
+}
+
+Result<LocalData> ContentFeed::parseContent(std::string& json, std::size_t maxSize) {
+    return parseDocumentInPlace<LocalData>(json, maxSize);
+}
+
+template <FieldRecord R>
+Result<std::vector<R>> ContentFeed::parseArray(std::string_view json, std::size_t maxSize) {
+    return parseDocument<std::vector<R>>(json, maxSize);
+}
+
+template Result<std::vector<Weapon>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<Attachment>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<DamageStat>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<Camo>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<Guide>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<Menus>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<MapGuides>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<Trackers>> ContentFeed::parseArray(std::string_view, std::size_t);
+template Result<std::vector<Version>> ContentFeed::parseArray(std::string_view, std::size_t);
+
+} // namespace zorvik

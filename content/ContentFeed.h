@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/FieldTable.h"
+#include "content/LocalData.h"
+#include "content/Result.h"
+#include "content/Version.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvik {
+
+// Reads the JSON documents of the content server into records.
+//
+// A key fills the field of the same name (case-sensitive); keys that name no field are skipped;
+// an absent key leaves empty text or an empty list. A number, boolean or null where a text
+// belongs, an object where a list belongs (or the reverse), a document that is truncated, not
+// JSON, followed by anything but white space, or larger than the size limit, is a failure with a
+// message naming the place. Equal long texts of one document share their storage.
+//
+// The parser reads a few bytes past the end of the document. The overloads taking a
+// std::string& read the document where it is, first growing the string's capacity (never its
+// contents) when it has less than that to spare; the std::string_view overloads copy it.
+class ContentFeed {
+public:
+    // Documents larger than this are refused unread.
+    static constexpr std::size_t kMaxDocumentSize = 256u * 1024u * 1024u;
+
+    // The version document: {"VersionNumber": "...", "PublishDate": "..."}.
+    static Result<Version> parseVersion(std::string_view json,
+                                        std::size_t maxSize = kMaxDocumentSize);
+    static Result<Version> parseVersion(std::string& json, std::size_t maxSize = kMaxDocumentSize);
+    // The content document: an object with the fields of LocalData.
+    static Result<LocalData> parseContent(std::string_view json,
+                                          std::size_t maxSize = kMaxDocumentSize);
+    static Result<LocalData> parseContent(std::string& json,
+                                          std::size_t maxSize = kMaxDocumentSize);
+    // A bare JSON array of records (Weapon, Attachment, DamageStat, Camo, Guide, Menus,
+    // MapGuides, Trackers, Version).
+    template <FieldRecord R>
+    static Result<std::vector<R>> parseArray(std::string_view json,
+                                             std::size_t maxSize = kMaxDocumentSize);
+};
+
+} // namespace zorvik

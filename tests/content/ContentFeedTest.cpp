@@ -1,0 +1,148 @@
+#include "content/ContentFeed.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zorvik {
+namespace {
+
+TEST(ContentFeedTest, VersionDocument) {
+    auto version = ContentFeed::parseVersion(
+        R"({"VersionNumber":"1.2.3","PublishDate":"Dec 1","Extra":{"a":[1,2]}})");
+    ASSERT_TRUE(version) << version.error();
+    EXPECT_EQ(version.value().VersionNumber, "1.2.3");
+    EXPECT_EQ(version.value().PublishDate, "Dec 1");
+
+    auto partial = ContentFeed::parseVersion(R"({"VersionNumber":"7"})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial.value().VersionNumber, "7");
+    EXPECT_TRUE(partial.value().PublishDate.empty());
+}
+
+TEST(ContentFeedTest, ContentDocumentFillsNestedListsInOrder) {
+    std::string json = R"({
+      "version": {"VersionNumber": "9", "PublishDate": "p"},
+      "MW_Weapons": [
+        {"WeaponTag": "w1", "RPM": "750", "Unknown": "skip me", "DamageStats": [
+            {"MinRange": "0", "MaxRange": "20", "GameMode": ""},
+            {"MinRange": "20", "MaxRange": "40", "GameMode": "MP"}],
+         "Attachments": [{"AttachmentName": "Long Barrel With A Long Name", "Slot": "2",
+                          "Damage": "1.1", "SpecialString1": "<color=#117722>Good"}]},
+        {"WeaponTag": "w2", "WeaponName": "Second"}],
+      "CW_Weapons": [], "Guides": [{"MenuID": "AppUpdates", "ID": "001", "Title": "T"}],
+      "Menu": [{"Game": "ALL"}], "MapGuides": [{"X": "0.5", "Y": "0.25"}],
+      "Trackers": [{"QuestCateogry": "q"}], "MW_Camos": [{"WeaponName": "Second"}],
+      "CW_Camos": [{"TigerNumbers": "0|5"}], "CW_CamosZM": [{"Skulls": "s"}],
+      "Something": [1, 2, {"deep": [null, true]}]
+    })";
+    auto parsed = ContentFeed::parseContent(json);
+    ASSERT_TRUE(parsed) << parsed.error();
+    const LocalData& data = parsed.value();
+    EXPECT_EQ(data.version.VersionNumber, "9");
+    ASSERT_EQ(data.MW_Weapons.size(), 2u);
+    const Weapon& w = data.MW_Weapons[0];
+    EXPECT_EQ(w.WeaponTag, "w1");
+    EXPECT_EQ(w.RPM, "750");
+    ASSERT_EQ(w.DamageStats.size(), 2u);
+    EXPECT_EQ(w.DamageStats[1].GameMode, "MP");
+    ASSERT_EQ(w.Attachments.size(), 1u);
+    EXPECT_EQ(w.Attachments[0].AttachmentName, "Long Barrel With A Long Name");
+    EXPECT_EQ(w.Attachments[0].nSlot(), 2);
+    EXPECT_EQ(w.Attachments[0].SpecialString1, "<color=#117722>Good");
+    EXPECT_EQ(data.MW_Weapons[1].WeaponName, "Second");
+    EXPECT_TRUE(data.MW_Weapons[1].Attachments.empty());
+    EXPECT_TRUE(data.CW_Weapons.empty());
+    EXPECT_TRUE(data.WZ_Weapons.empty()); // absent list
+    EXPECT_EQ(data.Guides.at(0).MenuID, "AppUpdates");
+    EXPECT_EQ(data.Menu.at(0).Game, "ALL");
+    EXPECT_EQ(data.MapGuides.at(0).Y, "0.25");
+    EXPECT_EQ(data.Trackers.at(0).QuestCateogry, "q");
+    EXPECT_EQ(data.MW_Camos.at(0).WeaponName, "Second");
+    EXPECT_EQ(data.CW_Camos.at(0).TigerNumbers, "0|5");
+    EXPECT_EQ(data.CW_CamosZM.at(0).Skulls, "s");
+
+    // The in-place reading gives the same records and leaves the document as it was.
+    std::string copy = json;
+    copy.shrink_to_fit();
+    auto inPlace = ContentFeed::parseContent(copy);
+    ASSERT_TRUE(inPlace) << inPlace.error();
+    EXPECT_EQ(inPlace.value(), data);
+    EXPECT_EQ(copy, json);
+}
+
+TEST(ContentFeedTest, EscapesAreDecoded) {
+    auto parsed = ContentFeed::parseArray<Guide>(
+        R"([{"Title":"a\"b\\c\/d\n\t","SubTitle":"caf\u00e9 \ud83d\ude00","T\u0069tle2":"x",)"
+        R"("\u0049D":"escaped key"}])");
+    ASSERT_TRUE(parsed) << parsed.error();
+    const Guide& g = parsed.value().at(0);
+    EXPECT_EQ(g.Title, "a\"b\\c/d\n\t");
+    EXPECT_EQ(g.SubTitle, "caf\xc3\xa9 \xf0\x9f\x98\x80");
+    EXPECT_EQ(g.ID, "escaped key");
+}
+
+TEST(ContentFeedTest, EqualLongTextsShareStorage) {
+    auto parsed = ContentFeed::parseArray<Weapon>(
+        R"([{"WeaponClass":"Light Machine Gun Class"},{"WeaponClass":"Light Machine Gun Class"}])");
+    ASSERT_TRUE(parsed);
+    const auto& list = parsed.value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(list[0].WeaponClass.isShared());
+    EXPECT_EQ(list[0].WeaponClass.data(), list[1].WeaponClass.data());
+}
+
+TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
+    const std::string good =
+        R"({"version":{"VersionNumber":"1"},"MW_Weapons":[{"WeaponTag":"a","RPM":"1"}]})";
+    const std::pair<std::string, std::string> cases[] = {
+        {good.substr(0, 50), ""},
+        {good + "x", ""},
+        {good + "{}", "after the end"},
+        {R"({"MW_Weapons":[{"WeaponTag":"a"},{"RPM":750}]})",
+         "MW_Weapons[1].RPM: expected a string"},
+        {R"({"MW_Weapons":[{"RPM":null}]})", "MW_Weapons[0].RPM: expected a string"},
+        {R"({"MW_Weapons":[{"RPM":true}]})", "expected a string"},
+        {R"({"MW_Weapons":[{"RPM":["1"]}]})", "expected a string"},
+        {R"({"MW_Weapons":{"RPM":"1"}})", "MW_Weapons: expected an array"},
+        {R"({"MW_Weapons":["w"]})", "MW_Weapons[0]: expected an object"},
+        {R"({"version":"1"})", "version: expected an object"},
+        {R"(["not an object"])", "expected an object"},
+        {"{\"MW_Weapons\":[{\"RPM\":\"\xff\xfe\"}]}", ""},
+        {"{\"MW_Weapons\":[{\"RPM\":\"a\x01\"}]}", ""},
+        {R"({"MW_Weapons":[{"RPM":"\ud800"}]})", "surrogate"},
+        {R"({"MW_Weapons":[{"RPM":"\q"}]})", "escape"},
+        {R"({"MW_Weapons" [])", ""},
+        {"<html>502 Bad Gateway</html>", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& [json, message] : cases) {
+        auto parsed = ContentFeed::parseContent(json);
+        EXPECT_FALSE(parsed) << json;
+        EXPECT_FALSE(parsed.error().empty()) << json;
+        EXPECT_NE(parsed.error().find(message), std::string::npos)
+            << json << " gave: " << parsed.error();
+    }
+}
+
+TEST(ContentFeedTest, DocumentsOverTheLimitAreRefused) {
+    auto parsed = ContentFeed::parseVersion(R"({"VersionNumber":"1"})", 10);
+    ASSERT_FALSE(parsed);
+    EXPECT_NE(parsed.error().find("larger than the limit"), std::string::npos);
+    EXPECT_TRUE(ContentFeed::parseVersion(R"({"VersionNumber":"1"})", 100));
+}
+
+TEST(ContentFeedTest, BareArrays) {
+    auto attachments =
+        ContentFeed::parseArray<Attachment>(R"([{"Slot":"1"},{"Slot":"2","Extra":1}])");
+    ASSERT_TRUE(attachments) << attachments.error();
+    ASSERT_EQ(attachments.value().size(), 2u);
+    EXPECT_EQ(attachments.value()[1].nSlot(), 2);
+    EXPECT_TRUE(ContentFeed::parseArray<Camo>("[]"));
+    EXPECT_FALSE(ContentFeed::parseArray<Menus>(R"({"Game":"MW"})"));
+    EXPECT_FALSE(ContentFeed::parseArray<Trackers>(R"([{"Step":1}])"));
+}
+
+} // namespace
+} // namespace zorvik
