@@ -3,7 +3,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace zv {
@@ -38,12 +40,11 @@ Result<std::filesystem::path> AssetLoader::resolve(const std::filesystem::path& 
 }
 
 void AssetLoader::loadSprite(std::string address, Callback callback) {
-    m_queue.push_back(Job{std::move(address), std::move(callback), {}, false, now()});
+    m_queue.push_back(Job{std::move(address), std::move(callback), {}, false});
 }
 
 void AssetLoader::loadSprite(std::string address, Component& owner, Callback callback) {
-    m_queue.push_back(
-        Job{std::move(address), std::move(callback), Ref<Component>(owner), true, now()});
+    m_queue.push_back(Job{std::move(address), std::move(callback), Ref<Component>(owner), true});
 }
 
 AssetLoad AssetLoader::load(const std::string& address) {
@@ -81,14 +82,13 @@ AssetLoad AssetLoader::load(const std::string& address) {
     return out;
 }
 
-void AssetLoader::pump(std::uint64_t frame) {
-    m_frame = frame;
-    std::vector<Job> ready;
-    std::vector<Job> later;
-    for (auto& job : m_queue) {
-        (job.frame < frame ? ready : later).push_back(std::move(job));
-    }
-    m_queue = std::move(later);
+void AssetLoader::pump() {
+    const std::size_t due = std::min(m_due, m_queue.size());
+    m_due = 0;
+    std::vector<Job> ready(
+        std::make_move_iterator(m_queue.begin()),
+        std::make_move_iterator(m_queue.begin() + static_cast<std::ptrdiff_t>(due)));
+    m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(due));
     for (auto& job : ready) {
         if (job.hasOwner && (!job.owner || job.owner->isDestroyed())) {
             continue;

@@ -41,11 +41,11 @@ public:
     // The same, but the callback is dropped when `owner` has been destroyed by then.
     void loadSprite(std::string address, Component& owner, Callback callback);
 
-    // Delivers the loads asked for before frame `frame`.
-    void pump(std::uint64_t frame);
-    // Where loadSprite reads the current frame number (the runtime sets the scene's frame
-    // index); without one, the frame given to the last pump() counts.
-    void setFrameClock(std::function<std::uint64_t()> clock) { m_clock = std::move(clock); }
+    // Marks the loads asked for so far as due: called at the start of each frame.
+    void beginFrame() { m_due = m_queue.size(); }
+    // Delivers the loads that were due at the start of this frame; loads asked for during the
+    // frame wait for the next one.
+    void pump();
     std::size_t pending() const { return m_queue.size(); }
 
     // The file an address names, or why it is refused.
@@ -58,16 +58,13 @@ private:
         Callback callback;
         Ref<Component> owner;
         bool hasOwner = false;
-        std::uint64_t frame = 0;
     };
     AssetLoad load(const std::string& address);
-    std::uint64_t now() const { return m_clock ? m_clock() : m_frame; }
 
     std::filesystem::path m_folder;
     std::vector<Job> m_queue;
     std::map<std::string, std::weak_ptr<const Picture>> m_cache;
-    std::uint64_t m_frame = 0;
-    std::function<std::uint64_t()> m_clock;
+    std::size_t m_due = 0;
 };
 
 } // namespace zv

@@ -55,7 +55,6 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
     m_http = std::make_unique<HttpClient>(m_options.http);
     m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options));
     m_scene = std::make_unique<Scene>();
-    m_assets->setFrameClock([this] { return m_scene->frameIndex(); });
 }
 
 Runtime::~Runtime() {
@@ -95,10 +94,11 @@ void Runtime::tick() {
     m_frameStart = now;
 
     m_time.advance(measured);
+    m_assets->beginFrame();
     m_http->pump();
     m_scene->runStarts();
     m_scene->runUpdates();
-    m_assets->pump(m_scene->frameIndex());
+    m_assets->pump();
     m_scene->runRoutines(m_time.deltaTimeExact());
     m_scene->endFrame();
     m_prefs->flushIfChanged();
