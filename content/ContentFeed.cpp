@@ -63,7 +63,13 @@ public:
             }
             std::size_t index = table.indexOf(key, hint);
             if (index == R::Table::npos) {
-                continue; // not a field of this record: the parser skips its value
+                // Not a field of this record: still check that its value is well-formed JSON.
+                ondemand::value ignored = field.value();
+                if (!skipValue(ignored, 0)) {
+                    path.emplace_back(key);
+                    return false;
+                }
+                continue;
             }
             hint = index + 1;
             ondemand::value value = field.value();
@@ -75,6 +81,89 @@ public:
             }
         }
         return true;
+    }
+
+    // Walks a value that fills no field, so that a malformed document is refused wherever the
+    // fault is (the parser on its own does not check the values it skips).
+    bool skipValue(ondemand::value& value, int depth) {
+        if (depth > kMaxSkipDepth) {
+            error = "values nested too deeply";
+            return false;
+        }
+        ondemand::json_type type;
+        if (auto code = value.type().get(type)) {
+            return fail(code, "a value");
+        }
+        switch (type) {
+        case ondemand::json_type::array: {
+            ondemand::array array;
+            if (auto code = value.get_array().get(array)) {
+                return fail(code, "an array");
+            }
+            for (auto elementResult : array) {
+                ondemand::value element;
+                if (auto code = std::move(elementResult).get(element)) {
+                    return fail(code, "a value");
+                }
+                if (!skipValue(element, depth + 1)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        case ondemand::json_type::object: {
+            ondemand::object object;
+            if (auto code = value.get_object().get(object)) {
+                return fail(code, "an object");
+            }
+            for (auto fieldResult : object) {
+                ondemand::field field;
+                if (auto code = std::move(fieldResult).get(field)) {
+                    return fail(code, "a field");
+                }
+                std::string_view key;
+                if (!readString(field.key().raw(), key)) {
+                    return false;
+                }
+                ondemand::value inner = field.value();
+                if (!skipValue(inner, depth + 1)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        case ondemand::json_type::string: {
+            ondemand::raw_json_string raw;
+            std::string_view text;
+            if (auto code = value.get_raw_json_string().get(raw)) {
+                return fail(code, "a string");
+            }
+            return readString(raw.raw(), text);
+        }
+        case ondemand::json_type::number: {
+            ondemand::number number;
+            if (auto code = value.get_number().get(number)) {
+                return fail(code, "a number");
+            }
+            return true;
+        }
+        case ondemand::json_type::boolean: {
+            bool flag = false;
+            if (auto code = value.get_bool().get(flag)) {
+                return fail(code, "true or false");
+            }
+            return true;
+        }
+        case ondemand::json_type::null: {
+            bool isNull = false;
+            if (auto code = value.is_null().get(isNull); code || !isNull) {
+                return fail(code ? code : simdjson::N_ATOM_ERROR, "null");
+            }
+            return true;
+        }
+        }
+        error = "unknown value";
+        return false;
     }
 
     template <class T, class Source>
@@ -249,6 +338,8 @@ public:
     }
 
 private:
+    static constexpr int kMaxSkipDepth = 256;
+
     bool invalid(const char* message) {
         error = message;
         return false;

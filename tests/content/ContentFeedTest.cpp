@@ -114,6 +114,14 @@ TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
         {R"({"MW_Weapons":[{"RPM":"\q"}]})", "escape"},
         {R"({"MW_Weapons" [])", ""},
         {"<html>502 Bad Gateway</html>", ""},
+        // Faults inside values that fill no field are found too.
+        {R"({"extra":tru,"MW_Weapons":[]})", "extra"},
+        {R"({"extra":01,"MW_Weapons":[]})", "extra"},
+        {R"({"extra":[1 2],"MW_Weapons":[]})", "extra"},
+        {R"({"MW_Weapons":[{"RPM":"1","x":{"a":[{"b":nul}]}}]})", "MW_Weapons[0].x"},
+        {"{\"extra\":" + std::string(5000, '[') + std::string(5000, ']') + "}", "extra"},
+        {R"({"MW_Weapons":[{"RPM":"1"} {"RPM":"2"}]})", ""},
+        {R"({"MW_Weapons":[{"RPM":"1"},]})", ""},
         {"", ""},
         {"   ", ""},
     };
