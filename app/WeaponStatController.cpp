@@ -1,0 +1,182 @@
+#include "app/WeaponStatController.h"
+
+#include "app/AppController.h"
+
+#include "content/Definitions.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/storage/Preferences.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+namespace {
+
+template <class Map>
+std::string joinKeys(const Map& map) {
+    std::string out;
+    bool first = true;
+    for (const auto& entry : map) {
+        if (!first) {
+            out += ',';
+        }
+        out += entry.first;
+        first = false;
+    }
+    return out;
+}
+
+void toggle(std::vector<std::string>& list, std::string_view entry) {
+    auto it = std::find(list.begin(), list.end(), entry);
+    if (it != list.end()) {
+        list.erase(it);
+    } else {
+        list.emplace_back(entry);
+    }
+}
+
+} // namespace
+
+void WeaponStatController::awake() {
+    if (!claimInstance()) {
+        return;
+    }
+    // The calculation layer reads the settings through this source; it answers the defaults
+    // whenever no controller is registered, so it never outlives its controller.
+    StatContext::SetSource([] {
+        WeaponStatController* controller = Instance();
+        return controller ? controller->GetStatContext(AppController::SelectedGame())
+                          : StatContext{};
+    });
+}
+
+void WeaponStatController::start() {
+    Load();
+}
+
+void WeaponStatController::Load() {
+    if (zv::Runtime* runtime = zv::Runtime::currentOrNull()) {
+        Load(runtime->prefs());
+    } else {
+        zv::ZVDebug::Log("Stat settings not restored: no preference store");
+    }
+}
+
+void WeaponStatController::Load(zv::Preferences& preferences) {
+    std::string optionStats = preferences.getString(kStatOptionStatsKey, "");
+    std::string stats = preferences.getString(kSelectedStatsKey, "");
+    std::string bodyOptions = preferences.getString(kSelectedBodyOptionsKey, "");
+    dpsOption = preferences.getString(kDpsOptionKey, "STANDARD");
+    ttkOption = preferences.getString(kTtkOptionKey, "");
+
+    // Presence, not content, decides a default: a key stored with the empty text stays empty.
+    if (!preferences.hasKey(kSelectedStatsKey)) {
+        stats = joinKeys(Definitions::StatDefn);
+    }
+    if (!preferences.hasKey(kSelectedBodyOptionsKey)) {
+        bodyOptions = joinKeys(Definitions::BodyOptionDefinitions);
+    }
+    if (!preferences.hasKey(kStatOptionStatsKey)) {
+        optionStats = "Damage";
+    }
+
+    statOptionStats = SplitList(optionStats);
+    selectedStats = SplitList(stats);
+    selectedBodyOptions = SplitList(bodyOptions);
+    Save(preferences);
+}
+
+void WeaponStatController::Save() {
+    if (zv::Runtime* runtime = zv::Runtime::currentOrNull()) {
+        Save(runtime->prefs());
+    } else {
+        zv::ZVDebug::Log("Stat settings not saved: no preference store");
+    }
+}
+
+void WeaponStatController::Save(zv::Preferences& preferences) const {
+    preferences.setString(kStatOptionStatsKey, JoinList(statOptionStats));
+    preferences.setString(kSelectedStatsKey, JoinList(selectedStats));
+    preferences.setString(kSelectedBodyOptionsKey, JoinList(selectedBodyOptions));
+    preferences.setString(kDpsOptionKey, dpsOption);
+    preferences.setString(kTtkOptionKey, ttkOption);
+}
+
+void WeaponStatController::SelectStat(std::string_view statName) {
+    toggle(selectedStats, statName);
+}
+
+void WeaponStatController::SelectBodyOption(std::string_view bodyOption) {
+    toggle(selectedBodyOptions, bodyOption);
+}
+
+std::string WeaponStatController::GetGameMode() const {
+    return GetGameMode(AppController::SelectedGame(), mwGameMode, cwGameMode);
+}
+
+std::string WeaponStatController::GetGameMode(std::string_view codGame, MWGameMode mwGameMode,
+                                              CWGameMode cwGameMode) {
+    if (codGame == "MW") {
+        switch (mwGameMode) {
+        case MWGameMode::Warzone:
+            return "WZ";
+        case MWGameMode::Multiplayer:
+            return "MP";
+        case MWGameMode::CDL:
+            return "CDL";
+        default:
+            return "";
+        }
+    }
+    if (codGame == "CW") {
+        switch (cwGameMode) {
+        case CWGameMode::Multiplayer:
+            return "MP";
+        case CWGameMode::CW_Zombies:
+            return "ZOMBIES";
+        default:
+            return "";
+        }
+    }
+    return "";
+}
+
+StatContext WeaponStatController::GetStatContext(std::string_view codGame) const {
+    StatContext context;
+    context.codGame = std::string(codGame);
+    context.gameModeCode = GetGameMode(codGame, mwGameMode, cwGameMode);
+    context.currentHealth = currentHealth;
+    context.ttkOption = ttkOption;
+    context.dpsOption = dpsOption;
+    context.currentWeapon = currentWeapon;
+    context.currentLoadout = currentLoadout;
+    return context;
+}
+
+std::string WeaponStatController::JoinList(const std::vector<std::string>& list) {
+    std::string out;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        out += list[i];
+    }
+    return out;
+}
+
+std::vector<std::string> WeaponStatController::SplitList(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        out.emplace_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return out;
+}
+
+} // namespace zorvik

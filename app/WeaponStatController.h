@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/CWGameMode.h"
+#include "app/MWGameMode.h"
+#include "content/Loadout.h"
+#include "content/Weapon.h"
+#include "engine/scene/SingleInstance.h"
+#include "stats/StatContext.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+class Preferences;
+}
+
+namespace zorvik {
+
+// The settings that decide how every weapon-stat screen computes and shows values: the game
+// modes, the target's health, the time-to-kill and damage-per-second options, which stat groups,
+// stats and body options are shown, and the weapon and loadout open on the stat card.
+//
+// The five display settings (`statOptionStats`, `selectedStats`, `selectedBodyOptions`,
+// `dpsOption`, `ttkOption`) live in the preference store; whoever changes one calls `Save()`
+// right after. The modes and the health live only while the app runs.
+//
+// While an instance is registered it is the source of the stat calculation's context
+// (StatContext::Current()).
+class WeaponStatController : public zv::SingleInstance<WeaponStatController> {
+public:
+    // The weapon on the stat card (it belongs to the loaded content set), or nothing.
+    const Weapon* currentWeapon = nullptr;
+    // The attachment selection viewed or edited for `currentWeapon`, or nothing.
+    std::shared_ptr<Loadout> currentLoadout;
+    MWGameMode mwGameMode = MWGameMode::Warzone;
+    CWGameMode cwGameMode = CWGameMode::Multiplayer;
+    std::int32_t currentHealth = 250;
+    // "", "TRIGGER_DELAY", "ADS_SPEED" or "SPRINT_TO_FIRE".
+    std::string ttkOption;
+    // "STANDARD" or the text of the alternative formula.
+    std::string dpsOption = "STANDARD";
+    std::vector<std::string> statOptionStats;
+    std::vector<std::string> selectedStats;
+    std::vector<std::string> selectedBodyOptions;
+
+    // Preference keys of the five persisted settings.
+    static constexpr std::string_view kStatOptionStatsKey = "STAT_OPTION_STATS";
+    static constexpr std::string_view kSelectedStatsKey = "STAT_SELECTED_STATS";
+    static constexpr std::string_view kSelectedBodyOptionsKey = "STAT_SELECTED_BODY_OPTIONS";
+    static constexpr std::string_view kDpsOptionKey = "STAT_DPS_OPTION";
+    static constexpr std::string_view kTtkOptionKey = "STAT_TTK_OPTION";
+
+    void awake() override;
+    // Restores the settings at first start.
+    void start() override;
+
+    // Restores the five settings from the app's preference store (defaults for absent keys) and
+    // writes them back at once.
+    void Load();
+    void Load(zv::Preferences& preferences);
+    // Writes the five settings to the app's preference store.
+    void Save();
+    void Save(zv::Preferences& preferences) const;
+
+    // Toggles a stat tag in `selectedStats`: removes its first occurrence, or appends it.
+    // Does not save.
+    void SelectStat(std::string_view statName);
+    // The same toggle on `selectedBodyOptions`. Does not save.
+    void SelectBodyOption(std::string_view bodyOption);
+
+    // The mode code of the selected game (AppController) and its mode: "WZ", "MP", "CDL",
+    // "ZOMBIES" or "".
+    std::string GetGameMode() const;
+    static std::string GetGameMode(std::string_view codGame, MWGameMode mwGameMode,
+                                   CWGameMode cwGameMode);
+
+    // The stat calculation's view of this controller with the selected game `codGame`.
+    StatContext GetStatContext(std::string_view codGame) const;
+
+    // Lists as the preference store keeps them: entries joined with "," (no blank), and split
+    // at every "," keeping empty pieces (the empty text gives one empty entry).
+    static std::string JoinList(const std::vector<std::string>& list);
+    static std::vector<std::string> SplitList(std::string_view text);
+};
+
+} // namespace zorvik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "stats/LoadedWeapon.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvik {
+
+// What a stat chart ranks by: a stat tag and, for damage stats, a body option and a range in
+// metres.
+struct StatChartSettings {
+    std::string selectedStat;
+    std::string selectedBodyOption;
+    float currentRange = 25.0f;
+};
+
+// One weapon of a ranking with the value it was ranked by.
+struct RankedWeapon {
+    const LoadedWeapon* weapon = nullptr;
+    float value = 0.0f;
+};
+
+// One listed row of a chart, with the texts the stat-charts screen shows.
+struct StatChartRow {
+    std::string number;
+    std::string weapon;
+    std::string value;
+    const LoadedWeapon* loadedWeapon = nullptr;
+};
+
+// A chart as the stat-charts screen lists it. `title` is nothing when the chart lists nothing
+// because its stat has no label in the game (the screen then keeps its previous title).
+struct StatChartTable {
+    std::optional<std::string> title;
+    std::vector<StatChartRow> rows;
+};
+
+// Ranking of loaded weapons by one stat, independent of any screen: the stat-charts controller
+// and the command-line chart tool share it. Rankings are stable: weapons with equal values keep
+// the order of the input in both directions. A value that is not a number (a division by zero
+// in odd content) ranks after every number.
+class StatChartRanking {
+public:
+    // Whether higher values rank first: the stat's definition says a larger value is "GOOD".
+    static bool HigherRanksFirst(std::string_view statName);
+
+    // Every weapon, ranked by its attachment-modified value of the non-damage stat `statName`.
+    static std::vector<RankedWeapon> SortByStat(std::span<const LoadedWeapon> weapons,
+                                                std::string_view statName);
+    // The weapons that have a damage profile at the settings' range, ranked by the damage stat
+    // at the settings' body option and range. Weapons without a profile there are left out.
+    static std::vector<RankedWeapon> SortByStatAndBodyOption(std::span<const LoadedWeapon> weapons,
+                                                             const StatChartSettings& settings);
+
+    // The listed chart for the selected game `codGame`: a non-damage stat with a label lists
+    // every weapon; a damage stat (not "Range") lists the damage ranking, where a velocity
+    // time-to-kill chart skips weapons without a muzzle velocity and numbers the rest without
+    // gaps. Anything else lists nothing.
+    static StatChartTable BuildChart(std::span<const LoadedWeapon> weapons,
+                                     const StatChartSettings& settings, std::string_view codGame);
+};
+
+} // namespace zorvik
