@@ -60,15 +60,23 @@ void Component::runRoutine(std::size_t index) {
     ++m_routineDepth;
     m_routines[index].routine.resume();
     --m_routineDepth;
-    for (auto& e : m_routines) {
-        if (e.id == id) {
-            if (e.routine.done()) {
-                e.stopped = true;
+    RoutineEntry* entry = nullptr;
+    if (index < m_routines.size() && m_routines[index].id == id) {
+        entry = &m_routines[index];
+    } else {
+        for (auto& e : m_routines) {
+            if (e.id == id) {
+                entry = &e;
+                break;
             }
-            if (e.stopped) {
-                e.routine.reset();
-            }
-            break;
+        }
+    }
+    if (entry != nullptr) {
+        if (entry->routine.done()) {
+            entry->stopped = true;
+        }
+        if (entry->stopped) {
+            entry->routine.reset();
         }
     }
 }

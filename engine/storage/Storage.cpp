@@ -110,8 +110,13 @@ Status Storage::replace(std::string_view name, std::string_view contents) const 
     static std::atomic<unsigned> counter{0};
     const auto target = pathOf(name);
     const auto folder = target.parent_path();
-    const auto tmp = folder / ("." + target.filename().string() + ".tmp-" +
-                               std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::string tmpName = ".";
+    tmpName.append(target.filename().string());
+    tmpName.append(".tmp-");
+    tmpName.append(std::to_string(::getpid()));
+    tmpName.push_back('-');
+    tmpName.append(std::to_string(counter++));
+    const auto tmp = folder / tmpName;
     auto fail = [&](const std::string& what, int err) {
         ::unlink(tmp.c_str());
         return Status::failure(what + " " + target.string() + " failed: " + errnoText(err));
