@@ -50,8 +50,9 @@ void BM_StatCardEveryWeapon(benchmark::State& state) {
     }
     state.counters["cards"] = static_cast<double>(fixture.cards.size());
     state.counters["cells_per_pass"] = static_cast<double>(cells);
-    state.counters["us_per_card"] = benchmark::Counter(
-        static_cast<double>(fixture.cards.size()) * 1e-6,
+    // Seconds per card (printed with an SI prefix, "u" for microseconds).
+    state.counters["time_per_card"] = benchmark::Counter(
+        static_cast<double>(fixture.cards.size()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(fixture.cards.size()));
 }

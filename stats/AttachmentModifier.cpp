@@ -10,16 +10,32 @@ namespace zorvik {
 
 namespace {
 
-float factorOf(const Attachment& attachment, std::string_view statName) {
-    return ZVFormat::GetFloat(attachment[statName].value_or(std::string_view{}));
+// The attachment field of a stat, resolved once for a walk over a loadout; null when the stat
+// is no attachment field (such a stat reads as the empty text on every attachment).
+const Text Attachment::*fieldOf(std::string_view statName) {
+    const Attachment::Table& table = Attachment::fieldTable();
+    std::size_t index = table.indexOf(statName);
+    if (index == Attachment::Table::npos) {
+        return nullptr;
+    }
+    const auto* member = std::get_if<Text Attachment::*>(&table[index].member);
+    return member ? *member : nullptr;
+}
+
+float factorOf(const Attachment& attachment, const Text Attachment::*field) {
+    return field ? ZVFormat::GetFloat(attachment.*field) : 0.0f;
 }
 
 } // namespace
 
 float AttachmentModifier::Sum(std::span<const Attachment> attachments, std::string_view statName) {
+    if (attachments.empty()) {
+        return 0.0f;
+    }
+    const Text Attachment::*field = fieldOf(statName);
     float sum = 0.0f;
     for (const Attachment& attachment : attachments) {
-        float v = factorOf(attachment, statName);
+        float v = factorOf(attachment, field);
         if (v > 0.0f) {
             sum += v - 1.0f;
         }
@@ -32,15 +48,16 @@ float AttachmentModifier::Weighted(std::span<const Attachment> attachments,
     if (statName != "ADSSpeed" || codGame == "CW") {
         return Sum(attachments, statName);
     }
+    const Text Attachment::*field = fieldOf(statName);
     std::vector<std::string_view> types;
     for (const Attachment& attachment : attachments) {
-        if (factorOf(attachment, statName) > 0.0f) {
+        if (factorOf(attachment, field) > 0.0f) {
             types.push_back(attachment.AttachmentType);
         }
     }
     float sum = 0.0f;
     for (const Attachment& attachment : attachments) {
-        float v = factorOf(attachment, statName);
+        float v = factorOf(attachment, field);
         if (!(v > 0.0f)) {
             continue;
         }

@@ -30,64 +30,68 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-// Checks the reading convention and copies the number without thousands separators and without a
-// leading "+", ready for std::from_chars. Nothing when the text is no number.
-std::optional<std::string> normalizeNumber(std::string_view text) {
+// Checks the reading convention. On success `out` holds the number without thousands
+// separators and without a leading "+", ready for std::from_chars (it views `text` itself when
+// nothing had to be dropped, otherwise `buffer`).
+bool normalizeNumber(std::string_view text, std::string& buffer, std::string_view& out) {
     text = trim(text);
-    std::string out;
-    out.reserve(text.size());
     size_t i = 0;
+    bool plus = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') {
-            out += '-';
-        }
+        plus = text[i] == '+';
         ++i;
     }
     bool digits = false;
+    bool commas = false;
     while (i < text.size()) {
         if (isDigit(text[i])) {
-            out += text[i];
             digits = true;
         } else if (text[i] == ',' && digits) {
             // thousands separator: allowed anywhere after the first digit of the whole part
+            commas = true;
         } else {
             break;
         }
         ++i;
     }
     if (i < text.size() && text[i] == '.') {
-        out += '.';
         ++i;
         while (i < text.size() && isDigit(text[i])) {
-            out += text[i];
             digits = true;
             ++i;
         }
     }
     if (!digits) {
-        return std::nullopt;
+        return false;
     }
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
-        std::string exponent = "e";
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            exponent += text[j];
             ++j;
         }
         size_t firstDigit = j;
         while (j < text.size() && isDigit(text[j])) {
-            exponent += text[j];
             ++j;
         }
         if (j > firstDigit) {
-            out += exponent;
             i = j;
         }
     }
     if (i != text.size()) {
-        return std::nullopt;
+        return false;
     }
-    return out;
+    if (!plus && !commas) {
+        out = text;
+        return true;
+    }
+    buffer.clear();
+    for (size_t k = plus ? 1 : 0; k < text.size(); ++k) {
+        if (text[k] != ',') {
+            buffer += text[k];
+        }
+    }
+    out = buffer;
+    return true;
 }
 
 // Whether a normalized number that does not fit its type is below 1 in magnitude: the position
@@ -129,17 +133,18 @@ bool isTiny(std::string_view number) {
 
 template <typename T>
 std::optional<T> readNumber(std::string_view text) {
-    std::optional<std::string> normalized = normalizeNumber(text);
-    if (!normalized) {
+    std::string buffer;
+    std::string_view normalized;
+    if (!normalizeNumber(text, buffer, normalized)) {
         return std::nullopt;
     }
-    const char* first = normalized->data();
-    const char* last = first + normalized->size();
+    const char* first = normalized.data();
+    const char* last = first + normalized.size();
     T value{};
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         // Magnitudes too small for the type read as 0; too large ones are no usable number.
-        return isTiny(*normalized) ? std::optional<T>(T{0}) : std::nullopt;
+        return isTiny(normalized) ? std::optional<T>(T{0}) : std::nullopt;
     }
     if (ec != std::errc() || ptr != last) {
         return std::nullopt;
