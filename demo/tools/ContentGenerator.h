@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Definitions.h"
 #include "content/LocalData.h"
 #include "demo/tools/DemoCatalog.h"
 #include "demo/tools/DemoRandom.h"
@@ -398,21 +399,22 @@ private:
                 }
             }
         }
-        int special = 1;
+        std::size_t special = 0;
         auto addSpecial = [&](const std::string& text) {
-            if (special <= 3) {
-                set(a, "SpecialString" + std::to_string(special++), text);
+            if (special < Definitions::SpecialStringStats.size()) {
+                set(a, Definitions::SpecialStringStats[special++], text);
             }
         };
         if (!slot.alwaysBad.empty()) {
-            addSpecial(std::string(DemoCatalog::kBadPrefix) + slot.alwaysBad);
+            addSpecial(std::string(Definitions::negativeStatsPrefix) + slot.alwaysBad);
         }
         if (rng.chance(30)) {
-            addSpecial(std::string(DemoCatalog::kGoodPrefix) +
+            addSpecial(std::string(Definitions::positiveStatsPrefix) +
                        rng.pick(DemoCatalog::goodEffects()));
         }
         if (rng.chance(25)) {
-            addSpecial(std::string(DemoCatalog::kBadPrefix) + rng.pick(DemoCatalog::badEffects()));
+            addSpecial(std::string(Definitions::negativeStatsPrefix) +
+                       rng.pick(DemoCatalog::badEffects()));
         }
         if (rng.chance(8)) {
             addSpecial(rng.pick(DemoCatalog::plainEffects()));
@@ -422,10 +424,11 @@ private:
 
     void addCamos(std::vector<Camo>& out, const std::vector<Weapon>& weapons, CamoList list,
                   DemoRandom& rng) const {
-        std::vector<std::string> names = camoNames();
+        std::string_view column = list == CamoList::MW   ? "MW-Label"
+                                  : list == CamoList::CW ? "CW-Label"
+                                                         : "CWZombies-Label";
         const auto& challenges = list == CamoList::CWZombies ? DemoCatalog::zombieChallenges()
                                                              : DemoCatalog::camoChallenges();
-        std::size_t shown = list == CamoList::MW ? names.size() : 7;
         int order = 0;
         for (const Weapon& w : weapons) {
             if (!w.AttachmentName.empty()) {
@@ -436,10 +439,12 @@ private:
             c.WeaponName = w.WeaponName;
             c.Order = std::to_string(++order);
             c.WeaponClass = w.WeaponClass;
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                if (i >= shown) {
-                    set(c, names[i], "");
-                    set(c, names[i] + "Numbers", "");
+            for (std::size_t i = 0; i < Definitions::CamoNames.size(); ++i) {
+                std::string name(Definitions::CamoNames[i]);
+                // Camos without a label in this list's game and mode stay empty.
+                if (Definitions::CamoValue(name, column).value_or("").empty()) {
+                    set(c, name, "");
+                    set(c, name + "Numbers", "");
                     continue;
                 }
                 const std::vector<std::string>& ladder = rng.pick(DemoCatalog::ladders());
@@ -455,22 +460,11 @@ private:
                 if (at != std::string::npos) {
                     text.replace(at, 3, ladder.back());
                 }
-                set(c, names[i], text);
-                set(c, names[i] + "Numbers", joined);
+                set(c, name, text);
+                set(c, name + "Numbers", joined);
             }
             out.push_back(std::move(c));
         }
-    }
-
-    // The camo names: the challenge fields of the camo record, which follow its four
-    // identifying fields and alternate with their "Numbers" fields.
-    static std::vector<std::string> camoNames() {
-        std::vector<std::string> names;
-        const auto fields = Camo::fieldTable().fields();
-        for (std::size_t i = 4; i + 1 < fields.size(); i += 2) {
-            names.emplace_back(fields[i].name);
-        }
-        return names;
     }
 
     void addGuideMenus(LocalData& data, int copy, DemoRandom& rng) const {

@@ -114,9 +114,6 @@ struct RewardModel {
 
 class DemoCatalog {
 public:
-    static constexpr std::string_view kGoodPrefix = "<color=#117722>";
-    static constexpr std::string_view kBadPrefix = "<color=#FE6043>";
-
     static const KindModel& kind(WeaponKind k) {
         static const std::vector<KindModel> kinds{
             {WeaponKind::Rifle,

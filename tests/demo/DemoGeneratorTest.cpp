@@ -1,3 +1,4 @@
+#include "content/ContentFeed.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -62,21 +63,24 @@ TEST(DemoGenerator, ReproducesTheCheckedInDemoContentByteForByte) {
     EXPECT_EQ(files, std::size(kDocuments));
 }
 
-TEST(FixtureGenerator, WritesBothSizesTheSameOnEveryRun) {
+TEST(FixtureGenerator, WritesContentDocumentsOfBothSizes) {
     fs::path tool = fs::path(ZV_BINARY_DIR) / "zv_fixture_gen";
     ASSERT_TRUE(fs::exists(tool)) << "build the zv_fixture_gen target first";
-    zv::test::TempDir a;
-    zv::test::TempDir b;
-    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + a.str() + "\" >/dev/null"), 0);
-    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + b.str() + "\" >/dev/null"), 0);
+    zv::test::TempDir dir;
+    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + dir.str() + "\" >/dev/null"), 0);
     for (auto [name, megabytes] :
          {std::pair{"content-10mb.json", 10.0}, {"content-50mb.json", 50.0}}) {
         SCOPED_TRACE(name);
-        std::string first = readFile(a.path() / name);
-        double size = static_cast<double>(first.size()) / 1e6;
+        std::string json = readFile(dir.path() / name);
+        double size = static_cast<double>(json.size()) / 1e6;
         EXPECT_GT(size, megabytes * 0.8);
         EXPECT_LT(size, megabytes * 1.2);
-        EXPECT_TRUE(first == readFile(b.path() / name));
+        if (megabytes < 20) {
+            // The same shape as the real content document: it reads as a content set.
+            auto content = zorvik::ContentFeed::parseContent(json);
+            ASSERT_TRUE(content.ok()) << content.error();
+            EXPECT_GT(content.value().MW_Weapons.size(), 60u);
+        }
     }
 }
 
