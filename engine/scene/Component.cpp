@@ -37,7 +37,10 @@ RoutineHandle Component::startRoutine(Routine routine) {
     if (!routine.valid()) {
         return {};
     }
-    if (m_destroyed || !m_enabled) {
+    // Enabled, or inside awake() on an object active in the hierarchy.
+    const bool canHost =
+        !m_destroyed && (m_enabled || (m_awoken && m_gameObject->activeInHierarchy()));
+    if (!canHost) {
         Log::warning("A routine was not started: its host on \"" +
                      (m_gameObject ? m_gameObject->path() : std::string()) + "\" is not active");
         return {};
@@ -91,7 +94,10 @@ void Component::resumeRoutines(std::uint64_t pass, double frameTime) {
         if (e.routine.readyAfter(frameTime)) {
             runRoutine(i);
         }
-        if (m_destroyed || !m_enabled) {
+        // Enabled, or inside awake() on an object active in the hierarchy.
+        const bool canHost =
+            !m_destroyed && (m_enabled || (m_awoken && m_gameObject->activeInHierarchy()));
+        if (!canHost) {
             break; // the routine took its own host down; the rest were stopped with it
         }
     }

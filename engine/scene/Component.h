@@ -62,8 +62,9 @@ public:
 
     // --- routines (see zv::Routine) ---
     // Starts `routine` on this component: it runs at once up to its first wait and is then
-    // resumed once per frame. A component that is not enabled (its object inactive, or destroyed)
-    // cannot host routines: the routine is logged and dropped, and the handle is empty.
+    // resumed once per frame. Allowed from awake() on; a component whose object is inactive in
+    // the hierarchy, or that is destroyed, cannot host routines: the routine is logged and
+    // dropped, and the handle is empty.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(const RoutineHandle& handle) { handle.stop(); }
     // Destroys every routine of this component (a running one as soon as it next waits).

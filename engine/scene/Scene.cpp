@@ -76,7 +76,11 @@ void Scene::activate(Component& c) {
     if (!c.m_awoken) {
         c.m_awoken = true;
         c.awake();
-        if (!keep || c.m_destroyed || !c.gameObject().activeInHierarchy()) {
+        if (!keep || c.m_destroyed) {
+            return;
+        }
+        if (!c.gameObject().activeInHierarchy()) {
+            c.stopAllRoutines(); // deactivated during awake(): routines end as with onDisable
             return;
         }
     }

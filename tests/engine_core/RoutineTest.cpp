@@ -168,3 +168,37 @@ TEST_F(RoutineTest, StoppedAndThrowingRoutinesEnd) {
 }
 
 } // namespace
+
+namespace {
+
+struct AwakeStarter : zv::Component {
+    int steps = 0;
+    zv::Routine count() {
+        for (;;) {
+            ++steps;
+            co_await zv::nextFrame();
+        }
+    }
+    void awake() override { startRoutine(count()); }
+};
+
+// Loads another scene from inside a frame call, destroying its own object on the way.
+struct SceneSwitcher : zv::Component {
+    void update() override { scene().loadScene("Next"); }
+};
+
+TEST_F(RoutineTest, RoutinesMayStartInAwakeAndScenesMayBeReplacedFromAFrameCall) {
+    auto& s = rt.scene().create("S").addComponent<AwakeStarter>();
+    rt.run(2);
+    EXPECT_EQ(s.steps, 3);
+
+    rt.scene().registerScene("Next", [](zv::Scene& sc) { sc.create("Fresh"); });
+    rt.scene().create("Switch").addComponent<SceneSwitcher>();
+    rt.run(2);
+    EXPECT_EQ(rt.scene().sceneName(), "Next");
+    ASSERT_EQ(rt.scene().root().childCount(), 1u);
+    EXPECT_EQ(rt.scene().root().child(0)->name(), "Fresh");
+    EXPECT_FALSE(rt.anyRoutineWaiting());
+}
+
+} // namespace
