@@ -3,6 +3,7 @@
 #include "stats/NumberFormat.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <system_error>
@@ -506,13 +507,21 @@ std::optional<int> ZVFormat::ReadInt(std::string_view value) {
             return std::nullopt;
         }
     }
-    std::string text = negative ? "-" + std::string(value) : std::string(value);
-    int result = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
-    if (ec != std::errc() || ptr != text.data() + text.size()) {
-        return std::nullopt;
+    // Accumulated as a negative number, so that the most negative int fits.
+    long long result = 0;
+    for (char c : value) {
+        result = result * 10 - (c - '0');
+        if (result < static_cast<long long>(INT_MIN)) {
+            return std::nullopt;
+        }
     }
-    return result;
+    if (!negative) {
+        result = -result;
+        if (result > static_cast<long long>(INT_MAX)) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<int>(result);
 }
 
 std::string ZVFormat::Format(std::string_view composite, std::initializer_list<FormatArg> args) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,9 @@ TEST_F(ZVFormatTest, ReadsWholeNumbersStrictly) {
     EXPECT_EQ(ZVFormat::ReadInt(" -12 "), -12);
     EXPECT_EQ(ZVFormat::ReadInt("+0"), 0);
     EXPECT_EQ(ZVFormat::ReadInt("03"), 3);
+    EXPECT_EQ(ZVFormat::ReadInt("-2147483648"), INT_MIN);
+    EXPECT_EQ(ZVFormat::ReadInt("2147483647"), INT_MAX);
+    EXPECT_FALSE(ZVFormat::ReadInt("2147483648").has_value());
     for (const char* bad : {"", "x", "3.0", "1,000", "99999999999", "-", "3a"}) {
         EXPECT_FALSE(ZVFormat::ReadInt(bad).has_value()) << bad;
     }
