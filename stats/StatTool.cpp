@@ -1,5 +1,6 @@
 #include "stats/StatTool.h"
 
+#include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "stats/ZVFormat.h"
 
@@ -77,7 +78,15 @@ StatResult<LocalData> StatTool::LoadContent(const std::string& path) {
         }
         return std::move(parsed).value();
     }
-    return StatResult<LocalData>::failure(path + ": not a content document");
+    if (std::string_view(data).starts_with(ContentCache::kMagic)) {
+        Result<LocalData> decoded = ContentCache::decode(data);
+        if (!decoded) {
+            return StatResult<LocalData>::failure(path + ": " + decoded.error());
+        }
+        return std::move(decoded).value();
+    }
+    return StatResult<LocalData>::failure(path +
+                                          ": neither a content document nor a content cache");
 }
 
 bool StatTool::IsGame(std::string_view game) {

@@ -1,4 +1,6 @@
 #include "app/ToolCommands.h"
+#include "content/ContentCache.h"
+#include "content/ContentFeed.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,26 @@ TEST_F(StatToolCommandTest, CardPrintsTheScreenTexts) {
         << r.out;
     // Weapons of another game are found by their own list.
     EXPECT_EQ(card({"--game", "WZ", "--weapon", "Alpha", "--mode", ""}).status, 0);
+}
+
+TEST_F(StatToolCommandTest, TheContentCacheServesLikeTheDocument) {
+    Result<LocalData> parsed = ContentFeed::parseContent(kContent);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    std::string cache =
+        dir.write("zorvik_appdata.data", ContentCache::encode(parsed.value())).string();
+    std::vector<std::string> cardArgs{
+        "--game", "MW", "--weapon", "Alpha", "--attachment", "3=Sniper Scope", "--json"};
+    CommandRun fromDocument = card(cardArgs);
+    cardArgs.insert(cardArgs.begin(), {"--content", cache});
+    CommandRun fromCache = run(runCardCommand, cardArgs);
+    ASSERT_EQ(fromCache.status, 0) << fromCache.out;
+    EXPECT_EQ(fromCache.out, fromDocument.out);
+    CommandRun garbage =
+        run(runChartCommand, {"--content", dir.write("x.data", "nonsense").string(), "--game", "MW",
+                              "--stat", "RPM"});
+    EXPECT_EQ(garbage.status, 1);
+    EXPECT_NE(garbage.out.find("neither a content document nor a content cache"),
+              std::string::npos);
 }
 
 TEST_F(StatToolCommandTest, CardJsonHasEveryTableAndRow) {
