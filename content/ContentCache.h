@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/LocalData.h"
+#include "content/Result.h"
+#include "engine/platform/Status.h"
+#include "engine/storage/Storage.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+// The content cache file: the whole content set, version included, in the positional record
+// encoding inside a DataFile frame. Read at every start before anything shows, so reading it is
+// one sized file read and one pass over the bytes.
+class ContentCache {
+public:
+    static constexpr std::string_view kFileName = "/zorvik_appdata.data";
+    static constexpr std::string_view kMagic = "ZVCACHE\x1a";
+    static constexpr std::uint32_t kFormatVersion = 1;
+
+    static std::string encode(const LocalData& data);
+    static Result<LocalData> decode(std::string_view file);
+
+    // Reads the cache of `storage`. A missing file gives an empty content set, written at once;
+    // one that cannot be read (truncated, damaged, of another format) gives an empty content
+    // set and is logged, so that the next refresh downloads the content again.
+    static LocalData load(const zv::Storage& storage);
+    static zv::Status save(const zv::Storage& storage, const LocalData& data);
+};
+
+} // namespace zorvik

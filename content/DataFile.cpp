@@ -1,0 +1,102 @@
+#include "content/DataFile.h"
+
+#include "content/RecordCodec.h"
+
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace zorvik {
+
+namespace {
+
+std::uint64_t readU64(std::string_view bytes, std::size_t at) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) {
+        v = (v << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+std::uint32_t readU32(std::string_view bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = (v << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+} // namespace
+
+std::string DataFile::wrap(const Kind& kind, std::string_view payload) {
+    assert(kind.magic.size() == 8);
+    RecordCodec::Writer w;
+    w.bytes.reserve(kHeaderSize + payload.size());
+    w.raw(kind.magic);
+    w.u32(kind.formatVersion);
+    w.u32(0);
+    w.u64(kind.fingerprint);
+    w.u64(payload.size());
+    w.u64(RecordCodec::checksum(payload));
+    w.raw(payload);
+    return std::move(w.bytes);
+}
+
+Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view file) {
+    using R = Result<std::string_view>;
+    if (file.size() < kHeaderSize) {
+        return R::failure(file.empty() ? "the file is empty" : "the file is truncated");
+    }
+    if (file.substr(0, 8) != kind.magic) {
+        return R::failure("not a file of this kind");
+    }
+    std::uint32_t version = readU32(file, 8);
+    if (version != kind.formatVersion) {
+        return R::failure("format version " + std::to_string(version) + ", expected " +
+                          std::to_string(kind.formatVersion));
+    }
+    if (readU64(file, 16) != kind.fingerprint) {
+        return R::failure("written with another record layout");
+    }
+    std::uint64_t size = readU64(file, 24);
+    if (size != file.size() - kHeaderSize) {
+        return R::failure(size > file.size() - kHeaderSize ? "the file is truncated"
+                                                           : "the file has extra bytes");
+    }
+    std::string_view payload = file.substr(kHeaderSize);
+    if (RecordCodec::checksum(payload) != readU64(file, 32)) {
+        return R::failure("checksum mismatch (the file is damaged)");
+    }
+    return R::success(payload);
+}
+
+Result<std::string> DataFile::readFile(const std::string& path) {
+    using R = Result<std::string>;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!f) {
+        return R::failure("cannot open " + path + ": " + std::strerror(errno));
+    }
+    std::string bytes;
+    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
+        long size = std::ftell(f.get());
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+        }
+        std::rewind(f.get());
+    }
+    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
+    bytes.resize(got);
+    // Anything added since the size was taken.
+    char chunk[65536];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get())) {
+        bytes.append(chunk, n);
+    }
+    if (std::ferror(f.get())) {
+        return R::failure("cannot read " + path + ": " + std::strerror(errno));
+    }
+    return R::success(std::move(bytes));
+}
+
+} // namespace zorvik
