@@ -3,6 +3,8 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace zv {
 
@@ -12,6 +14,21 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (GameObject* child : object.children()) {
         collectSubtree(*child, out);
+    }
+}
+
+// Runs one lifecycle hook. An exception escaping it is logged with the hook and the object's
+// path, and the frame goes on: one faulty component must not take the app down.
+template <class F>
+void guarded(Component& c, const char* hook, F&& call) noexcept {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::error(std::string("Exception in ") + hook + " of a component on \"" +
+                   c.gameObject().path() + "\": " + e.what());
+    } catch (...) {
+        Log::error(std::string("Exception in ") + hook + " of a component on \"" +
+                   c.gameObject().path() + "\"");
     }
 }
 
@@ -75,7 +92,7 @@ void Scene::activate(Component& c) {
     Ref<Component> keep(c);
     if (!c.m_awoken) {
         c.m_awoken = true;
-        c.awake();
+        guarded(c, "awake", [&] { c.awake(); });
         if (!keep || c.m_destroyed) {
             return;
         }
@@ -86,7 +103,7 @@ void Scene::activate(Component& c) {
     }
     if (!c.m_enabled) {
         c.m_enabled = true;
-        c.onEnable();
+        guarded(c, "onEnable", [&] { c.onEnable(); });
     }
     if (keep && !c.m_destroyed && !c.m_started && !c.m_pendingStart) {
         c.m_pendingStart = true;
@@ -97,7 +114,7 @@ void Scene::activate(Component& c) {
 void Scene::deactivate(Component& c) {
     if (c.m_enabled) {
         c.m_enabled = false;
-        c.onDisable();
+        guarded(c, "onDisable", [&] { c.onDisable(); });
         // Routines end with their host's activity.
         c.stopAllRoutines();
     }
@@ -163,7 +180,7 @@ void Scene::destroy(GameObject& object) {
     }
     for (Component* c : comps) {
         if (c->m_awoken) {
-            c->onDestroy();
+            guarded(*c, "onDestroy", [&] { c->onDestroy(); });
         }
     }
     for (Component* c : comps) {
@@ -182,7 +199,7 @@ void Scene::destroy(Component& component) {
     m_componentGraveyard.push_back(component.gameObject().takeComponent(component));
     deactivate(component);
     if (component.m_awoken) {
-        component.onDestroy();
+        guarded(component, "onDestroy", [&] { component.onDestroy(); });
     }
     component.markDead();
 }
@@ -209,7 +226,7 @@ void Scene::runStarts() {
             }
             c->m_started = true;
             m_updateList.push_back(ref);
-            c->start();
+            guarded(*c, "start", [&] { c->start(); });
         }
     }
 }
@@ -221,7 +238,7 @@ void Scene::runUpdates() {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_updateList[i].get();
         if (c != nullptr && !c->m_destroyed && c->m_enabled) {
-            c->update();
+            guarded(*c, "update", [&] { c->update(); });
         }
     }
     std::erase_if(m_updateList, [](const Ref<Component>& r) { return !r || r->m_destroyed; });

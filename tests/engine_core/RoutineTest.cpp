@@ -202,3 +202,29 @@ TEST_F(RoutineTest, RoutinesMayStartInAwakeAndScenesMayBeReplacedFromAFrameCall)
 }
 
 } // namespace
+
+namespace {
+
+// A screen starts a routine on a long-lived controller; the routine outlives the screen.
+struct Screen : zv::Component {
+    void openOn(zv::Component& controller, int& ticks) {
+        controller.startRoutine([](int& t) -> zv::Routine {
+            for (int i = 0; i < 5; ++i) {
+                co_await zv::nextFrame();
+                ++t;
+            }
+        }(ticks));
+    }
+};
+
+TEST_F(RoutineTest, RoutineOnALongLivedHostOutlivesTheScreenThatStartedIt) {
+    auto& screen = rt.scene().create("Screen").addComponent<Screen>();
+    int ticks = 0;
+    screen.openOn(host, ticks);
+    rt.tick();
+    zv::destroy(screen.gameObject());
+    rt.run(10);
+    EXPECT_EQ(ticks, 5);
+}
+
+} // namespace

@@ -1,9 +1,11 @@
 #include "engine/scene/Scene.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,35 @@ TEST(SceneSingleInstance, SecondInstanceRemovesItsObjectAndReplacedSceneRegister
     EXPECT_EQ(s.root().childCount(), 1u);
     zv::destroy(s.root().child(0));
     EXPECT_EQ(Controller::Instance(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+struct Faulty : zv::Component {
+    int updates = 0;
+    void start() override { throw std::runtime_error("bad start"); }
+    void update() override {
+        ++updates;
+        throw std::runtime_error("bad update");
+    }
+};
+
+TEST(SceneLifecycle, ExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> lines;
+    zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+    std::vector<std::string> j;
+    Scene s;
+    auto& f = s.create("Bad").addComponent<Faulty>();
+    s.create("Good").addComponent<Recorder>(j, "g");
+    frame(s);
+    zv::Log::setSink({});
+    EXPECT_EQ(f.updates, 1);
+    EXPECT_EQ(j, (std::vector<std::string>{"g.awake", "g.enable", "g.start", "g.update"}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Exception in start of a component on \"Bad\": bad start");
+    EXPECT_EQ(lines[1], "Exception in update of a component on \"Bad\": bad update");
 }
 
 } // namespace
