@@ -162,10 +162,10 @@ private:
         const KindModel& kind = DemoCatalog::kind(base.kind);
         // A variant shares its base weapon's numbers: draw them from a generator seeded by the
         // base weapon, then let the variant's built-in attachment change a few.
-        DemoRandom wr = DemoRandom(m_options.seed)
-                            .fork(std::hash<std::string_view>{}(base.code) ^
-                                  (static_cast<std::uint64_t>(game) << 40) ^
-                                  (static_cast<std::uint64_t>(copy) << 48));
+        DemoRandom wr =
+            DemoRandom(m_options.seed)
+                .fork(DemoRandom::hash(base.code) ^ (static_cast<std::uint64_t>(game) << 40) ^
+                      (static_cast<std::uint64_t>(copy) << 48));
         Weapon w;
         std::string prefix = game == Game::WZ ? "WZ" : "";
         std::string code = suffixed(base.code, copy, "_");

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace zorvik {
@@ -35,6 +36,15 @@ public:
     template <class T>
     const T& pick(const std::vector<T>& items) {
         return items[static_cast<std::size_t>(range(0, static_cast<int>(items.size()) - 1))];
+    }
+
+    // FNV-1a of a text: a seed that is the same on every platform (std::hash is not).
+    static std::uint64_t hash(std::string_view text) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : text) {
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        return h;
     }
 
     // A new generator whose sequence depends on this one's seed and `salt` only, so that

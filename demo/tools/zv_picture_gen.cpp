@@ -26,14 +26,6 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-std::uint64_t fnv1a(std::string_view s) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (char c : s) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return h;
-}
-
 class Canvas {
 public:
     Canvas(int w, int h)
@@ -113,7 +105,7 @@ bool contains(const std::string& s, std::string_view part) {
 
 // A side view of a weapon, its proportions by class.
 void drawWeapon(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fonts& fonts) {
-    zorvik::DemoRandom rng(fnv1a(p.address));
+    zorvik::DemoRandom rng(zorvik::DemoRandom::hash(p.address));
     Rgb metal{120, 126, 134};
     Rgb dark{70, 74, 80};
     Rgb tone = accent(rng);
@@ -154,7 +146,7 @@ void drawWeapon(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fon
 }
 
 void drawSticker(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fonts& fonts) {
-    zorvik::DemoRandom rng(fnv1a(p.address));
+    zorvik::DemoRandom rng(zorvik::DemoRandom::hash(p.address));
     Rgb tone = accent(rng);
     c.rect(0, 0, c.width(), c.height(), {0, 0, 0}, 0); // transparent corners
     c.circle(64, 64, 60, tone);
@@ -164,7 +156,7 @@ void drawSticker(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fo
 }
 
 void drawMap(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fonts& fonts) {
-    zorvik::DemoRandom rng(fnv1a(p.address));
+    zorvik::DemoRandom rng(zorvik::DemoRandom::hash(p.address));
     Rgb land{92, 120, 78}, water{52, 92, 140}, road{170, 160, 130}, block{150, 140, 120};
     c.fill(land);
     // A coast along one side and a river across.
@@ -189,7 +181,7 @@ void drawMap(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fonts&
 }
 
 void drawNews(Canvas& c, const zorvik::PictureAddresses::Picture& p, const Fonts& fonts) {
-    zorvik::DemoRandom rng(fnv1a(p.address));
+    zorvik::DemoRandom rng(zorvik::DemoRandom::hash(p.address));
     Rgb tone = accent(rng);
     c.fill(kNight);
     c.rect(0, 180, 512, 76, tone);
