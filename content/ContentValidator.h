@@ -38,7 +38,8 @@ struct ContentNumberReaders {
 //  - guides whose MenuID no menu entry has, guides whose RelatedMap has no markers, menu
 //    entries with an unknown Prefab or a map style without a map, marker positions that are
 //    not numbers.
-// Problems come in document order.
+// Problems of the document's shape come first, in document order; then the others, list by
+// list in document order.
 class ContentValidator {
 public:
     explicit ContentValidator(ContentNumberReaders readers) : m_readers(readers) {}
