@@ -1,4 +1,5 @@
 #include "stats/DamageQueries.h"
+#include "stats/LoadedWeapon.h"
 #include "stats/NumberFormat.h"
 #include "tests/stats/StatFixtures.h"
 
@@ -110,6 +111,43 @@ TEST(DamageQueriesTest, ColumnsAreTheProfilesOfTheMode) {
     EXPECT_EQ(DamageQueries::Columns(w, "MP")[1], &w.DamageStats[2]);
     EXPECT_EQ(DamageQueries::Columns(w, "").size(), 3u);
     EXPECT_EQ(DamageQueries::Columns(w, "ZOMBIES").size(), 1u);
+}
+
+} // namespace
+} // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST(StatContextTest, OperationsWithoutAContextReadTheInstalledSource) {
+    Weapon w = test::weapon("600", {test::profile("0", "20", "40", "0", "0", "0", "MP"),
+                                    test::profile("0", "20", "50", "0", "0", "0", "WZ")});
+    StatContext installed;
+    installed.codGame = "MW";
+    installed.gameModeCode = "WZ";
+    installed.currentHealth = 100;
+    installed.currentWeapon = &w;
+    installed.currentLoadout = test::loadout({test::attachment("Damage", "1.2")});
+    int reads = 0;
+    StatContext::SetSource([&] {
+        ++reads;
+        return installed;
+    });
+    LoadedWeapon loaded(w, nullptr);
+    ASSERT_TRUE(loaded.GetCalculatedDamageStats().ok());
+    ASSERT_EQ(loaded.calculatedDamageStats.size(), 1u);
+    EXPECT_FLOAT_EQ(loaded.calculatedDamageStats[0].Damage(BodyPart::Head), 50.0f);
+    EXPECT_EQ(loaded.calculatedDamageStats[0].currentHealth, 100);
+    // The stat card's evaluation takes the card's loadout: 40 x 1.2 = 48, 3 shots for 100.
+    CalculatedDamageStat card(w, w.DamageStats[0]);
+    EXPECT_FLOAT_EQ(card.Damage(BodyPart::Head), 48.0f);
+    EXPECT_EQ(card.currentHealth, 250) << "constructed objects keep the initial settings";
+    EXPECT_EQ(DamageQueries::GetSTKFormatted(w.DamageStats[0], "HEAD").value(), "3");
+    EXPECT_FLOAT_EQ(DamageQueries::GetMultiplierValue("Damage", 10.0f), 12.0f);
+    EXPECT_GE(reads, 4);
+    StatContext::SetSource({});
+    EXPECT_EQ(StatContext::Current().currentWeapon, nullptr);
+    EXPECT_FALSE(DamageQueries::GetDamage(w.DamageStats[0], "HEAD").ok());
 }
 
 } // namespace
