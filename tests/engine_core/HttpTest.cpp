@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Runtime.h"
-#include "tests/engine_core/LocalServer.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
