@@ -16,7 +16,7 @@ namespace zorvik {
 // Binary encodings of records, driven by their field tables. Two forms:
 //
 //  - positional (the content cache): every field in table order with no names. Texts of up to
-//    15 bytes are a length byte and the bytes; longer texts are written once and then referred
+//    6 bytes are a length byte and the bytes; longer texts are written once and then referred
 //    to by number, so that equal long texts share one block again after reading. Fast to read;
 //    the file header carries a fingerprint of the field tables (schemaFingerprint), so a file
 //    written with other tables is refused as a whole.
@@ -58,7 +58,7 @@ public:
         // A text in the positional form.
         void text(const Text& t) {
             std::string_view s = t;
-            if (s.size() <= Text::kMaxInline) {
+            if (s.size() <= kShortText) {
                 byte(static_cast<std::uint8_t>(s.size()));
                 raw(s);
                 return;
@@ -166,9 +166,9 @@ public:
                 return fail("unexpected end of data");
             }
             auto tag = static_cast<std::uint8_t>(*m_p);
-            if (tag <= Text::kMaxInline) {
-                if (left() >= 17) {
-                    out = Text::fromPadded(m_p + 1, tag); // 16 bytes readable after the tag
+            if (tag <= kShortText) {
+                if (left() >= 9) {
+                    out = Text::fromPadded(m_p + 1, tag); // 8 bytes readable after the tag
                     m_p += 1 + tag;
                     return true;
                 }
@@ -309,6 +309,8 @@ public:
     static std::uint64_t checksum(std::string_view bytes);
 
 private:
+    static constexpr std::size_t kShortText = 6;
+    static_assert(kShortText <= Text::kMaxInline);
     static constexpr std::uint8_t kNewLongText = 0xFE;
     static constexpr std::uint8_t kLongTextRef = 0xFD;
     static constexpr int kMaxDepth = 16;

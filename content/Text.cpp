@@ -33,18 +33,16 @@ void Text::setShared(std::string_view s) {
     char* chars = static_cast<char*>(raw) + sizeof(SharedHeader);
     std::memcpy(chars, s.data(), s.size());
     chars[s.size()] = '\0';
-    std::memset(m_bytes, 0, sizeof m_bytes);
-    std::memcpy(m_bytes, &chars, sizeof chars);
-    std::memcpy(m_bytes + 8, &header->size, sizeof header->size);
-    m_bytes[kTagByte] = kSharedTag;
+    const char* block = static_cast<const char*>(raw);
+    std::memcpy(m_bytes, &block, sizeof block);
 }
 
 void Text::addRef() const noexcept {
-    headerOf(sharedPtr())->refs.fetch_add(1, std::memory_order_relaxed);
+    headerOf(sharedChars())->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Text::releaseShared() noexcept {
-    SharedHeader* header = headerOf(sharedPtr());
+    SharedHeader* header = headerOf(sharedChars());
     if (header->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         header->~SharedHeader();
         ::operator delete(header);

@@ -15,9 +15,9 @@ namespace zorvik {
 
 // The text of one record field.
 //
-// Content holds millions of mostly short, often repeated texts, so a field is 16 bytes:
-//  - texts of up to 15 bytes live inside the object itself (no allocation; copying is a copy
-//    of 16 bytes);
+// Content holds millions of mostly short, often repeated texts, so a field is 8 bytes:
+//  - texts of up to 6 bytes live inside the object itself (no allocation; copying copies
+//    8 bytes);
 //  - longer texts live in an immutable, reference-counted block on the heap that every copy
 //    shares (copying bumps a counter; the block goes when the last copy goes).
 // A Text therefore never dangles: a record copied out of a content set (a loadout's
@@ -29,6 +29,8 @@ namespace zorvik {
 // std::string_view and const char*. The bytes are always followed by a '\0' (c_str()).
 class Text {
 public:
+    static constexpr std::size_t kMaxInline = 6;
+
     Text() noexcept { setEmpty(); }
     Text(const char* s) : Text(std::string_view(s ? s : "")) {}
     Text(const std::string& s) : Text(std::string_view(s)) {}
@@ -71,7 +73,7 @@ public:
     }
     Text& operator=(std::string_view s) {
         if (s.size() <= kMaxInline && !isShared()) {
-            setInline(s); // `s` may point into this text: setInline copies through a buffer
+            setInline(s); // `s` may point into this text: setInline copies through a word
         } else {
             Text fresh(s);
             swap(fresh);
@@ -81,56 +83,50 @@ public:
     Text& operator=(const std::string& s) { return *this = std::string_view(s); }
     Text& operator=(const char* s) { return *this = std::string_view(s ? s : ""); }
 
-    // A text of `size` bytes at `data`, where at least 16 bytes from `data` may be read (a
-    // padded parser buffer): short texts are taken with two word loads.
+    // A text of `size` bytes at `data`, where at least 8 bytes from `data` may be read (a
+    // padded parser buffer): a short text is taken with one word load.
     static Text fromPadded(const char* data, std::size_t size) {
         Text t;
         if (size > kMaxInline) {
             t.setShared(std::string_view(data, size));
             return t;
         }
-        if constexpr (std::endian::native == std::endian::little) {
-            std::uint64_t lo;
-            std::uint64_t hi;
-            std::memcpy(&lo, data, 8);
-            std::memcpy(&hi, data + 8, 8);
-            if (size < 8) {
-                lo &= size == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * size);
-                hi = 0;
-            } else {
-                hi &= size == 8 ? 0 : ~std::uint64_t{0} >> (64 - 8 * (size - 8));
-            }
-            hi = (hi & 0x00FFFFFFFFFFFFFFull) | (std::uint64_t(kMaxInline - size) << 56);
-            std::memcpy(t.m_bytes, &lo, 8);
-            std::memcpy(t.m_bytes + 8, &hi, 8);
-        } else {
-            t.setInline(std::string_view(data, size));
-        }
+        std::uint64_t word;
+        std::memcpy(&word, data, 8);
+        std::uint64_t mask = (std::uint64_t{1} << (8 * size)) - 1; // size <= 6
+        word = ((word & mask) << 8) | inlineTag(size);
+        std::memcpy(t.m_bytes, &word, 8);
         return t;
     }
 
     void swap(Text& other) noexcept {
-        unsigned char tmp[16];
+        unsigned char tmp[8];
         std::memcpy(tmp, m_bytes, sizeof tmp);
         std::memcpy(m_bytes, other.m_bytes, sizeof tmp);
         std::memcpy(other.m_bytes, tmp, sizeof tmp);
     }
 
     operator std::string_view() const noexcept { return view(); }
-    std::string_view view() const noexcept { return {data(), size()}; }
+    std::string_view view() const noexcept {
+        if (isShared()) {
+            const char* chars = sharedChars();
+            return {chars, sharedSize(chars)};
+        }
+        return {reinterpret_cast<const char*>(m_bytes + 1), inlineSize()};
+    }
     std::string str() const { return std::string(view()); }
 
     const char* data() const noexcept {
-        return isShared() ? sharedPtr() : reinterpret_cast<const char*>(m_bytes);
+        return isShared() ? sharedChars() : reinterpret_cast<const char*>(m_bytes + 1);
     }
     const char* c_str() const noexcept { return data(); }
     std::size_t size() const noexcept {
-        return isShared() ? sharedSize() : kMaxInline - m_bytes[kTagByte];
+        return isShared() ? sharedSize(sharedChars()) : inlineSize();
     }
-    bool empty() const noexcept { return size() == 0; }
+    bool empty() const noexcept { return !isShared() && inlineSize() == 0; }
 
-    // True when the text lives in a shared heap block (longer than 15 bytes).
-    bool isShared() const noexcept { return m_bytes[kTagByte] == kSharedTag; }
+    // True when the text lives in a shared heap block (longer than kMaxInline bytes).
+    bool isShared() const noexcept { return (m_bytes[0] & 1) == 0; }
 
     template <class T>
     requires std::convertible_to<const T&, std::string_view>
@@ -142,45 +138,46 @@ public:
     }
     friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
-    static constexpr std::size_t kMaxInline = 15;
-
 private:
-    static constexpr std::size_t kTagByte = 15;
-    static constexpr unsigned char kSharedTag = 0x80;
+    // Inline: byte 0 holds (size << 1) | 1, bytes 1..6 the text, the rest zeros (so the text is
+    // always terminated). Shared: the 8 bytes hold the address of the block (8-aligned, so its
+    // lowest bit, in byte 0, is 0); the block holds a reference count,
+    // the size and the characters with a terminating '\0'.
+    static constexpr std::uint64_t inlineTag(std::size_t size) { return (size << 1) | 1; }
 
     void setEmpty() noexcept {
         std::memset(m_bytes, 0, sizeof m_bytes);
-        m_bytes[kTagByte] = kMaxInline;
+        m_bytes[0] = 1;
     }
     void setInline(std::string_view s) noexcept {
-        // memmove: `s` may point into this text.
+        unsigned char bytes[8] = {};
         if (!s.empty()) {
-            std::memmove(m_bytes, s.data(), s.size());
+            std::memcpy(bytes + 1, s.data(), s.size());
         }
-        std::memset(m_bytes + s.size(), 0, kMaxInline - s.size());
-        m_bytes[kTagByte] = static_cast<unsigned char>(kMaxInline - s.size());
+        bytes[0] = static_cast<unsigned char>(inlineTag(s.size()));
+        std::memcpy(m_bytes, bytes, sizeof bytes);
     }
+    std::size_t inlineSize() const noexcept { return m_bytes[0] >> 1; }
     void setShared(std::string_view s);
     void addRef() const noexcept;
     void releaseShared() noexcept;
-    const char* sharedPtr() const noexcept {
-        const char* p;
-        std::memcpy(&p, m_bytes, sizeof p);
-        return p;
+    const char* sharedChars() const noexcept {
+        const char* block;
+        std::memcpy(&block, m_bytes, sizeof block);
+        return block + 8;
     }
-    std::uint32_t sharedSize() const noexcept {
+    static std::size_t sharedSize(const char* chars) noexcept {
         std::uint32_t n;
-        std::memcpy(&n, m_bytes + 8, sizeof n);
+        std::memcpy(&n, chars - 4, sizeof n);
         return n;
     }
 
-    // Inline: bytes 0..14 hold the text and zero padding, byte 15 holds 15 - size (so a text of
-    // 15 bytes is terminated by the tag itself). Shared: bytes 0..7 point at the block's
-    // characters, bytes 8..11 hold the size, byte 15 holds kSharedTag.
-    alignas(8) unsigned char m_bytes[16];
+    alignas(8) unsigned char m_bytes[8];
 };
 
-static_assert(sizeof(Text) == 16);
+static_assert(sizeof(Text) == 8);
+static_assert(std::endian::native == std::endian::little,
+              "the inline/shared tag is the lowest bit of the first byte");
 
 } // namespace zorvik
 

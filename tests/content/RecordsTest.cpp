@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace zorvik {
@@ -42,6 +43,12 @@ TEST(TextTest, SharedTextOutlivesItsSource) {
     EXPECT_EQ(view.size(), 39u);
     EXPECT_TRUE(Text("a") < Text("b"));
     EXPECT_TRUE("x" == Text("x"));
+    for (std::size_t n = 0; n <= 8; ++n) {
+        const char padded[] = "abcdefghijklmnop";
+        Text t = Text::fromPadded(padded, n);
+        EXPECT_EQ(t, std::string_view(padded, n));
+        EXPECT_EQ(std::strlen(t.c_str()), n);
+    }
     EXPECT_NE(Text("x"), std::string("X"));
 }
 

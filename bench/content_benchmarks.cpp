@@ -1,0 +1,263 @@
+// Reading the content document into records and writing/reloading the content cache, each in
+// MB/s beside the baselines of the same bytes: reading the file, and simdjson On-Demand touching
+// every string. Fixtures: $ZV_FIXTURES (or <build>/fixtures)/content-10mb.json and
+// content-50mb.json, written by zv_fixture_gen.
+
+#include "content/ContentCache.h"
+#include "content/ContentFeed.h"
+#include "content/DataFile.h"
+#include "engine/storage/Storage.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <unordered_set>
+
+namespace {
+
+namespace ondemand = simdjson::ondemand;
+using zorvik::LocalData;
+
+std::filesystem::path fixtureDir() {
+    const char* env = std::getenv("ZV_FIXTURES");
+    return env ? std::filesystem::path(env) : std::filesystem::path(ZV_BINARY_DIR) / "fixtures";
+}
+
+// The fixture's bytes, with spare capacity for the parser's padding.
+const std::string& fixture(const std::string& name) {
+    static std::map<std::string, std::string> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end()) {
+        auto bytes = zorvik::DataFile::readFile((fixtureDir() / name).string());
+        if (!bytes) {
+            std::fprintf(stderr, "missing fixture %s (run zv_fixture_gen DIR)\n", name.c_str());
+            std::exit(1);
+        }
+        std::string s = std::move(bytes).value();
+        s.reserve(s.size() + simdjson::SIMDJSON_PADDING);
+        it = loaded.emplace(name, std::move(s)).first;
+    }
+    return it->second;
+}
+
+std::size_t touchValue(ondemand::value value) {
+    switch (value.type().value_unsafe()) {
+    case ondemand::json_type::string:
+        return value.get_string().value_unsafe().size();
+    case ondemand::json_type::array: {
+        std::size_t n = 0;
+        for (auto element : value.get_array().value_unsafe()) {
+            n += touchValue(element.value_unsafe());
+        }
+        return n;
+    }
+    case ondemand::json_type::object: {
+        std::size_t n = 0;
+        for (auto field : value.get_object().value_unsafe()) {
+            n += touchValue(field.value_unsafe().value());
+        }
+        return n;
+    }
+    default:
+        return 0;
+    }
+}
+
+void setThroughput(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+// --- baselines ---
+
+void BM_ReadJsonFile(benchmark::State& state, const std::string& name) {
+    const std::string path = (fixtureDir() / name).string();
+    for (auto _ : state) {
+        auto bytes = zorvik::DataFile::readFile(path);
+        benchmark::DoNotOptimize(bytes.value().data());
+    }
+    setThroughput(state, fixture(name).size());
+}
+
+// simdjson On-Demand over the same bytes, touching (unescaping) every string value; a fresh
+// parser each time, as the app parses once per download.
+void BM_SimdjsonOnDemandTouch(benchmark::State& state, const std::string& name) {
+    const std::string& json = fixture(name);
+    simdjson::padded_string_view padded(json.data(), json.size(), json.capacity());
+    for (auto _ : state) {
+        ondemand::parser parser;
+        auto doc = parser.iterate(padded).value_unsafe();
+        std::size_t n = 0;
+        for (auto field : doc.get_object().value_unsafe()) {
+            n += touchValue(field.value_unsafe().value());
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    setThroughput(state, json.size());
+}
+
+// --- ours ---
+
+void BM_ParseAndMap(benchmark::State& state, const std::string& name) {
+    std::string json = fixture(name); // a copy with spare capacity: read in place
+    json.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+    for (auto _ : state) {
+        auto data = zorvik::ContentFeed::parseContent(json);
+        if (!data) {
+            state.SkipWithError(data.error().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(data.value().MW_Weapons.data());
+    }
+    setThroughput(state, json.size());
+}
+
+// The same from a string_view (the document is copied into a padded buffer first).
+void BM_ParseAndMapCopying(benchmark::State& state, const std::string& name) {
+    std::string_view json = fixture(name);
+    for (auto _ : state) {
+        auto data = zorvik::ContentFeed::parseContent(json);
+        benchmark::DoNotOptimize(data.value().MW_Weapons.data());
+    }
+    setThroughput(state, json.size());
+}
+
+struct CacheFolder {
+    std::filesystem::path path;
+    CacheFolder()
+        : path(std::filesystem::temp_directory_path() /
+               ("zv-bench-cache-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~CacheFolder() { std::filesystem::remove_all(path); }
+};
+
+LocalData parsedFixture(const std::string& name) {
+    return zorvik::ContentFeed::parseContent(std::string_view(fixture(name))).value();
+}
+
+void BM_CacheWrite(benchmark::State& state, const std::string& name) {
+    LocalData data = parsedFixture(name);
+    CacheFolder folder;
+    zv::Storage storage(folder.path);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::string bytes = zorvik::ContentCache::encode(data);
+        size = bytes.size();
+        if (!storage.replace(zorvik::ContentCache::kFileName, bytes)) {
+            state.SkipWithError("cannot write the cache");
+            return;
+        }
+    }
+    setThroughput(state, size);
+    state.counters["cache/JSON"] = static_cast<double>(size) / fixture(name).size();
+}
+
+void BM_CacheReadFile(benchmark::State& state, const std::string& name) {
+    CacheFolder folder;
+    zv::Storage storage(folder.path);
+    (void)zorvik::ContentCache::save(storage, parsedFixture(name));
+    const std::string path = storage.pathOf(zorvik::ContentCache::kFileName).string();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bytes = zorvik::DataFile::readFile(path);
+        size = bytes.value().size();
+        benchmark::DoNotOptimize(bytes.value().data());
+    }
+    setThroughput(state, size);
+}
+
+void BM_CacheReload(benchmark::State& state, const std::string& name) {
+    CacheFolder folder;
+    zv::Storage storage(folder.path);
+    LocalData original = parsedFixture(name);
+    (void)zorvik::ContentCache::save(storage, original);
+    std::size_t size = std::filesystem::file_size(storage.pathOf(zorvik::ContentCache::kFileName));
+    for (auto _ : state) {
+        LocalData data = zorvik::ContentCache::load(storage);
+        benchmark::DoNotOptimize(data.MW_Weapons.data());
+    }
+    setThroughput(state, size);
+    if (!(zorvik::ContentCache::load(storage) == original)) {
+        state.SkipWithError("the reloaded content differs");
+    }
+}
+
+// --- memory of the content set ---
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+struct MemoryCount {
+    std::size_t bytes = 0;
+    std::unordered_set<const char*> blocks;
+
+    template <class T>
+    void value(const T& v) {
+        if constexpr (std::is_same_v<T, zorvik::Text>) {
+            if (v.isShared() && blocks.insert(v.data()).second) {
+                bytes += (8 + v.size() + 1 + 15) / 16 * 16 + 8; // block, rounded as malloc does
+            }
+        } else if constexpr (IsVector<T>::value) {
+            bytes += v.capacity() * sizeof(typename T::value_type);
+            for (const auto& item : v) {
+                value(item);
+            }
+        } else if constexpr (zorvik::FieldRecord<T>) {
+            for (const auto& field : T::fieldTable().fields()) {
+                std::visit([&](auto member) { value(v.*member); }, field.member);
+            }
+        }
+    }
+};
+
+void BM_ContentSetMemory(benchmark::State& state, const std::string& name) {
+    LocalData data = parsedFixture(name);
+    MemoryCount count;
+    count.bytes = sizeof(LocalData);
+    count.value(data);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(count.bytes);
+    }
+    state.counters["content MB"] = static_cast<double>(count.bytes) / 1e6;
+    state.counters["JSON MB"] = static_cast<double>(fixture(name).size()) / 1e6;
+    state.counters["content/JSON"] = static_cast<double>(count.bytes) / fixture(name).size();
+}
+
+void registerAll() {
+    for (const char* name : {"content-10mb.json", "content-50mb.json"}) {
+        const std::string n = name;
+        const std::string tag = n.substr(8, n.size() - 13); // "10mb", "50mb"
+        auto add = [&](const char* what, void (*fn)(benchmark::State&, const std::string&)) {
+            benchmark::RegisterBenchmark((std::string(what) + "/" + tag).c_str(), fn, n)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(1.0);
+        };
+        add("ReadJsonFile", BM_ReadJsonFile);
+        add("SimdjsonOnDemandTouch", BM_SimdjsonOnDemandTouch);
+        add("ParseAndMap", BM_ParseAndMap);
+        add("ParseAndMapCopying", BM_ParseAndMapCopying);
+        add("CacheWrite", BM_CacheWrite);
+        add("CacheReadFile", BM_CacheReadFile);
+        add("CacheReload", BM_CacheReload);
+        add("ContentSetMemory", BM_ContentSetMemory);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
