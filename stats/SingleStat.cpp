@@ -1,0 +1,50 @@
+#include "stats/SingleStat.h"
+
+#include "content/Loadout.h"
+
+namespace zorvik {
+
+namespace {
+
+std::span<const Attachment> loadoutOf(const StatContext& context) {
+    if (!context.currentLoadout) {
+        return {};
+    }
+    return context.currentLoadout->Attachments;
+}
+
+} // namespace
+
+void SingleStat::Initialize(const Weapon& weapon, std::string_view statName) {
+    Initialize(weapon, statName, StatContext::Current());
+}
+
+void SingleStat::Initialize(const Weapon& weapon, std::string_view statName,
+                            const StatContext& context) {
+    show(StatLine::Initialize(weapon, statName, loadoutOf(context), context.codGame));
+}
+
+void SingleStat::InitializeDamage(const Weapon& /*weapon*/, std::string_view statName) {
+    StatContext context = StatContext::Current();
+    show(StatLine::InitializeDamage(statName, loadoutOf(context), context.codGame));
+}
+
+float SingleStat::GetMultiplier(std::string_view statName) const {
+    StatContext context = StatContext::Current();
+    return StatLine::GetMultiplier(statName, loadoutOf(context), context.codGame);
+}
+
+void SingleStat::show(StatLineTexts texts) {
+    m_texts = std::move(texts);
+    if (zv::Label* label = statNameText.get()) {
+        label->setText(m_texts.statNameText);
+    }
+    if (zv::Label* label = statValue.get()) {
+        label->setText(m_texts.statValue);
+    }
+    if (zv::Label* label = statChange.get()) {
+        label->setText(m_texts.statChange);
+    }
+}
+
+} // namespace zorvik
