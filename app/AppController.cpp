@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/RectTransform.h"
 
 #include <cstdio>
 
@@ -12,9 +13,10 @@ void AppController::start() {
     runtime.time().setTargetFrameRate(60);
     codGame = runtime.prefs().getString(kCODGameKey, kDefaultCODGame);
 
-    if (zv::GameObject* canvas = zorvikCanvas.get()) {
-        canvasWidth = canvas->rect.sizeDelta.x;
-        canvasHeight = canvas->rect.sizeDelta.y;
+    if (zv::Canvas* canvas = zorvikCanvas.get()) {
+        const zv::Vec2 size = zv::rectSize(canvas->gameObject());
+        canvasWidth = size.x;
+        canvasHeight = size.y;
     }
     // A diagnostic line, written to the platform log without the app's prefix.
     char line[96];

@@ -3,6 +3,7 @@
 #include "app/CWGameMode.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
+#include "engine/ui/Canvas.h"
 
 #include <string>
 #include <string_view>
@@ -22,8 +23,8 @@ public:
     std::string codGame{kDefaultCODGame};
     // The camo tracker's mode for the CW game; not persisted.
     CWGameMode cwGameMode = CWGameMode::Multiplayer;
-    // The root canvas object of the interface (set in the scene).
-    zv::ObjectRef zorvikCanvas;
+    // The root canvas of the interface (set in the scene).
+    zv::Ref<zv::Canvas> zorvikCanvas;
     // Size of the root canvas rectangle in canvas units, measured at first start.
     float canvasWidth = 0.0f;
     float canvasHeight = 0.0f;

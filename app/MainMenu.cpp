@@ -1,0 +1,125 @@
+#include "app/MainMenu.h"
+
+#include "app/AppController.h"
+#include "content/DataAccess.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+#include <array>
+
+namespace zorvik {
+
+void MainMenu::onEnable() {
+    InitializeQuickAccess();
+}
+
+void MainMenu::start() {
+    Initialize();
+}
+
+void MainMenu::Initialize() {
+    if (statsVersionText) {
+        const ContentScope scope = DataAccess::CurrentScope();
+        std::string text;
+        if (scope.content != nullptr) {
+            text.append(scope.content->version.PublishDate.view());
+        }
+        text.append("\n");
+        if (scope.content != nullptr) {
+            text.append(scope.content->version.VersionNumber.view());
+        }
+        statsVersionText->setText(text);
+    }
+
+    if (const Guide* note = DataAccess::GetLatestAppUpdate(kAppUpdatesMenu)) {
+        if (newsBox) {
+            newsBox->setText(removeSmallTextTags(note->TextArea1));
+        }
+        if (newsBoxButton) {
+            newsBoxButton->onClick.removeAllListeners();
+            zv::ObjectRef page = newsPageView;
+            newsBoxButton->onClick.addListener([page] {
+                // The news page fills itself from the content when it is shown.
+                (void)page;
+            });
+        }
+    }
+
+    ShowQuickAccessBox(false);
+    InitializeQuickAccess();
+}
+
+void MainMenu::SetCODGame(const std::string& codGame) {
+    zv::ZVDebug::Log("SetCODGame: " + codGame);
+    if (AppController* app = AppController::Instance()) {
+        app->codGame = codGame;
+    }
+    zv::Runtime::current().prefs().setString(AppController::kCODGameKey, codGame);
+
+    const std::array<std::pair<const char*, zv::Ref<GameModeButton>*>, 3> buttons{{
+        {"MW", &MWButton},
+        {"CW", &CWButton},
+        {"WZ", &WZButton},
+    }};
+    bool known = false;
+    for (const auto& [code, button] : buttons) {
+        known = known || codGame == code;
+    }
+    if (known) {
+        for (const auto& [code, button] : buttons) {
+            if (GameModeButton* b = button->get()) {
+                if (codGame == code) {
+                    b->Open();
+                } else {
+                    b->Close();
+                }
+            }
+        }
+    }
+    RefreshQuickAccess();
+}
+
+void MainMenu::RefreshQuickAccess() {
+    ShowQuickAccessBox(false);
+    InitializeQuickAccess();
+}
+
+void MainMenu::ShowQuickAccessBox(bool show) {
+    if (quickAccessInfoBox) {
+        quickAccessInfoBox->setActive(show);
+    }
+}
+
+void MainMenu::destroyAll() {
+    if (!quickAccessContainer) {
+        return;
+    }
+    for (zv::GameObject* child : quickAccessContainer->children()) {
+        if (child->name() != kNewsAndTipRow && child->name() != kComingThisWeekRow) {
+            zv::destroy(child);
+        }
+    }
+}
+
+void MainMenu::InitializeQuickAccess() {
+    destroyAll();
+}
+
+std::string MainMenu::removeSmallTextTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t hit = text.find(kSmallTextTag, pos);
+        if (hit == std::string_view::npos) {
+            out.append(text.substr(pos));
+            return out;
+        }
+        out.append(text.substr(pos, hit - pos));
+        pos = hit + kSmallTextTag.size();
+    }
+}
+
+} // namespace zorvik

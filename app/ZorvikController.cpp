@@ -1,0 +1,52 @@
+#include "app/ZorvikController.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+namespace zorvik {
+
+void ZorvikController::start() {
+    zv::Runtime::current().time().setTargetFrameRate(60);
+}
+
+std::string ZorvikController::progressText(float progress) {
+    const double percent = std::trunc(static_cast<double>(progress) * 100.0);
+    return "Download Progress: " + std::to_string(static_cast<long long>(percent)) + "%";
+}
+
+void ZorvikController::setLoadingProgress(float progress) {
+    if (loadingScreenProgressBar) {
+        loadingScreenProgressBar->setFillAmount(progress);
+    }
+    if (loadingScreenProgressText) {
+        loadingScreenProgressText->setText(progressText(progress));
+    }
+}
+
+void ZorvikController::showLoadingScreen() {
+    setLoadingProgress(0.0f);
+    if (loadingScreen) {
+        loadingScreen->setActive(true);
+    }
+}
+
+void ZorvikController::hideLoadingScreen() {
+    if (loadingScreen) {
+        loadingScreen->setActive(false);
+    }
+}
+
+void ZorvikController::LoadV1Scene() {
+    scene().loadScene(kV1SceneName);
+}
+
+void ZorvikController::LoadV2Scene() {
+    scene().loadScene(kV2SceneName);
+}
+
+} // namespace zorvik

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace zv {
+class Canvas;
+class GameObject;
+class Scene;
+} // namespace zv
+
+namespace zorvik {
+
+class AppController;
+class ZorvikController;
+
+// The long-lived controllers every scene carries, on one object named "Controllers".
+struct AppControllers {
+    zv::GameObject* object = nullptr;
+    AppController* app = nullptr;
+    ZorvikController* zorvik = nullptr;
+};
+
+// Creates the "Controllers" object as the first object of the scene, with the controllers and
+// their build settings (SceneSettings). The loading screen and the canvas are wired by the caller.
+AppControllers addAppControllers(zv::Scene& scene);
+
+} // namespace zorvik

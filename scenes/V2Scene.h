@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zv {
+class Scene;
+}
+
+namespace zorvik {
+
+// Builds the main scene, "V2Scene New": the app's controllers, the home screen and the loading
+// screen on one portrait canvas.
+void buildV2Scene(zv::Scene& scene);
+
+} // namespace zorvik
