@@ -1,0 +1,72 @@
+// The saved-data file (saveddata.data). With the first byte even the rest is the payload, framed
+// here with a valid header so that the record reader is reached; odd, the rest is the whole file.
+#include "content/DataFile.h"
+#include "content/SavedDataFile.h"
+#include "fuzz/FuzzSupport.h"
+#include "tests/content/RecordFiller.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ZV_FUZZ_WRITE_SEEDS=DIR writes seed files to DIR from records filled through their field
+// tables, then fuzzing goes on as usual.
+void writeSeed(const std::string& dir, const std::string& name, char mode, std::string_view bytes) {
+    std::ofstream out(dir + "/" + name, std::ios::binary);
+    out.put(mode);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* dir = std::getenv("ZV_FUZZ_WRITE_SEEDS");
+    if (dir == nullptr) {
+        return 0;
+    }
+    using namespace zorvik;
+    std::vector<std::pair<std::string, SavedData>> sets;
+    sets.emplace_back("empty", SavedData{});
+    for (std::size_t n : {1, 2}) {
+        SavedData filled;
+        zorvik::test::RecordFiller(n).fill(filled);
+        sets.emplace_back("filled-" + std::to_string(n), std::move(filled));
+    }
+    for (const auto& [name, set] : sets) {
+        const std::string file = SavedDataFile::encode(set);
+        writeSeed(dir, name + ".payload", 0, std::string_view(file).substr(DataFile::kHeaderSize));
+        writeSeed(dir, name + ".file", 1, file);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zorvik;
+    zv::fuzz::quietLog();
+    if (size == 0) {
+        return 0;
+    }
+    const std::string_view rest = zv::fuzz::text(data + 1, size - 1);
+    std::string file;
+    if (data[0] % 2 == 0) {
+        const DataFile::Kind kind{SavedDataFile::kMagic, SavedDataFile::kFormatVersion, 0};
+        file = DataFile::wrap(kind, rest);
+    } else {
+        file = std::string(rest);
+    }
+    auto decoded = SavedDataFile::decode(file);
+    if (!decoded) {
+        zv::fuzz::check(!decoded.error().empty(), "a refusal says why");
+        return 0;
+    }
+    const std::string again = SavedDataFile::encode(decoded.value());
+    auto reread = SavedDataFile::decode(again);
+    zv::fuzz::check(reread.ok(), "written saved data reads back");
+    zv::fuzz::check(reread.value() == decoded.value(), "the records survive a write and read");
+    zv::fuzz::check(SavedDataFile::encode(reread.value()) == again, "writing is deterministic");
+    return 0;
+}

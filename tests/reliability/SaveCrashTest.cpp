@@ -1,0 +1,285 @@
+// Saves killed with SIGKILL at random moments: after every kill the saved-data file reads and
+// holds exactly the saved data from before or after the save in progress.
+//
+// The child is this test program run again with ZV_SAVE_CHILD=<folder>:<fd> in its environment:
+// it loads the saved data of the folder (continuing the numbered series from the file) and saves
+// the next number over and over, telling the parent on the pipe `fd` which save it begins ("B n")
+// and which have finished ("E n"), until it is killed.
+#include "content/SavedDataFile.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Storage.h"
+#include "tests/reliability/SavedDataSeries.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <poll.h>
+#include <random>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using zorvik::SavedDataFile;
+using zorvik::test::savedDataNumber;
+using zorvik::test::savedDataNumberOf;
+
+constexpr const char* kChildVariable = "ZV_SAVE_CHILD";
+
+void say(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    // Lines are far shorter than PIPE_BUF, so each write is whole.
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        ::_exit(4);
+    }
+}
+
+[[noreturn]] void runSaveChild(const std::string& spec) {
+    const auto colon = spec.rfind(':');
+    const std::string folder = spec.substr(0, colon);
+    const int fd = std::atoi(spec.c_str() + colon + 1);
+    zv::Log::setStderrEnabled(false);
+    zv::Storage storage(folder);
+    auto loaded = SavedDataFile::load(storage);
+    if (!loaded.movedAsideTo.empty() || !loaded.writable) {
+        say(fd, "M " + loaded.movedAsideTo);
+        ::_exit(3);
+    }
+    auto number = savedDataNumberOf(loaded.data);
+    if (!number) {
+        say(fd, "X");
+        ::_exit(3);
+    }
+    std::uint64_t n = *number;
+    say(fd, "R " + std::to_string(n));
+    for (;;) {
+        ++n;
+        const zorvik::SavedData next = savedDataNumber(n);
+        say(fd, "B " + std::to_string(n));
+        if (zv::Status saved = SavedDataFile::save(storage, next); !saved) {
+            say(fd, "F " + saved.error());
+            ::_exit(3);
+        }
+        say(fd, "E " + std::to_string(n));
+    }
+}
+
+// Turns this process into the saving child before any test runs, when asked to.
+class SaveChildEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (const char* spec = std::getenv(kChildVariable)) {
+            runSaveChild(spec);
+        }
+    }
+};
+[[maybe_unused]] const auto* const kSaveChild =
+    ::testing::AddGlobalTestEnvironment(new SaveChildEnvironment);
+
+// What the child said before it was killed.
+struct ChildReport {
+    std::optional<std::uint64_t> started; // "R": the number it read at start
+    std::optional<std::uint64_t> begun;   // last "B"
+    std::optional<std::uint64_t> ended;   // last "E"
+    std::string problem;                  // "M", "X" or "F" lines
+};
+
+ChildReport parseReport(const std::string& text) {
+    ChildReport r;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.size() < 1) {
+            continue;
+        }
+        const std::string arg = line.size() > 2 ? line.substr(2) : "";
+        switch (line[0]) {
+        case 'R':
+            r.started = std::stoull(arg);
+            break;
+        case 'B':
+            r.begun = std::stoull(arg);
+            break;
+        case 'E':
+            r.ended = std::stoull(arg);
+            break;
+        default:
+            r.problem += line + "\n";
+            break;
+        }
+    }
+    return r;
+}
+
+class SavingChild {
+public:
+    explicit SavingChild(const std::filesystem::path& folder) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "pipe: " << std::strerror(errno);
+            return;
+        }
+        m_read = fds[0];
+        const std::string variable =
+            std::string(kChildVariable) + "=" + folder.string() + ":" + std::to_string(fds[1]);
+        std::vector<char*> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (std::strncmp(*e, kChildVariable, std::strlen(kChildVariable)) != 0) {
+                env.push_back(*e);
+            }
+        }
+        env.push_back(const_cast<char*>(variable.c_str()));
+        env.push_back(nullptr);
+        // The child runs no test: its environment set-up takes over first. The filter only has to
+        // match a test so that set-up runs.
+        std::string self = "tests_reliability";
+        std::string filter = "--gtest_filter=SaveCrash.*";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::fcntl(fds[1], F_SETFD, 0); // the write end stays open across exec
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::execve("/proc/self/exe", argv, env.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        if (m_pid < 0) {
+            ADD_FAILURE() << "fork: " << std::strerror(errno);
+        }
+    }
+    ~SavingChild() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_read >= 0) {
+            ::close(m_read);
+        }
+    }
+
+    // Reads until the child has said it is saving ("R" and more) or `limit` passes.
+    bool waitUntilRunning(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (m_text.find('\n') == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Kills the child, reaps it and returns everything it said. Fails the test unless the kill
+    // is what ended it.
+    ChildReport kill() {
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        while (readSome(5000)) {
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child ended by itself (status " << status << "): " << m_text;
+        return parseReport(m_text);
+    }
+
+private:
+    // False at the end of the pipe, on error or when nothing came within `timeoutMs`.
+    bool readSome(int timeoutMs) {
+        pollfd p{m_read, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) {
+            return false;
+        }
+        char buf[4096];
+        const ssize_t n = ::read(m_read, buf, sizeof buf);
+        if (n <= 0) {
+            return false;
+        }
+        m_text.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t m_pid = -1;
+    int m_read = -1;
+    std::string m_text;
+};
+
+int killCount() {
+    if (const char* n = std::getenv("ZV_RELIABILITY_KILLS")) {
+        return std::max(1, std::atoi(n));
+    }
+    return 200;
+}
+
+TEST(SaveCrash, SavedDataSurvivesKillsAtRandomMoments) {
+    zv::test::TempDir dir;
+    zv::Storage storage(dir.path());
+    const int kills = killCount();
+    const auto seed =
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::mt19937 random(seed);
+    // Saves take a few milliseconds: kill anywhere from at once to a few saves in.
+    std::uniform_int_distribution<int> delayUs(0, 12000);
+
+    int duringSave = 0;
+    std::uint64_t last = 0;
+    for (int k = 0; k < kills; ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k + 1) + " of " + std::to_string(kills) + ", seed " +
+                     std::to_string(seed));
+        SavingChild child(dir.path());
+        ASSERT_TRUE(child.waitUntilRunning(std::chrono::seconds(30))) << "the child did not start";
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        const ChildReport report = child.kill();
+        ASSERT_EQ(report.problem, "");
+        ASSERT_TRUE(report.started.has_value());
+
+        // The numbers the file may hold: the last finished save, or the one under way.
+        const std::uint64_t before = report.ended.value_or(*report.started);
+        const bool inSave = report.begun && *report.begun > before;
+        duringSave += inSave ? 1 : 0;
+
+        auto bytes = storage.read(SavedDataFile::kFileName);
+        ASSERT_TRUE(bytes.ok()) << "the saved-data file is gone: " << bytes.error();
+        auto decoded = SavedDataFile::decode(bytes.value());
+        ASSERT_TRUE(decoded.ok()) << "the saved-data file does not read: " << decoded.error();
+        const auto held = savedDataNumberOf(decoded.value());
+        ASSERT_TRUE(held.has_value()) << "the file holds no whole saved data of the series";
+        if (inSave) {
+            ASSERT_TRUE(*held == before || *held == *report.begun)
+                << "holds " << *held << ", expected " << before << " or " << *report.begun;
+        } else {
+            ASSERT_EQ(*held, before);
+        }
+        ASSERT_GE(*held, last) << "an older save came back";
+        last = *held;
+    }
+    std::size_t leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    }
+    // Figures for the reliability notes.
+    std::printf("kills survived: %d (%d during a save), saves completed: %llu, seed %u, "
+                "temporary files left by killed saves: %zu\n",
+                kills, duringSave, static_cast<unsigned long long>(last), seed, leftovers);
+    EXPECT_GT(duringSave, 0) << "no kill hit a save in progress";
+    EXPECT_GT(last, static_cast<std::uint64_t>(kills / 4)) << "too few saves between kills";
+}
+
+} // namespace
