@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/driver/DriverCommand.h"
+#include "engine/scene/Vec2.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+class GameObject;
+class Host;
+
+// The outcome of one automation command: whether it passed, and what it prints (one or more
+// lines, no trailing line break).
+struct DriverResult {
+    bool ok = true;
+    std::string message;
+
+    static DriverResult success(std::string message) { return {true, std::move(message)}; }
+    static DriverResult failure(std::string message) { return {false, std::move(message)}; }
+};
+
+// Drives a running interface the way a player would, for scripts and tests:
+//
+//   zv::Driver driver(host);
+//   auto r = driver.run("tap \"OK\"");          // r.ok, r.message
+//   driver.run("expect-text \"Saved\"");
+//
+// Taps, slides, typing, choices, drags and the wheel go through the input and hit-testing
+// (press and release of a finger at the target's visible centre, moves in between), so a
+// covered, hidden or disabled control cannot be used. Texts are compared with rich-text tags
+// removed and line breaks written as the two characters \n. Output is deterministic: frames are
+// fixed-step, and dumps list objects in tree order with rounded numbers.
+class Driver {
+public:
+    explicit Driver(Host& host);
+
+    DriverResult run(std::string_view line);
+    DriverResult execute(const DriverCommand& command);
+    // Runs every line; prints each result to `out`, stops at the first failure. Returns the exit
+    // status (0: every command passed).
+    int runScript(std::istream& in, std::ostream& out);
+
+    // Every visible label's raw text in tree order (line breaks as \n).
+    std::vector<std::string> texts();
+    // The visible tree as JSON (see the dump command).
+    std::string dumpJson();
+    // The object at a path of names from below the scene root joined by '/', or nullptr.
+    GameObject* find(std::string_view path);
+
+    // Frames a settle may take at most per second of its bound.
+    static constexpr int kFramesPerSecond = 60;
+
+private:
+    DriverResult tapObject(GameObject& target, const std::string& what);
+    DriverResult pressAndRelease(Vec2 screenPoint);
+    // The visible centre of an object on screen; false when nothing of it is visible.
+    bool visibleCenter(GameObject& object, Vec2& screenPoint);
+    DriverResult checkHit(GameObject& target, Vec2 screenPoint, const std::string& what);
+    void frames(int count);
+
+    Host& m_host;
+};
+
+} // namespace zv

@@ -1,0 +1,261 @@
+#include "engine/driver/Host.h"
+
+#include "engine/driver/Driver.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Navigator.h"
+#include "engine/ui/Screen.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace zv {
+
+namespace {
+
+Vec2 windowPoint(float x, float y) {
+    return Screen::windowToScreen({x, y});
+}
+
+} // namespace
+
+Host::Host(HostOptions options) : m_options(std::move(options)) {
+    if (m_options.headless || !m_options.script.empty()) {
+        m_options.runtime.fixedStep = true;
+    }
+}
+
+Host::~Host() {
+    m_events.reset();
+    m_runtime.reset();
+    m_renderer.reset();
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+    Input::reset();
+    if (m_sdlStarted) {
+        SDL_QuitSubSystem(m_options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+Status Host::open() {
+    int width = m_options.width > 0 ? m_options.width : 540;
+    int height = m_options.height > 0 ? m_options.height : 960;
+    Uint32 systems = m_options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(systems) != 0) {
+        return Status::failure(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    m_sdlStarted = true;
+    if (m_options.headless) {
+        m_renderer = Renderer::offscreen(width, height);
+        if (!m_renderer) {
+            return Status::failure(std::string("cannot render offscreen: ") + SDL_GetError());
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (m_window == nullptr) {
+            return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        m_renderer = Renderer::forWindow(m_window);
+        if (!m_renderer) {
+            return Status::failure(std::string("cannot draw in the window: ") + SDL_GetError());
+        }
+        SDL_GetWindowSize(m_window, &width, &height);
+        SDL_StopTextInput();
+    }
+    Screen::setWindowSize(width, height);
+    Input::reset();
+    m_runtime = std::make_unique<Runtime>(m_options.runtime);
+    m_events = std::make_unique<EventSystem>();
+    if (m_options.registerScenes) {
+        m_options.registerScenes(m_runtime->scene());
+    }
+    return Status::success();
+}
+
+void Host::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Screen::setWindowSize(e.window.data1, e.window.data2);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                Input::mouseDown(
+                    windowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                Input::mouseUp(
+                    windowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::mouseMove(
+                    windowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                float dy = e.wheel.preciseY;
+                float dx = e.wheel.preciseX;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                    dx = -dx;
+                    dy = -dy;
+                }
+                Input::wheel(Input::mousePosition(), {dx, dy});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vec2 p = windowPoint(e.tfinger.x * static_cast<float>(Screen::windowWidth()),
+                                 e.tfinger.y * static_cast<float>(Screen::windowHeight()));
+            int id = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+            if (e.type == SDL_FINGERDOWN) {
+                Input::fingerDown(id, p);
+            } else if (e.type == SDL_FINGERMOTION) {
+                Input::fingerMove(id, p);
+            } else {
+                Input::fingerUp(id, p);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::text(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                Input::key(TextInput::Kind::Backspace);
+            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                Input::key(TextInput::Kind::Submit);
+            } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                if (InputField::focused() != nullptr) {
+                    Input::key(TextInput::Kind::Cancel);
+                } else if (Navigator* nav = Navigator::current()) {
+                    nav->back();
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Host::layout() {
+    LayoutRebuilder::layoutScene(scene());
+}
+
+void Host::draw() {
+    m_renderer->clear(Color::black());
+    CanvasRenderer::draw(scene(), *m_renderer);
+    m_renderer->present();
+    m_renderer->collectGarbage();
+}
+
+void Host::frame() {
+    if (!m_options.headless) {
+        pumpEvents();
+    }
+    if (m_renderer->isOffscreen()) {
+        m_renderer->resizeOffscreen(Screen::windowWidth(), Screen::windowHeight());
+    }
+    layout();
+    m_events->process(scene());
+    m_runtime->tick();
+    layout();
+    draw();
+    Input::beginFrame();
+    if (!m_options.headless) {
+        bool wantText = InputField::focused() != nullptr;
+        if (wantText != m_textInput) {
+            m_textInput = wantText;
+            if (wantText) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
+        }
+    }
+}
+
+int Host::run() {
+    while (!m_quit) {
+        frame();
+        m_runtime->waitForNextFrame();
+    }
+    return 0;
+}
+
+Status Host::screenshot(const std::string& path) {
+    layout();
+    auto shot = Renderer::offscreen(Screen::windowWidth(), Screen::windowHeight());
+    if (!shot) {
+        return Status::failure("cannot render offscreen");
+    }
+    shot->clear(Color::black());
+    CanvasRenderer::draw(scene(), *shot);
+    shot->present();
+    return shot->savePng(path);
+}
+
+void Host::resize(int width, int height) {
+    if (m_window != nullptr) {
+        SDL_SetWindowSize(m_window, width, height);
+        SDL_GetWindowSize(m_window, &width, &height);
+    }
+    Screen::setWindowSize(width, height);
+    if (m_renderer && m_renderer->isOffscreen()) {
+        m_renderer->resizeOffscreen(width, height);
+    }
+}
+
+int runHost(const HostOptions& options, std::string_view sceneName) {
+    Host host(options);
+    if (Status st = host.open(); !st) {
+        std::cerr << "zorvik: " << st.error() << "\n";
+        return 1;
+    }
+    if (!sceneName.empty() && !host.scene().loadScene(sceneName)) {
+        std::cerr << "zorvik: unknown scene '" << sceneName << "'\n";
+        return 1;
+    }
+    if (!options.script.empty()) {
+        Driver driver(host);
+        if (options.script == "-") {
+            return driver.runScript(std::cin, std::cout);
+        }
+        std::ifstream in(options.script);
+        if (!in) {
+            std::cerr << "zorvik: cannot read script " << options.script << "\n";
+            return 1;
+        }
+        return driver.runScript(in, std::cout);
+    }
+    if (options.headless) {
+        Driver driver(host);
+        DriverResult r = driver.run("settle");
+        std::cout << r.message << "\n";
+        return r.ok ? 0 : 1;
+    }
+    return host.run();
+}
+
+} // namespace zv

@@ -1,0 +1,136 @@
+#include "engine/render/FontLibrary.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view kFallback = "Roboto-Regular";
+
+std::string fontPath(const std::string& file) {
+    return std::string(ZV_FONT_DIR) + "/" + file + ".ttf";
+}
+
+bool fontFileExists(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fontPath(file), ec);
+}
+
+// "Roboto-BoldItalic" -> ("Roboto", "Bold", true)
+void splitName(const std::string& name, std::string& family, std::string& weight, bool& italic) {
+    std::size_t dash = name.find('-');
+    family = dash == std::string::npos ? name : name.substr(0, dash);
+    weight = dash == std::string::npos ? "Regular" : name.substr(dash + 1);
+    italic = false;
+    if (weight.size() >= 6 && weight.compare(weight.size() - 6, 6, "Italic") == 0) {
+        italic = true;
+        weight.erase(weight.size() - 6);
+    }
+    if (weight.empty()) {
+        weight = "Regular";
+    }
+}
+
+} // namespace
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::error(std::string("font engine failed to start: ") + TTF_GetError());
+        return;
+    }
+    m_initialized = true;
+}
+
+FontLibrary::~FontLibrary() {
+    closeAll();
+}
+
+void FontLibrary::closeAll() {
+    if (TTF_WasInit() == 0) {
+        m_fonts.clear();
+        return;
+    }
+    for (auto& [key, font] : m_fonts) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
+    }
+    m_fonts.clear();
+}
+
+int FontLibrary::clampSize(float size) {
+    if (!(size > 0.0f)) {
+        return 1;
+    }
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
+}
+
+std::string FontLibrary::resolveFile(std::string_view name, bool bold, bool italic) {
+    std::string base(name);
+    if (base.size() > 4 && base.compare(base.size() - 4, 4, " SDF") == 0) {
+        base.erase(base.size() - 4);
+    }
+    if (base.size() > 4 && base.compare(base.size() - 4, 4, ".ttf") == 0) {
+        base.erase(base.size() - 4);
+    }
+    if (base.empty() || base.find('/') != std::string::npos ||
+        base.find('\\') != std::string::npos || base.find("..") != std::string::npos) {
+        base = kFallback;
+    }
+    std::string key = base + (bold ? "|b" : "|") + (italic ? "i" : "");
+    if (auto it = m_resolved.find(key); it != m_resolved.end()) {
+        return it->second;
+    }
+    std::string family, weight;
+    bool nameItalic = false;
+    splitName(base, family, weight, nameItalic);
+    if (bold &&
+        (weight == "Regular" || weight == "Light" || weight == "Thin" || weight == "Medium")) {
+        weight = "Bold";
+    }
+    bool wantItalic = italic || nameItalic;
+    std::string file = family + "-" + (weight == "Regular" && wantItalic ? "" : weight) +
+                       (wantItalic ? "Italic" : "");
+    if (!fontFileExists(file)) {
+        file = base;
+        if (!fontFileExists(file)) {
+            Log::warning("unknown font '" + std::string(name) + "', using " +
+                         std::string(kFallback));
+            file = std::string(kFallback);
+            if (bold || italic) {
+                file = resolveFile(kFallback, bold, italic);
+            }
+        }
+    }
+    m_resolved.emplace(key, file);
+    return file;
+}
+
+TTF_Font* FontLibrary::font(std::string_view name, bool bold, bool italic, int pixelSize) {
+    if (!m_initialized) {
+        return nullptr;
+    }
+    std::string file = resolveFile(name, bold, italic);
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = m_fonts.find(key); it != m_fonts.end()) {
+        return it->second;
+    }
+    TTF_Font* f = TTF_OpenFont(fontPath(file).c_str(), pixelSize);
+    if (f == nullptr) {
+        Log::error("cannot open font " + fontPath(file) + ": " + TTF_GetError());
+    }
+    m_fonts.emplace(key, f);
+    return f;
+}
+
+} // namespace zv

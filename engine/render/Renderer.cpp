@@ -1,0 +1,200 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Log.h"
+
+#include <SDL_image.h>
+
+namespace zv {
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->m_window = window;
+    r->m_renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r->m_renderer == nullptr) {
+        r->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (r->m_renderer == nullptr) {
+        Log::error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+    if (r->m_surface == nullptr) {
+        Log::error(std::string("cannot create an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->m_renderer = SDL_CreateSoftwareRenderer(r->m_surface);
+    if (r->m_renderer == nullptr) {
+        Log::error(std::string("cannot create a software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, t] : m_textures) {
+        SDL_DestroyTexture(t.texture);
+    }
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+    }
+    if (m_surface != nullptr) {
+        SDL_FreeSurface(m_surface);
+    }
+}
+
+int Renderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+
+int Renderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+void Renderer::resizeOffscreen(int width, int height) {
+    if (m_surface == nullptr || (m_surface->w == width && m_surface->h == height)) {
+        return;
+    }
+    for (auto& [key, t] : m_textures) {
+        SDL_DestroyTexture(t.texture);
+    }
+    m_textures.clear();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_FreeSurface(m_surface);
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                               SDL_PIXELFORMAT_RGBA32);
+    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::clear(const Color& color) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, color.r8(), color.g8(), color.b8(), color.a8());
+    SDL_RenderClear(m_renderer);
+}
+
+void Renderer::setClip(const std::optional<SDL_Rect>& clip) {
+    if (clip) {
+        SDL_Rect r = *clip;
+        if (r.w <= 0 || r.h <= 0) {
+            // An empty clip must hide everything; SDL treats an empty rectangle as "no clip".
+            r = SDL_Rect{-10, -10, 1, 1};
+        }
+        SDL_RenderSetClipRect(m_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+}
+
+SDL_Texture* Renderer::textureFor(const Picture* picture,
+                                  const std::shared_ptr<const Picture>* keep) {
+    if (picture == nullptr || !picture->valid()) {
+        return nullptr;
+    }
+    auto it = m_textures.find(picture);
+    if (it != m_textures.end()) {
+        bool stale = it->second.surface != picture->surface() ||
+                     (it->second.owned && it->second.owner.expired());
+        if (!stale) {
+            it->second.frame = m_frame;
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        m_textures.erase(it);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, picture->surface());
+    if (t == nullptr) {
+        Log::warning(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    CachedTexture entry;
+    entry.texture = t;
+    entry.frame = m_frame;
+    entry.surface = picture->surface();
+    if (keep != nullptr && *keep) {
+        entry.owner = *keep;
+        entry.owned = true;
+    }
+    m_textures.emplace(picture, entry);
+    return t;
+}
+
+void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0, float v0, float u1,
+                        float v1, const Color& color) {
+    SDL_Texture* texture = textureFor(picture, nullptr);
+    SDL_Color c{color.r8(), color.g8(), color.b8(), color.a8()};
+    if (c.a == 0) {
+        return;
+    }
+    // Texture rows run downwards: v (up) becomes 1 - v.
+    SDL_Vertex v[4] = {
+        {{corners[0].x, corners[0].y}, c, {u0, 1.0f - v0}},
+        {{corners[1].x, corners[1].y}, c, {u0, 1.0f - v1}},
+        {{corners[2].x, corners[2].y}, c, {u1, 1.0f - v1}},
+        {{corners[3].x, corners[3].y}, c, {u1, 1.0f - v0}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, v, 4, indices, 6);
+}
+
+void Renderer::drawQuad(const Vec2 corners[4], const std::shared_ptr<const Picture>& picture,
+                        float u0, float v0, float u1, float v1, const Color& color) {
+    if (picture) {
+        textureFor(picture.get(), &picture);
+    }
+    drawQuad(corners, picture.get(), u0, v0, u1, v1, color);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(m_renderer);
+    ++m_frame;
+}
+
+void Renderer::collectGarbage() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        // Textures of owned pictures go with the picture; others when unused for a while.
+        bool drop = it->second.owned ? it->second.owner.expired() : m_frame - it->second.frame > 2;
+        if (drop) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Picture Renderer::capture() const {
+    int w = width(), h = height();
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out == nullptr) {
+        return Picture();
+    }
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    return Picture(out);
+}
+
+Status Renderer::savePng(const std::string& path) const {
+    Picture shot = capture();
+    if (!shot.valid()) {
+        return Status::failure("cannot read the frame's pixels");
+    }
+    if (IMG_SavePNG(shot.surface(), path.c_str()) != 0) {
+        return Status::failure("cannot write " + path + ": " + IMG_GetError());
+    }
+    return Status::success();
+}
+
+} // namespace zv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/RichText.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// How a label's text is set: the label's own font, size, colour and style flags (which the
+// rich-text runs refine), horizontal alignment of lines (-1 left, 0 centre, 1 right) and the
+// wrapping width (0 or less: no wrapping).
+struct TextStyle {
+    std::string font;
+    float size = 36.0f;
+    Color color = Color::white();
+    bool bold = false;
+    bool italic = false;
+    bool strikethrough = false;
+    int horizontalAlign = -1;
+    float wrapWidth = 0.0f;
+};
+
+// One piece of a line: text of one style, measured.
+struct TextPiece {
+    std::string text;
+    std::string font;
+    int pixelSize = 1;
+    Color color;
+    bool bold = false;
+    bool italic = false;
+    bool strikethrough = false;
+    float x = 0.0f;
+    float width = 0.0f;
+};
+
+struct TextLine {
+    std::vector<TextPiece> pieces;
+    float width = 0.0f;  // without trailing spaces
+    float ascent = 0.0f; // above the baseline
+    float height = 0.0f; // line advance
+};
+
+// Lines of text broken and measured in pixels at a given scale (pixels per canvas unit); sizes
+// in the result are pixels.
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    // Breaks `runs` into lines: at line breaks, and between words when a line would grow wider
+    // than the wrapping width (times the scale). A word wider than the whole line stays on a
+    // line of its own.
+    static TextLayout build(const std::vector<TextRun>& runs, const TextStyle& style,
+                            float pixelScale);
+    // Draws the lines into a new RGBA picture of the layout's size (rounded up, at least 1 x 1),
+    // each line aligned inside the picture's width as the style says.
+    Picture rasterize(const TextStyle& style) const;
+};
+
+} // namespace zv

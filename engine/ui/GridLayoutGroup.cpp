@@ -1,0 +1,143 @@
+#include "engine/ui/GridLayoutGroup.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace zv {
+
+void GridLayoutGroup::hashLayout(LayoutHash& hash) const {
+    LayoutGroup::hashLayout(hash);
+    hash.add(cellSize);
+    hash.add(spacing);
+    hash.add(static_cast<int>(startCorner));
+    hash.add(static_cast<int>(startAxis));
+    hash.add(static_cast<int>(constraint));
+    hash.add(constraintCount);
+}
+
+void GridLayoutGroup::calculateLayoutInputHorizontal() {
+    LayoutGroup::calculateLayoutInputHorizontal();
+    int count = static_cast<int>(rectChildren().size());
+    int minColumns = 0, preferredColumns = 0;
+    int fixed = std::max(1, constraintCount);
+    if (constraint == Constraint::FixedColumnCount) {
+        minColumns = preferredColumns = fixed;
+    } else if (constraint == Constraint::FixedRowCount) {
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(static_cast<float>(count) / fixed - 0.001f));
+    } else {
+        minColumns = 1;
+        preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    }
+    auto h = static_cast<float>(padding.horizontal());
+    setLayoutInputForAxis(h + (cellSize.x + spacing.x) * minColumns - spacing.x,
+                          h + (cellSize.x + spacing.x) * preferredColumns - spacing.x, -1.0f, 0);
+}
+
+void GridLayoutGroup::calculateLayoutInputVertical() {
+    int count = static_cast<int>(rectChildren().size());
+    int fixed = std::max(1, constraintCount);
+    int minRows = 0;
+    if (constraint == Constraint::FixedColumnCount) {
+        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / fixed - 0.001f));
+    } else if (constraint == Constraint::FixedRowCount) {
+        minRows = fixed;
+    } else {
+        float width = ownSize(0);
+        int cellCountX = std::max(
+            1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                           (cellSize.x + spacing.x))));
+        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / cellCountX));
+    }
+    float minSpace =
+        static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * minRows - spacing.y;
+    setLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
+}
+
+void GridLayoutGroup::setCellsAlongAxis(int axis) {
+    const auto& children = rectChildren();
+    if (axis == 0) {
+        // Sizes first; positions are set with the vertical step, once both are known.
+        for (GameObject* c : children) {
+            c->rect.anchorMin = {0.0f, 1.0f};
+            c->rect.anchorMax = {0.0f, 1.0f};
+            c->rect.sizeDelta = cellSize;
+        }
+        return;
+    }
+    int count = static_cast<int>(children.size());
+    float width = ownSize(0);
+    float height = ownSize(1);
+    int fixed = std::max(1, constraintCount);
+    int cellCountX = 1, cellCountY = 1;
+    if (constraint == Constraint::FixedColumnCount) {
+        cellCountX = fixed;
+        if (count > cellCountX) {
+            cellCountY = count / cellCountX + (count % cellCountX > 0 ? 1 : 0);
+        }
+    } else if (constraint == Constraint::FixedRowCount) {
+        cellCountY = fixed;
+        if (count > cellCountY) {
+            cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
+        }
+    } else {
+        cellCountX = cellSize.x + spacing.x <= 0.0f
+                         ? INT_MAX
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (width - padding.horizontal() + spacing.x + 0.001f) /
+                                           (cellSize.x + spacing.x))));
+        cellCountY = cellSize.y + spacing.y <= 0.0f
+                         ? INT_MAX
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (height - padding.vertical() + spacing.y + 0.001f) /
+                                           (cellSize.y + spacing.y))));
+    }
+    int cornerX = static_cast<int>(startCorner) % 2;
+    int cornerY = static_cast<int>(startCorner) / 2;
+    int cellsPerMainAxis = 0, actualX = 0, actualY = 0;
+    int n = std::max(1, count);
+    if (startAxis == Axis::Horizontal) {
+        cellsPerMainAxis = cellCountX;
+        actualX = std::clamp(cellCountX, 1, n);
+        actualY = std::clamp(
+            cellCountY, 1,
+            static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis)) > 0
+                ? static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis))
+                : 1);
+    } else {
+        cellsPerMainAxis = cellCountY;
+        actualY = std::clamp(cellCountY, 1, n);
+        actualX = std::clamp(
+            cellCountX, 1,
+            static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis)) > 0
+                ? static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis))
+                : 1);
+    }
+    Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
+                  actualY * cellSize.y + (actualY - 1) * spacing.y};
+    Vec2 start{startOffset(0, required.x), startOffset(1, required.y)};
+    for (int i = 0; i < count; ++i) {
+        int posX = 0, posY = 0;
+        if (startAxis == Axis::Horizontal) {
+            posX = i % cellsPerMainAxis;
+            posY = i / cellsPerMainAxis;
+        } else {
+            posX = i / cellsPerMainAxis;
+            posY = i % cellsPerMainAxis;
+        }
+        if (cornerX == 1) {
+            posX = actualX - 1 - posX;
+        }
+        if (cornerY == 1) {
+            posY = actualY - 1 - posY;
+        }
+        GameObject& c = *children[static_cast<std::size_t>(i)];
+        setChildAlongAxis(c, 0, start.x + (cellSize.x + spacing.x) * posX, cellSize.x);
+        setChildAlongAxis(c, 1, start.y + (cellSize.y + spacing.y) * posY, cellSize.y);
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,173 @@
+#include "engine/ui/Label.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+int horizontalAlignOf(TextAnchor a) {
+    int col = static_cast<int>(a) % 3;
+    return col - 1;
+}
+
+} // namespace
+
+Label::Label() {
+    raycastTarget = false;
+}
+
+void Label::setText(std::string text) {
+    m_text = std::move(text);
+}
+
+std::string Label::plainText() const {
+    return RichText::stripTags(m_text);
+}
+
+Label::Measure Label::measure(float size, float wrapWidth) const {
+    TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.bold = (fontStyle & FontStyleBold) != 0;
+    style.italic = (fontStyle & FontStyleItalic) != 0;
+    style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
+    style.wrapWidth = wrapWidth;
+    TextLayout layout = TextLayout::build(RichText::parse(m_text), style, 1.0f);
+    return {layout.width, layout.height};
+}
+
+float Label::chooseAutoSize(Vec2 size) const {
+    LayoutHash key;
+    key.add(std::string_view(m_text));
+    key.add(size);
+    key.add(fontSizeMin);
+    key.add(fontSizeMax);
+    key.add(std::string_view(font));
+    key.add(static_cast<int>(fontStyle));
+    key.add(wordWrapping);
+    if (m_autoSize >= 0.0f && m_autoKey == key.value()) {
+        return m_autoSize;
+    }
+    int lo = static_cast<int>(std::ceil(std::max(1.0f, fontSizeMin)));
+    int hi = static_cast<int>(std::floor(std::max(fontSizeMax, fontSizeMin)));
+    float wrap = wordWrapping ? size.x : 0.0f;
+    auto fits = [&](int s) {
+        Measure m = measure(static_cast<float>(s), wrap);
+        return m.width <= size.x + 0.5f && m.height <= size.y + 0.5f;
+    };
+    int best = lo;
+    if (fits(hi)) {
+        best = hi;
+    } else {
+        int a = lo, b = hi - 1;
+        while (a <= b) {
+            int mid = (a + b) / 2;
+            if (fits(mid)) {
+                best = mid;
+                a = mid + 1;
+            } else {
+                b = mid - 1;
+            }
+        }
+    }
+    // A minimum between whole sizes is kept as given.
+    float chosen = std::max(static_cast<float>(best), fontSizeMin);
+    if (fontSizeMax < chosen) {
+        chosen = fontSizeMax;
+    }
+    m_autoSize = chosen;
+    m_autoKey = key.value();
+    return chosen;
+}
+
+float Label::fontSize() const {
+    if (!autoSizing) {
+        return m_fontSize;
+    }
+    if (m_autoSize < 0.0f) {
+        return chooseAutoSize(localRect(gameObject()).size());
+    }
+    return m_autoSize;
+}
+
+void Label::forceMeshUpdate() {
+    if (autoSizing) {
+        chooseAutoSize(localRect(gameObject()).size());
+    }
+}
+
+float Label::preferredWidth() const {
+    return measure(autoSizing ? fontSizeMax : m_fontSize, 0.0f).width;
+}
+
+float Label::preferredHeight() const {
+    float wrap = wordWrapping ? localRect(gameObject()).width : 0.0f;
+    return measure(autoSizing ? fontSizeMax : m_fontSize, wrap).height;
+}
+
+void Label::hashLayout(LayoutHash& hash) const {
+    hash.add(std::string_view(m_text));
+    hash.add(m_fontSize);
+    hash.add(std::string_view(font));
+    hash.add(static_cast<int>(fontStyle));
+    hash.add(wordWrapping);
+    hash.add(autoSizing);
+    hash.add(fontSizeMin);
+    hash.add(fontSizeMax);
+}
+
+void Label::draw(const DrawContext& ctx, const Rect& r) {
+    if (m_text.empty()) {
+        return;
+    }
+    float size = autoSizing ? chooseAutoSize(r.size()) : m_fontSize;
+    TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.color = color;
+    style.bold = (fontStyle & FontStyleBold) != 0;
+    style.italic = (fontStyle & FontStyleItalic) != 0;
+    style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
+    style.horizontalAlign = horizontalAlignOf(alignment);
+    style.wrapWidth = wordWrapping ? r.width : 0.0f;
+
+    LayoutHash key;
+    key.add(std::string_view(m_text));
+    key.add(size);
+    key.add(std::string_view(font));
+    key.add(static_cast<int>(fontStyle));
+    key.add(style.horizontalAlign);
+    key.add(style.wrapWidth);
+    key.add(ctx.pixelScale);
+    key.add(color.r);
+    key.add(color.g);
+    key.add(color.b);
+    key.add(color.a);
+    if (!m_rendered || m_renderedKey != key.value()) {
+        TextLayout layout = TextLayout::build(RichText::parse(m_text), style, ctx.pixelScale);
+        m_rendered = std::make_shared<const Picture>(layout.rasterize(style));
+        m_renderedKey = key.value();
+    }
+    if (!m_rendered->valid() || ctx.pixelScale <= 0.0f) {
+        return;
+    }
+    float tw = static_cast<float>(m_rendered->width()) / ctx.pixelScale;
+    float th = static_cast<float>(m_rendered->height()) / ctx.pixelScale;
+    float fx = anchorFraction(alignment, 0);
+    float fy = anchorFraction(alignment, 1); // 0 top, 1 bottom
+    float x = r.x + (r.width - tw) * fx;
+    float y = r.y + r.height - th - (r.height - th) * fy;
+    const Affine2& m = ctx.localToPixels;
+    Vec2 corners[4] = {m.apply({x, y}), m.apply({x, y + th}), m.apply({x + tw, y + th}),
+                       m.apply({x + tw, y})};
+    ctx.renderer.drawQuad(corners, m_rendered, 0, 0, 1, 1, tint());
+}
+
+} // namespace zv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInput.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Style flags of a whole label (combine with |).
+enum FontStyle : unsigned {
+    FontStyleNormal = 0,
+    FontStyleBold = 1,
+    FontStyleItalic = 2,
+    FontStyleStrikethrough = 4,
+};
+
+// A rich-text label (see RichText for the tags). The text is set in its object's rectangle with
+// the label's font, size, colour and style flags, aligned and, when wrapping is on, broken
+// between words at the rectangle's width. With automatic sizing the label picks the largest
+// whole font size between the minimum and the maximum at which the text fits its rectangle (the
+// minimum when none fits); fontSize() reads the size in use. The drawn text is cached and drawn
+// again only when its text, size, colour, style, font, alignment or width changes.
+class Label : public Graphic, public LayoutInput {
+public:
+    Label();
+
+    const std::string& text() const { return m_text; }
+    void setText(std::string text);
+    // The text as shown: tags removed.
+    std::string plainText() const;
+
+    std::string font = "Roboto-Regular";
+    unsigned fontStyle = FontStyleNormal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wordWrapping = true;
+    bool autoSizing = false;
+    float fontSizeMin = 18.0f;
+    float fontSizeMax = 72.0f;
+
+    // The size in use: the set size, or the one automatic sizing chose.
+    float fontSize() const;
+    void setFontSize(float size) { m_fontSize = size; }
+    // Computes automatic sizing now for the current rectangle (normally done at the layout
+    // and drawing that follow a change).
+    void forceMeshUpdate();
+
+    // Width of the text on one line per line break; height of the text wrapped at the
+    // current width (canvas units).
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    float layoutPreferredWidth() const override { return preferredWidth(); }
+    float layoutPreferredHeight() const override { return preferredHeight(); }
+    void hashLayout(LayoutHash& hash) const override;
+
+    void draw(const DrawContext& context, const Rect& rect) override;
+    // The last drawn text picture (for tests of the cache); empty before the first draw.
+    std::shared_ptr<const Picture> renderedPicture() const { return m_rendered; }
+
+private:
+    struct Measure {
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    Measure measure(float size, float wrapWidth) const;
+    float chooseAutoSize(Vec2 rectSize) const;
+
+    std::string m_text;
+    float m_fontSize = 36.0f;
+    mutable float m_autoSize = -1.0f;
+    mutable std::uint64_t m_autoKey = 0;
+    std::shared_ptr<const Picture> m_rendered;
+    std::uint64_t m_renderedKey = 0;
+};
+
+} // namespace zv

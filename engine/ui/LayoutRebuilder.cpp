@@ -1,0 +1,125 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutInput.h"
+
+#include <map>
+
+namespace zv {
+
+namespace {
+
+void calculateInputs(GameObject& o, int axis) {
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        GameObject* c = o.child(i);
+        if (c->activeSelf()) {
+            calculateInputs(*c, axis);
+        }
+    }
+    for (LayoutInput* in : o.getComponents<LayoutInput>()) {
+        if (axis == 0) {
+            in->calculateLayoutInputHorizontal();
+        } else {
+            in->calculateLayoutInputVertical();
+        }
+    }
+}
+
+void setLayout(GameObject& o, int axis) {
+    auto controllers = o.getComponents<LayoutController>();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (LayoutController* c : controllers) {
+            if (c->controlsOwnSize() != (pass == 0)) {
+                continue;
+            }
+            if (axis == 0) {
+                c->setLayoutHorizontal();
+            } else {
+                c->setLayoutVertical();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        GameObject* c = o.child(i);
+        if (c->activeSelf()) {
+            setLayout(*c, axis);
+        }
+    }
+}
+
+void hashTree(const GameObject& o, LayoutHash& h) {
+    const RectTransform& r = o.rect;
+    h.add(r.anchorMin);
+    h.add(r.anchorMax);
+    h.add(r.pivot);
+    h.add(r.anchoredPosition);
+    h.add(r.sizeDelta);
+    h.add(r.localRotation);
+    h.add(r.localScale);
+    h.add(o.activeSelf());
+    h.add(static_cast<int>(o.childCount()));
+    if (!o.activeSelf()) {
+        return;
+    }
+    for (LayoutInput* in : o.getComponents<LayoutInput>()) {
+        in->hashLayout(h);
+    }
+    for (LayoutController* c : o.getComponents<LayoutController>()) {
+        c->hashLayout(h);
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        hashTree(*o.child(i), h);
+    }
+}
+
+std::map<const Canvas*, std::uint64_t>& signatures() {
+    static std::map<const Canvas*, std::uint64_t> s;
+    return s;
+}
+
+} // namespace
+
+void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
+    calculateInputs(root, 0);
+    setLayout(root, 0);
+    calculateInputs(root, 1);
+    setLayout(root, 1);
+}
+
+std::uint64_t LayoutRebuilder::layoutSignature(const GameObject& root) {
+    LayoutHash h;
+    hashTree(root, h);
+    return h.value();
+}
+
+int LayoutRebuilder::layoutScene(Scene& scene) {
+    int laidOut = 0;
+    auto& known = signatures();
+    auto canvases = Canvas::canvasesOf(scene);
+    std::map<const Canvas*, std::uint64_t> next;
+    for (Canvas* c : canvases) {
+        c->applyScreen();
+        std::uint64_t before = layoutSignature(c->gameObject());
+        auto it = known.find(c);
+        if (it == known.end() || it->second != before) {
+            forceRebuildLayoutImmediate(c->gameObject());
+            ++laidOut;
+            before = layoutSignature(c->gameObject());
+        }
+        next[c] = before;
+    }
+    known.swap(next);
+    return laidOut;
+}
+
+void LayoutRebuilder::forceLayoutScene(Scene& scene) {
+    for (Canvas* c : Canvas::canvasesOf(scene)) {
+        c->applyScreen();
+        forceRebuildLayoutImmediate(c->gameObject());
+    }
+}
+
+} // namespace zv

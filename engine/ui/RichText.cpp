@@ -1,0 +1,218 @@
+#include "engine/ui/RichText.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace zv {
+
+namespace {
+
+constexpr std::size_t kMaxTagLength = 128;
+
+struct State {
+    std::vector<RunSize> sizes{RunSize{}};
+    std::vector<std::optional<Color>> colors{std::nullopt};
+    std::vector<std::string> fonts{std::string()};
+    int bold = 0;
+    int italic = 0;
+    int strike = 0;
+};
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view unquote(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+        return v.substr(1, v.size() - 2);
+    }
+    return v;
+}
+
+std::optional<float> parseNumber(std::string_view v) {
+    if (v.empty()) {
+        return std::nullopt;
+    }
+    float out = 0.0f;
+    auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (ec != std::errc() || ptr != v.data() + v.size() || out < 0.0f) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+template <class T>
+void pop(std::vector<T>& stack) {
+    if (stack.size() > 1) {
+        stack.pop_back();
+    }
+}
+
+// Applies the tag body (between '<' and '>') to the state; false when it is no known tag.
+bool applyTag(std::string_view tag, State& st) {
+    if (tag.empty()) {
+        return false;
+    }
+    if (tag[0] == '/') {
+        std::string_view name = tag.substr(1);
+        if (equalsIgnoreCase(name, "size")) {
+            pop(st.sizes);
+        } else if (equalsIgnoreCase(name, "color")) {
+            pop(st.colors);
+        } else if (equalsIgnoreCase(name, "font")) {
+            pop(st.fonts);
+        } else if (equalsIgnoreCase(name, "b")) {
+            st.bold = st.bold > 0 ? st.bold - 1 : 0;
+        } else if (equalsIgnoreCase(name, "i")) {
+            st.italic = st.italic > 0 ? st.italic - 1 : 0;
+        } else if (equalsIgnoreCase(name, "s")) {
+            st.strike = st.strike > 0 ? st.strike - 1 : 0;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (tag[0] == '#') {
+        auto c = Color::fromHex(tag);
+        if (!c) {
+            return false;
+        }
+        st.colors.push_back(*c);
+        return true;
+    }
+    if (equalsIgnoreCase(tag, "b")) {
+        ++st.bold;
+        return true;
+    }
+    if (equalsIgnoreCase(tag, "i")) {
+        ++st.italic;
+        return true;
+    }
+    if (equalsIgnoreCase(tag, "s")) {
+        ++st.strike;
+        return true;
+    }
+    std::size_t eq = tag.find('=');
+    if (eq == std::string_view::npos) {
+        return false;
+    }
+    std::string_view name = tag.substr(0, eq);
+    std::string_view value = unquote(tag.substr(eq + 1));
+    if (equalsIgnoreCase(name, "size")) {
+        if (!value.empty() && value.back() == '%') {
+            auto p = parseNumber(value.substr(0, value.size() - 1));
+            if (!p) {
+                return false;
+            }
+            RunSize outer = st.sizes.back();
+            float f = *p / 100.0f;
+            st.sizes.push_back({outer.scale * f, outer.offset * f});
+            return true;
+        }
+        auto n = parseNumber(value);
+        if (!n) {
+            return false;
+        }
+        st.sizes.push_back({0.0f, *n});
+        return true;
+    }
+    if (equalsIgnoreCase(name, "color")) {
+        auto c = Color::fromHex(value);
+        if (!c) {
+            return false;
+        }
+        st.colors.push_back(*c);
+        return true;
+    }
+    if (equalsIgnoreCase(name, "font")) {
+        if (value.empty()) {
+            return false;
+        }
+        st.fonts.emplace_back(value);
+        return true;
+    }
+    return false;
+}
+
+void emit(std::vector<TextRun>& runs, const State& st, std::string& pending) {
+    if (pending.empty()) {
+        return;
+    }
+    TextRun run;
+    run.text = std::move(pending);
+    pending.clear();
+    run.size = st.sizes.back();
+    run.color = st.colors.back();
+    run.font = st.fonts.back();
+    run.bold = st.bold > 0;
+    run.italic = st.italic > 0;
+    run.strikethrough = st.strike > 0;
+    if (!runs.empty()) {
+        TextRun& last = runs.back();
+        if (last.size == run.size && last.color == run.color && last.font == run.font &&
+            last.bold == run.bold && last.italic == run.italic &&
+            last.strikethrough == run.strikethrough) {
+            last.text += run.text;
+            return;
+        }
+    }
+    runs.push_back(std::move(run));
+}
+
+} // namespace
+
+std::vector<TextRun> RichText::parse(std::string_view text) {
+    std::vector<TextRun> runs;
+    State st;
+    std::string pending;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char ch = text[i];
+        if (ch == '<') {
+            std::size_t limit = std::min(text.size(), i + 1 + kMaxTagLength);
+            std::size_t close = std::string_view::npos;
+            for (std::size_t j = i + 1; j < limit; ++j) {
+                if (text[j] == '>') {
+                    close = j;
+                    break;
+                }
+                if (text[j] == '<') {
+                    break;
+                }
+            }
+            if (close != std::string_view::npos) {
+                std::string_view body = text.substr(i + 1, close - i - 1);
+                State next = st;
+                if (applyTag(body, next)) {
+                    emit(runs, st, pending);
+                    st = std::move(next);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        pending.push_back(ch);
+        ++i;
+    }
+    emit(runs, st, pending);
+    return runs;
+}
+
+std::string RichText::stripTags(std::string_view text) {
+    std::string out;
+    for (const TextRun& run : parse(text)) {
+        out += run.text;
+    }
+    return out;
+}
+
+} // namespace zv

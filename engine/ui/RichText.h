@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/Color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// The font size of a run as a function of the label's size: size = base * scale + offset.
+// <size=N> gives scale 0, offset N; <size=N%> multiplies the enclosing size by N / 100.
+struct RunSize {
+    float scale = 1.0f;
+    float offset = 0.0f;
+    float resolve(float base) const { return base * scale + offset; }
+    bool operator==(const RunSize&) const = default;
+};
+
+// A stretch of label text with one style. `color` and `font` are unset where the label's own
+// apply.
+struct TextRun {
+    std::string text;
+    RunSize size;
+    std::optional<Color> color;
+    std::string font;
+    bool bold = false;
+    bool italic = false;
+    bool strikethrough = false;
+};
+
+// Rich-text tags of labels: <size=N%>, <size=N>, <color=#RRGGBB>, <color=#RRGGBBAA>, <#RRGGBB>,
+// <font="NAME">, <b>, <i>, <s> and their closing tags (</size>, </color>, </font>, </b>, </i>,
+// </s>). Size, colour and font tags nest; a closing tag returns to the enclosing value, and a tag
+// that is never closed lasts to the end. Anything between '<' and '>' that is not one of these
+// tags, and a '<' without a matching '>', is shown as text.
+class RichText {
+public:
+    // The text cut into styled runs, in order; runs with no text are left out.
+    static std::vector<TextRun> parse(std::string_view text);
+    // The text as shown: every recognised tag removed.
+    static std::string stripTags(std::string_view text);
+};
+
+} // namespace zv

@@ -1,0 +1,64 @@
+#include "engine/ui/Screen.h"
+
+namespace zv {
+
+namespace {
+
+int g_windowWidth = 540;
+int g_windowHeight = 960;
+ScreenOrientation g_orientation = ScreenOrientation::Portrait;
+
+bool landscape() {
+    return g_orientation == ScreenOrientation::LandscapeLeft;
+}
+
+} // namespace
+
+int Screen::width() {
+    return landscape() ? g_windowHeight : g_windowWidth;
+}
+
+int Screen::height() {
+    return landscape() ? g_windowWidth : g_windowHeight;
+}
+
+ScreenOrientation Screen::orientation() {
+    return g_orientation;
+}
+
+void Screen::setOrientation(ScreenOrientation orientation) {
+    g_orientation = orientation;
+}
+
+void Screen::setWindowSize(int width, int height) {
+    g_windowWidth = width > 0 ? width : 1;
+    g_windowHeight = height > 0 ? height : 1;
+}
+
+int Screen::windowWidth() {
+    return g_windowWidth;
+}
+
+int Screen::windowHeight() {
+    return g_windowHeight;
+}
+
+Affine2 Screen::screenToWindowTransform() {
+    auto ww = static_cast<float>(g_windowWidth);
+    auto wh = static_cast<float>(g_windowHeight);
+    if (landscape()) {
+        // screen x runs up the window, screen y runs to the left: window = (W - sy, H - sx)
+        return {0.0f, -1.0f, -1.0f, 0.0f, ww, wh};
+    }
+    return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, wh};
+}
+
+Vec2 Screen::screenToWindow(Vec2 p) {
+    return screenToWindowTransform().apply(p);
+}
+
+Vec2 Screen::windowToScreen(Vec2 p) {
+    return screenToWindowTransform().inverse().apply(p);
+}
+
+} // namespace zv

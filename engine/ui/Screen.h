@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/RectTransform.h"
+
+namespace zv {
+
+enum class ScreenOrientation { Portrait, LandscapeLeft };
+
+// The screen the interface is shown on. Its size is the window's in pixels, turned by the
+// orientation: in landscape the screen is the window turned a quarter to the left, so width
+// and height swap and the canvas is drawn rotated. Screen points have their origin at the
+// lower-left corner and y pointing up; window points have theirs at the top-left, y down.
+// The window host sets the window size; tests without a window may set it too.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static ScreenOrientation orientation();
+    static void setOrientation(ScreenOrientation orientation);
+    static void setWindowSize(int width, int height);
+    static int windowWidth();
+    static int windowHeight();
+
+    static Vec2 windowToScreen(Vec2 windowPoint);
+    static Vec2 screenToWindow(Vec2 screenPoint);
+    // The same mapping as a transform from screen points to window points.
+    static Affine2 screenToWindowTransform();
+};
+
+} // namespace zv
