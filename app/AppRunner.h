@@ -11,6 +11,10 @@ namespace zorvik {
 // automation script ends. Returns the exit status.
 int runApp(const AppOptions& options);
 
+// The content server base URL used when none is given: the bundled demo content folder of the
+// source tree, as a file URL.
+std::string defaultContentBaseUrl();
+
 // Runs a command-line tool ("card", "chart", "validate-content") with its own arguments.
 int runToolCommand(const std::string& tool, const std::vector<std::string>& args);
 

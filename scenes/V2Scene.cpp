@@ -193,14 +193,14 @@ void buildQuickAccess(zv::GameObject& home, MainMenu& menu) {
     zv::GameObject& newsAndTips = container.createChild("NewsAndTipRow");
     auto& newsRow = newsAndTips.addComponent<zv::HorizontalLayoutGroup>();
     newsRow.spacing = 24;
-    layoutSize(newsAndTips, -1, 190);
+    layoutSize(newsAndTips, -1, 190, -1, 0);
     buildTile(newsAndTips, "NewsTile", "NEWS", "Patch notes and what changed in the stats.");
     buildTile(newsAndTips, "TipsTile", "TIPS", "Guides for every weapon class and map.");
 
     zv::GameObject& comingThisWeek = container.createChild("ComingThisWeekRow");
     auto& weekRow = comingThisWeek.addComponent<zv::HorizontalLayoutGroup>();
     weekRow.spacing = 24;
-    layoutSize(comingThisWeek, -1, 190);
+    layoutSize(comingThisWeek, -1, 190, -1, 0);
     buildTile(comingThisWeek, "ComingThisWeekTile", "COMING THIS WEEK",
               "New camo challenges, events and balance changes.");
 
