@@ -1,0 +1,68 @@
+#include "tests/app/AppHarness.h"
+
+#include "app/ZorvikController.h"
+#include "engine/ui/Label.h"
+#include "scenes/AppScenes.h"
+#include "scenes/SceneSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zorvik::test {
+
+AppHarness::AppHarness() {
+    zv::Log::setStderrEnabled(false);
+    zv::Log::setSink([this](zv::LogLevel, const std::string& line) { m_log.push_back(line); });
+    // Content comes from a folder of this test only (empty unless the test writes documents).
+    SceneSettings& settings = SceneSettings::current();
+    settings = SceneSettings{};
+    settings.baseUrl = "file://" + m_dir.str() + "/server";
+    settings.betaUrl = settings.baseUrl;
+}
+
+AppHarness::~AppHarness() {
+    stop();
+    zv::Log::setSink({});
+    zv::Log::setStderrEnabled(true);
+    SceneSettings::current() = SceneSettings{};
+}
+
+bool AppHarness::start() {
+    zv::HostOptions options;
+    options.headless = true;
+    options.runtime = zv::RuntimeOptions::fixed(dataDir(), ZV_SOURCE_DIR "/assets");
+    options.registerScenes = [](zv::Scene& scene) { registerAppScenes(scene); };
+    m_host = std::make_unique<zv::Host>(options);
+    if (!m_host->open()) {
+        return false;
+    }
+    if (!m_host->scene().loadScene(ZorvikController::kV2SceneName)) {
+        return false;
+    }
+    m_driver = std::make_unique<zv::Driver>(*m_host);
+    return m_driver->run("settle 5").ok;
+}
+
+void AppHarness::stop() {
+    m_driver.reset();
+    m_host.reset();
+}
+
+std::string AppHarness::run(const std::string& command) {
+    zv::DriverResult r = m_driver->run(command);
+    EXPECT_TRUE(r.ok) << command << ": " << r.message;
+    return r.message;
+}
+
+std::string AppHarness::labelText(const std::string& path) {
+    zv::GameObject* object = m_driver->find(path);
+    zv::Label* label = object != nullptr ? object->getComponent<zv::Label>() : nullptr;
+    return label != nullptr ? label->text() : "<missing>";
+}
+
+bool AppHarness::logged(const std::string& line) const {
+    return std::find(m_log.begin(), m_log.end(), line) != m_log.end();
+}
+
+} // namespace zorvik::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/driver/Driver.h"
+#include "engine/driver/Host.h"
+#include "engine/platform/Log.h"
+#include "tests/support/TempDir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+
+// The real app, headless, on a temporary data folder: the host with the app's scenes, the
+// automation driver, and the log lines written while it runs.
+class AppHarness {
+public:
+    AppHarness();
+    ~AppHarness();
+
+    // Opens the host and loads the main scene, then settles. Returns whether it came up.
+    bool start();
+    // Closes the host (the preferences are written); start() opens it again on the same folder.
+    void stop();
+
+    zv::Host& host() { return *m_host; }
+    zv::Driver& driver() { return *m_driver; }
+    const zv::test::TempDir& dir() const { return m_dir; }
+    std::string dataDir() const { return m_dir.str() + "/data"; }
+
+    // Runs one driver command and returns its output; a failed command fails the test.
+    std::string run(const std::string& command);
+    // The visible text of the label at `path` (tags kept), or "<missing>".
+    std::string labelText(const std::string& path);
+    // Log lines (without level) written since the last clearLog().
+    const std::vector<std::string>& log() const { return m_log; }
+    void clearLog() { m_log.clear(); }
+    bool logged(const std::string& line) const;
+
+private:
+    zv::test::TempDir m_dir;
+    std::unique_ptr<zv::Host> m_host;
+    std::unique_ptr<zv::Driver> m_driver;
+    std::vector<std::string> m_log;
+};
+
+} // namespace zorvik::test
