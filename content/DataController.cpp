@@ -1,0 +1,185 @@
+#include "content/DataController.h"
+
+#include "content/ContentCache.h"
+#include "content/ContentFeed.h"
+#include "content/SavedDataFile.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/runtime/Runtime.h"
+
+namespace zorvik {
+
+namespace {
+
+// Without an app: game "MW", multiplayer, no beta, no screens.
+class NoHost : public DataControllerHost {
+public:
+    std::string codGame() const override { return "MW"; }
+    int cwGameMode() const override { return 1; }
+    bool isBeta() const override { return false; }
+    void showLoadingScreen() override {}
+    void setLoadingProgress(float) override {}
+    void hideLoadingScreen() override {}
+    void initializeMainMenu() override {}
+};
+
+NoHost g_noHost;
+DataControllerHost* g_host = nullptr;
+
+constexpr int kCWZombies = 2;
+
+void log(const std::string& line) {
+    zv::ZVDebug::Log(line);
+}
+
+bool failed(const zv::HttpRequest& request) {
+    return request.isNetworkError() || request.isHttpError();
+}
+
+} // namespace
+
+std::string DataController::DefaultBaseUrl() {
+    return "file://" ZV_SOURCE_DIR "/demo/content";
+}
+
+void DataController::SetHost(DataControllerHost* host) {
+    g_host = host;
+}
+
+DataControllerHost& DataController::host() {
+    return g_host ? *g_host : g_noHost;
+}
+
+const std::vector<Weapon>& DataController::Weapons() const {
+    static const std::vector<Weapon> none;
+    const std::string game = host().codGame();
+    if (game == "MW") {
+        return data.MW_Weapons;
+    }
+    if (game == "CW") {
+        return data.CW_Weapons;
+    }
+    if (game == "WZ") {
+        return data.WZ_Weapons;
+    }
+    return none;
+}
+
+const std::vector<Camo>& DataController::Camos() const {
+    const std::string game = host().codGame();
+    if (game == "MW") {
+        return data.MW_Camos;
+    }
+    if ((game == "CW" || game == "WZ") && host().cwGameMode() == kCWZombies) {
+        return data.CW_CamosZM;
+    }
+    return data.CW_Camos;
+}
+
+void DataController::Initialize() {
+    Load();
+    LoadData();
+    host().initializeMainMenu();
+    RefreshData();
+}
+
+SavedData& DataController::Load() {
+    SavedDataFile::Loaded loaded = SavedDataFile::load(zv::Runtime::current().storage());
+    savedData = std::move(loaded.data);
+    m_savedDataWritable = loaded.writable;
+    return savedData;
+}
+
+zv::Status DataController::Save() {
+    if (!m_savedDataWritable) {
+        zv::Status refused = zv::Status::failure(
+            "the saved-data file could not be read nor moved aside; it is left untouched");
+        log("DataController Save: " + refused.error());
+        return refused;
+    }
+    zv::Status saved = SavedDataFile::save(zv::Runtime::current().storage(), savedData);
+    if (!saved) {
+        log("DataController Save: " + saved.error());
+    }
+    return saved;
+}
+
+void DataController::LoadData() {
+    data = ContentCache::load(zv::Runtime::current().storage());
+}
+
+zv::Status DataController::SaveData() {
+    zv::Status saved = ContentCache::save(zv::Runtime::current().storage(), data);
+    if (!saved) {
+        log("DataController SaveData: " + saved.error());
+    }
+    return saved;
+}
+
+void DataController::ResetVersion() {
+    data.version.VersionNumber = "";
+    SaveData();
+}
+
+zv::RoutineHandle DataController::RefreshData() {
+    log("DataController RefreshData Start");
+    return startRoutine(GetData());
+}
+
+zv::RoutineHandle DataController::RefreshDataTimed() {
+    return startRoutine(TimedRefresh());
+}
+
+zv::Routine DataController::TimedRefresh() {
+    startRoutine(GetData());
+    co_await zv::seconds(3);
+    host().hideLoadingScreen();
+    log("DataController RefreshData End (hide load screen)");
+}
+
+zv::Routine DataController::GetData() {
+    log("DataController GetData start");
+    if (host().isBeta()) {
+        baseUrl = betaUrl;
+    }
+    log("DataController GetData Version " + data.version.VersionNumber.str());
+    host().showLoadingScreen();
+
+    zv::HttpClient& http = zv::Runtime::current().http();
+    zv::HttpRequest versionRequest = http.get(baseUrl + "/Version.json");
+    co_await versionRequest;
+    if (failed(versionRequest)) {
+        log("[Error] Get Version JSON: " + versionRequest.error());
+    } else if (auto serverVersion = ContentFeed::parseVersion(versionRequest.text());
+               !serverVersion) {
+        // A version document that does not parse is a failed version request.
+        log("[Error] Get Version JSON: " + serverVersion.error());
+    } else if (serverVersion.value().VersionNumber != data.version.VersionNumber) {
+        zv::HttpRequest contentRequest = http.get(baseUrl + "/ZorvikV2.json");
+        float shown = 0.0f;
+        // The first check is in the frame of the request; the progress shown never goes down.
+        while (!contentRequest.isDone()) {
+            shown = ShownProgress(shown, contentRequest.downloadProgress());
+            host().setLoadingProgress(shown);
+            co_await zv::nextFrame();
+        }
+        if (failed(contentRequest)) {
+            log("[Error] Get JSON: " + contentRequest.error());
+        } else if (auto content = ContentFeed::parseContent(contentRequest.text()); !content) {
+            // A document that does not parse takes the failed-request path: the cached content
+            // and version stay.
+            log("[Error] Get JSON: " + content.error());
+        } else {
+            data = std::move(content).value();
+            data.version = serverVersion.value();
+            SaveData();
+            host().initializeMainMenu();
+        }
+        log("DataController GetData (hide load screen)");
+        contentRequest = zv::HttpRequest(); // release the content request
+    }
+    host().hideLoadingScreen();
+    log("DataController GetData finished");
+}
+
+} // namespace zorvik

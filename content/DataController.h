@@ -1,0 +1,84 @@
+#pragma once
+
+#include "content/Camo.h"
+#include "content/DataControllerHost.h"
+#include "content/LocalData.h"
+#include "content/SavedData.h"
+#include "content/Weapon.h"
+#include "engine/platform/Status.h"
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SingleInstance.h"
+
+#include <string>
+#include <vector>
+
+namespace zorvik {
+
+// Owns the app's two bodies of data: the content set on display (`data`, from the content cache
+// and the content server) and the user's saved data (`savedData`, from the saved-data file).
+// At start it loads both from the data folder, shows the cached content at once, then checks the
+// server's version document and, when its version text differs from the cached one, downloads the
+// content document behind the loading screen. One per running app (`DataController::Instance()`).
+class DataController : public zv::SingleInstance<DataController> {
+public:
+    // The bundled demo content, the default of both servers.
+    static std::string DefaultBaseUrl();
+
+    // Base URL of the beta content server; replaces baseUrl when a refresh starts in beta mode.
+    std::string betaUrl = DefaultBaseUrl();
+    // Base URL of the content server in use; requests go to baseUrl + "/Version.json" and
+    // baseUrl + "/ZorvikV2.json".
+    std::string baseUrl = DefaultBaseUrl();
+    // The content set on display (empty until the cache is read).
+    LocalData data;
+    // The user's saved data (empty until the file is read).
+    SavedData savedData;
+
+    // The progress to show after `reported` arrives while `shown` is on screen: it never goes
+    // down.
+    static float ShownProgress(float shown, float reported) {
+        return reported > shown ? reported : shown;
+    }
+
+    // Installs the app's side (see DataControllerHost); nullptr removes it. Not owned.
+    static void SetHost(DataControllerHost* host);
+
+    // The weapon list of the selected game (the content set's own list): "MW", "CW" or "WZ";
+    // any other game gives an empty list.
+    const std::vector<Weapon>& Weapons() const;
+    // The camo list of the selected game: "MW" gives MW_Camos; "CW" and "WZ" give CW_CamosZM in
+    // zombies mode and CW_Camos otherwise; any other game gives CW_Camos.
+    const std::vector<Camo>& Camos() const;
+
+    // The start of the app's data: Load(), LoadData(), the home screen's Initialize, RefreshData().
+    void Initialize();
+    // Reads the saved-data file into savedData and returns it (a missing file is created empty;
+    // an unreadable one is moved aside and savedData is empty).
+    SavedData& Load();
+    // Writes savedData to the saved-data file (never over a file that could not be read and not
+    // be moved aside). Call right after every change of saved data.
+    zv::Status Save();
+    // Reads the content cache into data (a missing cache is created empty; an unreadable one
+    // gives an empty content set).
+    void LoadData();
+    // Writes data to the content cache.
+    zv::Status SaveData();
+    // Empties the cached version text and saves, so that the next refresh downloads again.
+    void ResetVersion();
+    // Logs "DataController RefreshData Start" and starts the refresh routine on this controller.
+    zv::RoutineHandle RefreshData();
+    // Starts the refresh routine, then after 3 seconds hides the loading screen whether or not it
+    // has finished.
+    zv::RoutineHandle RefreshDataTimed();
+
+private:
+    zv::Routine GetData();
+    zv::Routine TimedRefresh();
+    static DataControllerHost& host();
+
+    // False when the saved-data file could not be read nor moved aside.
+    bool m_savedDataWritable = true;
+};
+
+} // namespace zorvik

@@ -1,0 +1,439 @@
+#include "content/DataController.h"
+#include "content/ContentCache.h"
+#include "content/SavedDataFile.h"
+#include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Records what the controller asks of the app.
+class RecordingHost : public DataControllerHost {
+public:
+    std::string game = "MW";
+    int mode = 1;
+    bool beta = false;
+    std::vector<std::string> calls;
+    std::vector<float> progress;
+
+    std::string codGame() const override { return game; }
+    int cwGameMode() const override { return mode; }
+    bool isBeta() const override { return beta; }
+    void showLoadingScreen() override { calls.push_back("show"); }
+    void setLoadingProgress(float p) override { progress.push_back(p); }
+    void hideLoadingScreen() override { calls.push_back("hide"); }
+    void initializeMainMenu() override { calls.push_back("menu"); }
+};
+
+const char* kContentDocument = R"({
+  "version": {"VersionNumber": "inside the document", "PublishDate": "ignored"},
+  "MW_Weapons": [{"WeaponTag": "mw1", "WeaponName": "MW One", "DamageStats": [{"GameMode": ""}]}],
+  "CW_Weapons": [{"WeaponTag": "cw1"}], "WZ_Weapons": [{"WeaponTag": "wz1"}],
+  "Guides": [{"MenuID": "AppUpdates", "ID": "001", "TextArea1": "Note"}],
+  "MW_Camos": [{"WeaponName": "MW One"}], "CW_Camos": [{"WeaponName": "CW mp"}],
+  "CW_CamosZM": [{"WeaponName": "CW zombies"}]
+})";
+
+// A content server on 127.0.0.1 whose answers each test sets.
+struct ContentServer {
+    zv::test::LocalServer server;
+    std::mutex lock;
+    std::string version = R"({"VersionNumber":"2.0","PublishDate":"Dec 2"})";
+    std::string content = kContentDocument;
+    int versionStatus = 200;
+    int contentStatus = 200;
+    std::atomic<int> versionRequests{0};
+    std::atomic<int> contentRequests{0};
+    // When set, serves the content document through this instead.
+    std::function<void(httplib::Response&)> contentProvider;
+
+    ContentServer() {
+        for (std::string prefix : {"", "/beta"}) {
+            server.http.Get(prefix + "/Version.json", [this, prefix](const httplib::Request&,
+                                                                     httplib::Response& res) {
+                ++versionRequests;
+                std::lock_guard<std::mutex> guard(lock);
+                res.status = versionStatus;
+                res.set_content(prefix.empty() ? version : R"({"VersionNumber":"beta"})",
+                                "application/json");
+            });
+            server.http.Get(prefix + "/ZorvikV2.json",
+                            [this](const httplib::Request&, httplib::Response& res) {
+                                ++contentRequests;
+                                if (contentProvider) {
+                                    contentProvider(res);
+                                    return;
+                                }
+                                std::lock_guard<std::mutex> guard(lock);
+                                res.status = contentStatus;
+                                res.set_content(content, "application/json");
+                            });
+        }
+        server.start();
+    }
+    std::string baseUrl() const { return server.url(""); }
+};
+
+// One start of the app: a runtime on a data folder with a DataController on its scene.
+class AppStart {
+public:
+    AppStart(const zv::test::TempDir& dataDir, const std::string& baseUrl, RecordingHost& host,
+             long stallSeconds = 30)
+        : m_runtime(options(dataDir, stallSeconds)) {
+        DataController::SetHost(&host);
+        controller = &m_runtime.scene().create("DataController").addComponent<DataController>();
+        controller->baseUrl = baseUrl;
+        zv::Log::setStderrEnabled(false);
+        zv::Log::setSink([this](zv::LogLevel, const std::string& line) {
+            if (line.rfind("[ZV] ", 0) == 0) {
+                lines.push_back(line.substr(5));
+            }
+        });
+    }
+    ~AppStart() {
+        zv::Log::setSink({});
+        DataController::SetHost(nullptr);
+    }
+
+    // Runs frames until the app has settled (at most 25 s of wall time); `eachFrame` runs after
+    // every frame.
+    void settle(const std::function<void()>& eachFrame = {}) {
+        const auto deadline = std::chrono::steady_clock::now() + 25s;
+        for (int frame = 0; frame < 100000; ++frame) {
+            m_runtime.tick();
+            if (eachFrame) {
+                eachFrame();
+            }
+            if (m_runtime.idle()) {
+                return;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                break;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        ADD_FAILURE() << "the app did not settle in time";
+    }
+
+    zv::Runtime& runtime() { return m_runtime; }
+    DataController* controller = nullptr;
+    std::vector<std::string> lines;
+
+private:
+    static zv::RuntimeOptions options(const zv::test::TempDir& dataDir, long stallSeconds) {
+        auto o = zv::RuntimeOptions::fixed(dataDir.str(), dataDir.str());
+        o.http.stallTimeoutSeconds = stallSeconds;
+        o.http.connectTimeoutMs = 3000;
+        return o;
+    }
+    zv::Runtime m_runtime;
+};
+
+const std::vector<std::string> kDownloadLines = {
+    "DataController RefreshData Start", "DataController GetData start",
+    "DataController GetData Version ",  "DataController GetData (hide load screen)",
+    "DataController GetData finished",
+};
+
+TEST(DataControllerTest, FirstStartOnlineCreatesBothFilesAndDownloads) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    RecordingHost host;
+    AppStart app(dir, server.baseUrl(), host);
+    app.controller->Initialize();
+    // The files exist (empty) before any frame.
+    EXPECT_EQ(SavedDataFile::decode(dir.read("saveddata.data")).value(), SavedData{});
+    EXPECT_EQ(ContentCache::decode(dir.read("zorvik_appdata.data")).value(), LocalData{});
+    app.settle();
+
+    EXPECT_EQ(app.lines, kDownloadLines);
+    EXPECT_THAT(host.calls, ElementsAre("menu", "show", "menu", "hide"));
+    const LocalData& data = app.controller->data;
+    EXPECT_EQ(data.version.VersionNumber, "2.0");
+    EXPECT_EQ(data.version.PublishDate, "Dec 2");
+    ASSERT_EQ(data.MW_Weapons.size(), 1u);
+    EXPECT_EQ(ContentCache::decode(dir.read("zorvik_appdata.data")).value(), data);
+    EXPECT_EQ(server.versionRequests, 1);
+    EXPECT_EQ(server.contentRequests, 1);
+    ASSERT_FALSE(host.progress.empty());
+    EXPECT_FLOAT_EQ(host.progress.front(), 0.0f);
+}
+
+TEST(DataControllerTest, LaterStartsDownloadOnlyWhenTheVersionTextDiffers) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    {
+        RecordingHost host;
+        AppStart first(dir, server.baseUrl(), host);
+        first.controller->Initialize();
+        first.settle();
+    }
+    {
+        // Unchanged version: the cache shows at once, no content request.
+        RecordingHost host;
+        AppStart second(dir, server.baseUrl(), host);
+        second.controller->Initialize();
+        EXPECT_EQ(second.controller->data.version.VersionNumber, "2.0");
+        EXPECT_EQ(second.controller->Weapons().at(0).WeaponTag, "mw1");
+        second.settle();
+        EXPECT_THAT(second.lines,
+                    ElementsAre("DataController RefreshData Start", "DataController GetData start",
+                                "DataController GetData Version 2.0",
+                                "DataController GetData finished"));
+        EXPECT_THAT(host.calls, ElementsAre("menu", "show", "hide"));
+        EXPECT_EQ(server.versionRequests, 2);
+        EXPECT_EQ(server.contentRequests, 1);
+    }
+    {
+        // A version text changed back to an earlier one is new content too.
+        server.version = R"({"VersionNumber":"1.9","PublishDate":"Dec 1"})";
+        RecordingHost host;
+        AppStart third(dir, server.baseUrl(), host);
+        third.controller->Initialize();
+        third.settle();
+        EXPECT_EQ(server.contentRequests, 2);
+        EXPECT_EQ(third.controller->data.version.VersionNumber, "1.9");
+    }
+}
+
+TEST(DataControllerTest, FailedRequestsKeepTheCachedContent) {
+    struct Case {
+        const char* name;
+        std::function<void(ContentServer&)> breakIt;
+        std::string errorLine;
+        int contentRequests;
+    };
+    const std::vector<Case> cases = {
+        {"500 on the version", [](ContentServer& s) { s.versionStatus = 500; },
+         "[Error] Get Version JSON: HTTP/1.1 500 Internal Server Error", 0},
+        {"version not JSON", [](ContentServer& s) { s.version = "<html>"; },
+         "[Error] Get Version JSON: ", 0},
+        {"404 on the content", [](ContentServer& s) { s.contentStatus = 404; },
+         "[Error] Get JSON: HTTP/1.1 404 Not Found", 1},
+        {"malformed content",
+         [](ContentServer& s) { s.content = R"({"MW_Weapons":[{"RPM":750}]})"; },
+         "[Error] Get JSON: MW_Weapons[0].RPM: expected a string", 1},
+        {"truncated content",
+         [](ContentServer& s) { s.content = std::string(kContentDocument).substr(0, 80); },
+         "[Error] Get JSON: ", 1},
+    };
+    for (const Case& c : cases) {
+        ContentServer server;
+        zv::test::TempDir dir;
+        LocalData cached;
+        cached.version.VersionNumber = "1.0";
+        cached.MW_Weapons.emplace_back().WeaponTag = "cached";
+        ASSERT_TRUE(ContentCache::save(zv::Storage(dir.path()), cached));
+        const std::string cacheBytes = dir.read("zorvik_appdata.data");
+        c.breakIt(server);
+
+        RecordingHost host;
+        AppStart app(dir, server.baseUrl(), host);
+        app.controller->Initialize();
+        app.settle();
+        EXPECT_EQ(app.controller->data, cached) << c.name;
+        EXPECT_EQ(dir.read("zorvik_appdata.data"), cacheBytes) << c.name;
+        EXPECT_EQ(server.contentRequests, c.contentRequests) << c.name;
+        ASSERT_GE(app.lines.size(), 4u) << c.name;
+        EXPECT_THAT(app.lines[3], testing::StartsWith(c.errorLine)) << c.name;
+        EXPECT_GT(app.lines[3].size(), std::string("[Error] Get JSON: ").size()) << c.name;
+        EXPECT_EQ(app.lines.back(), "DataController GetData finished") << c.name;
+        EXPECT_EQ(host.calls.back(), "hide") << c.name;
+        EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "menu"), 1) << c.name;
+    }
+}
+
+TEST(DataControllerTest, ConnectionRefused) {
+    int port;
+    {
+        zv::test::LocalServer closed;
+        closed.start();
+        port = closed.port();
+    }
+    zv::test::TempDir dir;
+    RecordingHost host;
+    AppStart app(dir, "http://127.0.0.1:" + std::to_string(port), host);
+    app.controller->Initialize();
+    app.settle();
+    ASSERT_EQ(app.lines.size(), 5u);
+    EXPECT_THAT(app.lines[3], testing::StartsWith("[Error] Get Version JSON: "));
+    EXPECT_GT(app.lines[3].size(), std::string("[Error] Get Version JSON: ").size());
+    EXPECT_THAT(host.calls, ElementsAre("menu", "show", "hide"));
+    EXPECT_EQ(app.controller->data, LocalData{});
+}
+
+TEST(DataControllerTest, ServerStallingMidBodyFailsTheDownload) {
+    ContentServer server;
+    server.contentProvider = [&server](httplib::Response& res) {
+        res.set_content_provider(
+            100000, "application/json",
+            [&server](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset == 0) {
+                    sink.write("{\"MW_Weapons\":[", 15);
+                    return true;
+                }
+                server.server.pause(30000); // stall far past the client's stall limit
+                return false;
+            });
+    };
+    zv::test::TempDir dir;
+    RecordingHost host;
+    AppStart app(dir, server.baseUrl(), host, /*stallSeconds=*/1);
+    app.controller->Initialize();
+    const auto started = std::chrono::steady_clock::now();
+    app.settle();
+    // Given up by the client's stall limit, long before the server would have ended it.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+    ASSERT_EQ(app.lines.size(), 6u);
+    EXPECT_THAT(app.lines[3], testing::StartsWith("[Error] Get JSON: "));
+    EXPECT_EQ(app.lines[4], "DataController GetData (hide load screen)");
+    EXPECT_EQ(app.controller->data.version.VersionNumber, "");
+    EXPECT_EQ(host.calls.back(), "hide");
+}
+
+TEST(DataControllerTest, ProgressShownNeverGoesDown) {
+    float shown = 0.0f;
+    std::vector<float> seen;
+    for (float reported : {0.3f, 0.25f, 0.6f}) {
+        shown = DataController::ShownProgress(shown, reported);
+        seen.push_back(shown);
+    }
+    EXPECT_THAT(seen, ElementsAre(0.3f, 0.3f, 0.6f));
+
+    // A real download in three steps: 30 %, 60 %, then the rest.
+    ContentServer server;
+    const std::string body = std::string(kContentDocument) + std::string(1000, ' ');
+    const std::size_t total = body.size();
+    std::atomic<int> released{0};
+    server.contentProvider = [&](httplib::Response& res) {
+        res.set_content_provider(
+            total, "application/json",
+            [&, total](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                std::size_t step = offset < total * 3 / 10 ? 0 : offset < total * 6 / 10 ? 1 : 2;
+                for (int waited = 0; released < static_cast<int>(step) && waited < 500; ++waited) {
+                    if (!server.server.pause(10)) {
+                        return false;
+                    }
+                }
+                std::size_t end = step == 0 ? total * 3 / 10 : step == 1 ? total * 6 / 10 : total;
+                sink.write(body.data() + offset, end - offset);
+                return true;
+            });
+    };
+    zv::test::TempDir dir;
+    RecordingHost host;
+    AppStart app(dir, server.baseUrl(), host);
+    app.controller->Initialize();
+    app.settle([&] {
+        if (!host.progress.empty()) {
+            float last = host.progress.back();
+            if (released == 0 && last >= 0.29f) {
+                released = 1;
+            } else if (released == 1 && last >= 0.59f) {
+                released = 2;
+            }
+        }
+    });
+    EXPECT_EQ(app.controller->data.MW_Weapons.size(), 1u);
+    auto near = [&](float target) {
+        return std::any_of(host.progress.begin(), host.progress.end(),
+                           [&](float p) { return std::fabs(p - target) < 0.01f; });
+    };
+    EXPECT_TRUE(near(0.3f));
+    EXPECT_TRUE(near(0.6f));
+    EXPECT_TRUE(std::is_sorted(host.progress.begin(), host.progress.end()));
+}
+
+TEST(DataControllerTest, ListsOfTheSelectedGame) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    RecordingHost host;
+    AppStart app(dir, server.baseUrl(), host);
+    app.controller->Initialize();
+    app.settle();
+    DataController& dc = *app.controller;
+    struct Case {
+        const char* game;
+        int mode;
+        const char* weapon; // "" for an empty list
+        const char* camo;
+    };
+    for (const Case& c : {Case{"MW", 1, "mw1", "MW One"}, Case{"CW", 1, "cw1", "CW mp"},
+                          Case{"CW", 2, "cw1", "CW zombies"}, Case{"WZ", 1, "wz1", "CW mp"},
+                          Case{"WZ", 2, "wz1", "CW zombies"}, Case{"XX", 2, "", "CW mp"}}) {
+        host.game = c.game;
+        host.mode = c.mode;
+        if (*c.weapon) {
+            ASSERT_EQ(dc.Weapons().size(), 1u) << c.game;
+            EXPECT_EQ(dc.Weapons()[0].WeaponTag, c.weapon) << c.game;
+        } else {
+            EXPECT_TRUE(dc.Weapons().empty()) << c.game;
+        }
+        ASSERT_EQ(dc.Camos().size(), 1u) << c.game << c.mode;
+        EXPECT_EQ(dc.Camos()[0].WeaponName, c.camo) << c.game << c.mode;
+    }
+    host.game = "WZ";
+    EXPECT_EQ(&dc.Weapons(), &dc.data.WZ_Weapons) << "the content set's own list";
+}
+
+TEST(DataControllerTest, BetaServerResetVersionAndSingleInstance) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    RecordingHost host;
+    host.beta = true;
+    AppStart app(dir, server.baseUrl(), host);
+    app.controller->betaUrl = server.server.url("/beta");
+    app.controller->Initialize();
+    app.settle();
+    EXPECT_EQ(app.controller->baseUrl, server.server.url("/beta"));
+    EXPECT_EQ(app.controller->data.version.VersionNumber, "beta");
+
+    app.controller->ResetVersion();
+    EXPECT_EQ(ContentCache::decode(dir.read("zorvik_appdata.data")).value().version.VersionNumber,
+              "");
+    EXPECT_EQ(app.controller->data.MW_Weapons.size(), 1u);
+
+    // Saved data is written through Save.
+    app.controller->savedData.Loadouts.emplace_back().LoadoutName = "Give me a good name";
+    ASSERT_TRUE(app.controller->Save());
+    EXPECT_EQ(SavedDataFile::decode(dir.read("saveddata.data")).value(), app.controller->savedData);
+
+    zv::GameObject& second = app.runtime().scene().create("Another");
+    second.addComponent<DataController>();
+    EXPECT_TRUE(second.isDestroyed());
+    EXPECT_EQ(DataController::Instance(), app.controller);
+}
+
+TEST(DataControllerTest, TimedRefreshHidesTheLoadingScreenAfterThreeSeconds) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    RecordingHost host;
+    AppStart app(dir, server.baseUrl(), host);
+    app.controller->LoadData();
+    app.controller->RefreshDataTimed();
+    app.settle();
+    EXPECT_EQ(app.lines.back(), "DataController RefreshData End (hide load screen)");
+    EXPECT_THAT(host.calls, ElementsAre("show", "menu", "hide", "hide"));
+    EXPECT_EQ(app.controller->data.version.VersionNumber, "2.0");
+}
+
+} // namespace
+} // namespace zorvik
