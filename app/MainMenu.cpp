@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "content/DataAccess.h"
+#include "content/DataController.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
@@ -16,21 +17,26 @@ void MainMenu::onEnable() {
 }
 
 void MainMenu::start() {
-    Initialize();
+    if (DataController* data = DataController::Instance()) {
+        data->Initialize();
+    } else {
+        // A scene without content: show the home screen as it is.
+        Initialize();
+    }
 }
 
 void MainMenu::Initialize() {
     if (statsVersionText) {
-        const ContentScope scope = DataAccess::CurrentScope();
         std::string text;
-        if (scope.content != nullptr) {
-            text.append(scope.content->version.PublishDate.view());
+        if (const DataController* data = DataController::Instance()) {
+            const Version& version = data->data.version;
+            text.append(version.PublishDate.view());
+            text.append("\n");
+            text.append(version.VersionNumber.view());
+        } else {
+            text = "\n";
         }
-        text.append("\n");
-        if (scope.content != nullptr) {
-            text.append(scope.content->version.VersionNumber.view());
-        }
-        statsVersionText->setText(text);
+        statsVersionText->setText(std::move(text));
     }
 
     if (const Guide* note = DataAccess::GetLatestAppUpdate(kAppUpdatesMenu)) {

@@ -1,8 +1,10 @@
 #include "scenes/AppControllers.h"
 
 #include "app/AppController.h"
+#include "app/AppDataBridge.h"
 #include "app/WeaponStatController.h"
 #include "app/ZorvikController.h"
+#include "content/DataController.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SceneSettings.h"
 
@@ -16,6 +18,14 @@ AppControllers addAppControllers(zv::Scene& scene) {
     out.zorvik = &out.object->addComponent<ZorvikController>();
     out.zorvik->IsBeta = settings.isBeta;
     out.object->addComponent<WeaponStatController>();
+    AppDataBridge::install();
+    auto& data = out.object->addComponent<DataController>();
+    if (!settings.baseUrl.empty()) {
+        data.baseUrl = settings.baseUrl;
+    }
+    if (!settings.betaUrl.empty()) {
+        data.betaUrl = settings.betaUrl;
+    }
     return out;
 }
 
