@@ -1,6 +1,5 @@
 #include "app/AppRunner.h"
 
-#include "app/ContentQueryScope.h"
 #include "app/ToolCommands.h"
 #include "app/ZorvikController.h"
 #include "engine/driver/Host.h"
@@ -59,7 +58,6 @@ int runApp(const AppOptions& options) {
     settings.baseUrl = options.baseUrl.empty() ? defaultContentBaseUrl() : options.baseUrl;
     settings.betaUrl = options.betaUrl.empty() ? settings.baseUrl : options.betaUrl;
 
-    installContentQueryScope();
     return zv::runHost(host, ZorvikController::kV2SceneName);
 }
 

@@ -1,5 +1,5 @@
-#include "app/ContentQueryScope.h"
 #include "app/AppController.h"
+#include "app/AppDataBridge.h"
 #include "app/WeaponStatController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
@@ -30,7 +30,7 @@ TEST(ContentQueryScopeTest, QueriesReadTheRunningControllers) {
     data.data.MW_Weapons = {weaponOf("A", "Sniper", "MP"), weaponOf("B", "Submachine Gun", "CDL"),
                             weaponOf("C", "Sub-Machine Gun", "MP|CDL")};
     data.data.CW_Weapons = {weaponOf("Z", "Pistol", "ZOMBIES")};
-    installContentQueryScope();
+    AppDataBridge::install();
 
     app.codGame = "MW";
     stats.mwGameMode = MWGameMode::Multiplayer;
