@@ -1,0 +1,112 @@
+#include "screens/charts/StatChartsController.h"
+
+#include "content/DataController.h"
+#include "engine/platform/Uuid.h"
+#include "engine/platform/ZVDebug.h"
+#include "screens/compare/WeaponLoader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zorvik {
+
+void StatChartsController::Initialize() {
+    otherWeapons = {};
+    selectedWeaponClasses = {};
+    selectedStat.clear();
+}
+
+void StatChartsController::Initialize(const StatChart& statChart) {
+    Initialize();
+    for (const Text& weaponClass : statChart.weaponClasses) {
+        selectedWeaponClasses.push_back(weaponClass.str());
+        if (weaponClass == kSubMachineGun) {
+            selectedWeaponClasses.emplace_back(kSubmachineGun);
+        } else if (weaponClass == kSubmachineGun) {
+            selectedWeaponClasses.emplace_back(kSubMachineGun);
+        }
+    }
+    selectedStat = statChart.statName.str();
+    selectedBodyOption = statChart.bodyOption.str();
+    currentRange = statChart.range;
+}
+
+void StatChartsController::ClearWeapons() {
+    otherWeapons = {};
+}
+
+StatStatus StatChartsController::AddWeapon(const Weapon& weapon,
+                                           std::shared_ptr<const Loadout> loadout) {
+    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    if (!loaded) {
+        zv::ZVDebug::Log("Stat chart: " + loaded.error());
+        return StatStatus::failure(loaded.error());
+    }
+    otherWeapons.push_back(loaded.value());
+    return {};
+}
+
+void StatChartsController::AddWeaponClass(std::string_view weaponClassName) {
+    if (weaponClassName == "ALL") {
+        selectedWeaponClasses.clear();
+        return;
+    }
+    auto it =
+        std::find(selectedWeaponClasses.begin(), selectedWeaponClasses.end(), weaponClassName);
+    if (it != selectedWeaponClasses.end()) {
+        selectedWeaponClasses.erase(it);
+    } else {
+        selectedWeaponClasses.emplace_back(weaponClassName);
+    }
+}
+
+bool StatChartsController::HasWeaponClass(std::string_view weaponClassName) const {
+    if (weaponClassName == "ALL") {
+        return selectedWeaponClasses.empty();
+    }
+    return std::find(selectedWeaponClasses.begin(), selectedWeaponClasses.end(), weaponClassName) !=
+           selectedWeaponClasses.end();
+}
+
+std::vector<RankedWeapon> StatChartsController::SortByStat(std::string_view statName) const {
+    return StatChartRanking::SortByStat(otherWeapons, statName);
+}
+
+std::vector<RankedWeapon> StatChartsController::SortByStatAndBodyOption() const {
+    return StatChartRanking::SortByStatAndBodyOption(otherWeapons, Settings());
+}
+
+StatChartSettings StatChartsController::Settings() const {
+    return {selectedStat, selectedBodyOption, currentRange};
+}
+
+const StatChart& StatChartsController::SaveTo(SavedData& savedData) const {
+    StatChart chart;
+    chart.ID = zv::Uuid::v4();
+    chart.Name = kNewChartName;
+    chart.statName = selectedStat;
+    chart.bodyOption = selectedBodyOption;
+    // A copy: class taps made after saving change the chart being built, not the saved one.
+    for (const std::string& weaponClass : selectedWeaponClasses) {
+        chart.weaponClasses.emplace_back(weaponClass);
+    }
+    chart.range = currentRange;
+    savedData.statCharts.push_back(std::move(chart));
+    return savedData.statCharts.back();
+}
+
+bool StatChartsController::Save() {
+    DataController* data = DataController::Instance();
+    if (data == nullptr) {
+        zv::ZVDebug::Log("Stat chart not saved: no saved data");
+        return false;
+    }
+    SaveTo(data->savedData);
+    zv::Status status = data->Save();
+    if (!status) {
+        zv::ZVDebug::Log("Stat chart not saved: " + status.error());
+    }
+    return status.ok();
+}
+
+} // namespace zorvik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "content/Loadout.h"
+#include "content/SavedData.h"
+#include "content/StatChart.h"
+#include "content/Weapon.h"
+#include "engine/scene/SingleInstance.h"
+#include "screens/charts/StatChartRanking.h"
+#include "stats/LoadedWeapon.h"
+#include "stats/StatResult.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvik {
+
+// The stat chart being built or shown: the weapons taking part, the chosen weapon classes, the
+// stat, body option and range it ranks by, and saving of the chart's definition.
+//
+// The two class names "Sub-Machine Gun" and "Submachine Gun" count as one class: reopening a
+// chart selects both spellings, and the content query for stat charts accepts either.
+class StatChartsController : public zv::SingleInstance<StatChartsController> {
+public:
+    // Weapons taking part, each with a loadout without attachments, in content order.
+    std::vector<LoadedWeapon> otherWeapons;
+    // "DAMAGE" or another value; only decides which mode button shows as selected.
+    std::string statMode;
+    float currentRange = 25.0f;
+    // Empty: every class.
+    std::vector<std::string> selectedWeaponClasses;
+    // Empty: no chart yet.
+    std::string selectedStat;
+    std::string selectedBodyOption;
+
+    static constexpr std::string_view kNewChartName = "Give me a name!";
+
+    // Starts a new, empty chart (the body option, mode and range stay).
+    void Initialize();
+    // Reopens a saved chart: its classes (with both submachine-gun spellings), stat, body option
+    // and range. Its health is not applied.
+    void Initialize(const StatChart& statChart);
+
+    void ClearWeapons();
+    // Appends `weapon` with `loadout` (and its saved loadouts), its damage profiles evaluated
+    // with the current stat settings. A profile whose numbers cannot be read leaves the weapon
+    // out and answers the message.
+    StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
+
+    // "ALL" clears the classes; another name is removed when chosen, appended otherwise.
+    void AddWeaponClass(std::string_view weaponClassName);
+    // "ALL": no class chosen; another name: that name is chosen.
+    bool HasWeaponClass(std::string_view weaponClassName) const;
+
+    std::vector<RankedWeapon> SortByStat(std::string_view statName) const;
+    std::vector<RankedWeapon> SortByStatAndBodyOption() const;
+    StatChartSettings Settings() const;
+
+    // Appends the chart's definition, named "Give me a name!", to the saved user data and
+    // writes the saved-data file. The saved chart keeps its own copy of the class list.
+    // False when no saved data is loaded (nothing is stored) or the file could not be written.
+    bool Save();
+    // Appends the chart to `savedData` without writing any file; answers the appended chart.
+    const StatChart& SaveTo(SavedData& savedData) const;
+
+    // Both spellings of the submachine-gun class.
+    static constexpr std::string_view kSubMachineGun = "Sub-Machine Gun";
+    static constexpr std::string_view kSubmachineGun = "Submachine Gun";
+};
+
+} // namespace zorvik

@@ -1,0 +1,42 @@
+#include "screens/compare/CompareWeaponsController.h"
+
+#include "app/WeaponStatController.h"
+#include "engine/platform/ZVDebug.h"
+#include "screens/compare/WeaponLoader.h"
+
+#include <utility>
+
+namespace zorvik {
+
+StatStatus CompareWeaponsController::Initialize() {
+    mainWeapon.reset();
+    otherWeapons = std::make_shared<WeaponList>();
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || stats->currentWeapon == nullptr) {
+        return StatStatus::failure("no weapon on the stat card");
+    }
+    std::shared_ptr<const Loadout> loadout = stats->currentLoadout;
+    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(*stats->currentWeapon, loadout);
+    if (!loaded) {
+        zv::ZVDebug::Log("Compare: " + loaded.error());
+        return StatStatus::failure(loaded.error());
+    }
+    mainWeapon = loaded.value();
+    return {};
+}
+
+StatStatus CompareWeaponsController::AddWeapon(const Weapon& weapon,
+                                               std::shared_ptr<const Loadout> loadout) {
+    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    if (!loaded) {
+        zv::ZVDebug::Log("Compare: " + loaded.error());
+        return StatStatus::failure(loaded.error());
+    }
+    if (!otherWeapons) {
+        otherWeapons = std::make_shared<WeaponList>();
+    }
+    otherWeapons->push_back(loaded.value());
+    return {};
+}
+
+} // namespace zorvik

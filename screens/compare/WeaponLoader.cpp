@@ -1,0 +1,43 @@
+#include "screens/compare/WeaponLoader.h"
+
+#include "content/DataController.h"
+
+#include <utility>
+
+namespace zorvik {
+
+StatResult<LoadedWeapon> WeaponLoader::Load(const Weapon& weapon,
+                                            std::shared_ptr<const Loadout> loadout) {
+    DataController* data = DataController::Instance();
+    return Load(weapon, std::move(loadout), data ? &data->savedData : nullptr,
+                StatContext::Current());
+}
+
+StatResult<LoadedWeapon> WeaponLoader::Load(const Weapon& weapon,
+                                            std::shared_ptr<const Loadout> loadout,
+                                            const SavedData* savedData,
+                                            const StatContext& context) {
+    LoadedWeapon loaded(weapon, std::move(loadout));
+    loaded.loadouts = SavedLoadoutsOf(savedData, weapon.WeaponTag);
+    StatStatus status = loaded.GetCalculatedDamageStats(context);
+    if (!status) {
+        return StatResult<LoadedWeapon>::failure(status.error());
+    }
+    return loaded;
+}
+
+std::vector<Loadout> WeaponLoader::SavedLoadoutsOf(const SavedData* savedData,
+                                                   std::string_view weaponTag) {
+    std::vector<Loadout> loadouts;
+    if (savedData == nullptr) {
+        return loadouts;
+    }
+    for (const Loadout& loadout : savedData->Loadouts) {
+        if (loadout.WeaponTag == weaponTag) {
+            loadouts.push_back(loadout);
+        }
+    }
+    return loadouts;
+}
+
+} // namespace zorvik
