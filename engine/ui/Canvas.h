@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zv {
@@ -39,6 +40,12 @@ public:
     static Canvas* rootCanvas(const GameObject& object);
     // Every active top-level canvas of the scene in drawing order.
     static std::vector<Canvas*> canvasesOf(Scene& scene);
+
+private:
+    friend class LayoutRebuilder;
+    // The layout inputs as they were after the last layout pass.
+    std::uint64_t m_layoutSignature = 0;
+    bool m_laidOut = false;
 };
 
 // The rectangle of `object` in its own space with its corners on whole screen pixels when the

@@ -6,8 +6,6 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutInput.h"
 
-#include <map>
-
 namespace zv {
 
 namespace {
@@ -75,11 +73,6 @@ void hashTree(const GameObject& o, LayoutHash& h) {
     }
 }
 
-std::map<const Canvas*, std::uint64_t>& signatures() {
-    static std::map<const Canvas*, std::uint64_t> s;
-    return s;
-}
-
 } // namespace
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
@@ -97,21 +90,16 @@ std::uint64_t LayoutRebuilder::layoutSignature(const GameObject& root) {
 
 int LayoutRebuilder::layoutScene(Scene& scene) {
     int laidOut = 0;
-    auto& known = signatures();
-    auto canvases = Canvas::canvasesOf(scene);
-    std::map<const Canvas*, std::uint64_t> next;
-    for (Canvas* c : canvases) {
+    for (Canvas* c : Canvas::canvasesOf(scene)) {
         c->applyScreen();
         std::uint64_t before = layoutSignature(c->gameObject());
-        auto it = known.find(c);
-        if (it == known.end() || it->second != before) {
+        if (!c->m_laidOut || c->m_layoutSignature != before) {
             forceRebuildLayoutImmediate(c->gameObject());
             ++laidOut;
-            before = layoutSignature(c->gameObject());
+            c->m_layoutSignature = layoutSignature(c->gameObject());
+            c->m_laidOut = true;
         }
-        next[c] = before;
     }
-    known.swap(next);
     return laidOut;
 }
 

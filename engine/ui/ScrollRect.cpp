@@ -159,7 +159,8 @@ void ScrollRect::onBeginDrag(PointerEvent& event) {
         return;
     }
     updateBounds();
-    m_pointerStartLocal = screenPointToLocal(viewObject(), event.position);
+    // From where the press began, so that the content keeps up with the whole drag.
+    m_pointerStartLocal = screenPointToLocal(viewObject(), event.pressPosition);
     m_contentStartPosition = c->rect.anchoredPosition;
     m_dragging = true;
 }

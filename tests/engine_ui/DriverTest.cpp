@@ -1,0 +1,396 @@
+#include "UiTestHost.h"
+
+#include "engine/driver/DriverCommand.h"
+#include "engine/ui/AnimationFlags.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/NavigationButton.h"
+#include "engine/ui/Navigator.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+using zv::GameObject;
+using zv::test::makeButton;
+using zv::test::place;
+using zv::test::UiTestHost;
+
+TEST(DriverTap, TapsTheOneVisibleEnabledButtonByItsShownText) {
+    UiTestHost h;
+    int ok = 0, second = 0;
+    makeButton(*h.canvas, "Ok", "<b>OK</b>", {0, 300}, {300, 100}).onClick.addListener([&] {
+        ++ok;
+    });
+    makeButton(*h.canvas, "A", "Same", {0, 0}, {300, 100});
+    makeButton(*h.canvas, "B", "Same", {0, -200}, {300, 100}).onClick.addListener([&] {
+        ++second;
+    });
+    auto r = h.run("tap OK");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.message, "ok tap \"OK\"");
+    EXPECT_EQ(ok, 1);
+
+    r = h.run("tap Same");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "tap \"Same\": 2 buttons read that; add #N");
+    EXPECT_TRUE(h.run("tap Same #2").ok);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(h.run("tap Same #3").ok);
+    EXPECT_FALSE(h.run("tap Missing").ok);
+    EXPECT_TRUE(h.run("tap-path Canvas/Ok").ok);
+    EXPECT_EQ(ok, 2);
+    EXPECT_FALSE(h.run("tap-path Canvas/Nothing").ok);
+}
+
+TEST(DriverTap, HitTestingHonoursActivityInteractabilityDrawOrderAndClipping) {
+    UiTestHost h;
+    int taps = 0;
+    auto& b = makeButton(*h.canvas, "Target", "Go", {0, 0}, {300, 100});
+    b.onClick.addListener([&] { ++taps; });
+
+    // Drawn later, an image over the button catches the tap.
+    GameObject& cover = h.canvas->createChild("Cover");
+    place(cover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto& coverImage = cover.addComponent<zv::Image>();
+    auto r = h.run("tap Go");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "tap \"Go\": covered by Canvas/Cover");
+    coverImage.raycastTarget = false;
+    EXPECT_TRUE(h.run("tap Go").ok);
+    EXPECT_EQ(taps, 1);
+    // Moved before the button in drawing order, it no longer covers it.
+    coverImage.raycastTarget = true;
+    cover.setAsFirstSibling();
+    EXPECT_TRUE(h.run("tap Go").ok);
+    EXPECT_EQ(taps, 2);
+
+    b.setInteractable(false);
+    EXPECT_FALSE(h.run("tap Go").ok);
+    EXPECT_FALSE(h.run("tap-path Canvas/Target").ok);
+    b.setInteractable(true);
+    b.gameObject().setActive(false);
+    EXPECT_FALSE(h.run("tap Go").ok);
+    b.gameObject().setActive(true);
+
+    // Inside a clipping viewport, a button scrolled out of view cannot be tapped.
+    GameObject& view = h.canvas->createChild("View");
+    place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -600}, {400, 200});
+    view.addComponent<zv::RectMask>();
+    int hidden = 0;
+    makeButton(view, "Below", "Hidden", {0, -300}, {300, 100}).onClick.addListener([&] {
+        ++hidden;
+    });
+    EXPECT_FALSE(h.run("tap Hidden").ok);
+    EXPECT_FALSE(h.run("expect-text Hidden").ok);
+    EXPECT_TRUE(h.run("expect-no-text Hidden").ok);
+    // Half inside: the visible part is tapped.
+    view.child(0)->rect.anchoredPosition = {0, -130};
+    EXPECT_TRUE(h.run("tap Hidden").ok);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST(DriverTap, ATapThatDestroysItsButtonIsSafe) {
+    UiTestHost h;
+    auto& b = makeButton(*h.canvas, "Once", "Once", {0, 0}, {300, 100});
+    GameObject* obj = &b.gameObject();
+    b.onClick.addListener([obj] { zv::destroy(obj); });
+    EXPECT_TRUE(h.run("tap Once").ok);
+    EXPECT_FALSE(h.run("tap Once").ok);
+}
+
+struct SliderFixture {
+    UiTestHost h;
+    zv::Slider* slider = nullptr;
+    std::vector<float> changes;
+    int ups = 0;
+    SliderFixture() {
+        GameObject& s = h.canvas->createChild("Slider");
+        place(s, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 60});
+        s.addComponent<zv::Image>();
+        GameObject& fillArea = s.createChild("Fill Area");
+        place(fillArea, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        GameObject& fill = fillArea.createChild("Fill");
+        place(fill, {0, 0}, {0, 1}, {0, 0}, {0, 0});
+        fill.addComponent<zv::Image>().color = zv::Color::rgba8(0, 200, 0);
+        slider = &s.addComponent<zv::Slider>();
+        slider->fillRect = zv::ObjectRef(fill);
+        slider->setMaxValue(60);
+        slider->onValueChanged.addListener([this](float v) { changes.push_back(v); });
+        slider->onPointerUpActions.addListener([this] { ++ups; });
+    }
+};
+
+TEST(DriverSlide, SetsTheValueThroughThePointerAndNotifiesOnRelease) {
+    SliderFixture f;
+    auto r = f.h.run("slide Canvas/Slider 25");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.message, "ok slide \"Canvas/Slider\" 25");
+    EXPECT_FLOAT_EQ(f.slider->value(), 25.0f);
+    EXPECT_EQ(f.ups, 1);
+    ASSERT_FALSE(f.changes.empty());
+    EXPECT_FLOAT_EQ(f.changes.back(), 25.0f);
+    EXPECT_NEAR(f.slider->fillRect->rect.anchorMax.x, 25.0f / 60.0f, 1e-4f);
+
+    // Whole-number steps round the pointer's value; setting the same value runs nothing.
+    f.slider->setWholeNumbers(true);
+    f.changes.clear();
+    EXPECT_TRUE(f.h.run("slide Canvas/Slider 12.4").ok);
+    EXPECT_FLOAT_EQ(f.slider->value(), 12.0f);
+    f.changes.clear();
+    f.slider->setValue(12.0f);
+    EXPECT_TRUE(f.changes.empty());
+    f.slider->setValue(-1.0f);
+    EXPECT_EQ(f.changes, std::vector<float>{0.0f});
+    f.slider->setValue(99.0f);
+    EXPECT_FLOAT_EQ(f.slider->value(), 60.0f);
+}
+
+TEST(DriverControls, ChooseAnOptionAndTypeIntoAnInput) {
+    UiTestHost h;
+    GameObject& d = h.canvas->createChild("Filter");
+    place(d, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 600}, {400, 80});
+    d.addComponent<zv::Image>();
+    GameObject& caption = d.createChild("Label");
+    place(caption, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& dropdown = d.addComponent<zv::Dropdown>();
+    dropdown.captionText = caption.addComponent<zv::Label>();
+    dropdown.addOptions({"All", "Assault Rifles", "SMGs"});
+    std::vector<int> chosen;
+    dropdown.onValueChanged.addListener([&](int v) { chosen.push_back(v); });
+
+    auto r = h.run("choose Canvas/Filter SMGs");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_FALSE(dropdown.isExpanded());
+    EXPECT_TRUE(h.run("expect-text SMGs").ok);
+    dropdown.setValue(2);
+    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_FALSE(h.run("choose Canvas/Filter Snipers").ok);
+
+    GameObject& in = h.canvas->createChild("Name");
+    place(in, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100});
+    in.addComponent<zv::Image>();
+    GameObject& text = in.createChild("Text");
+    place(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& field = in.addComponent<zv::InputField>();
+    field.textComponent = text.addComponent<zv::Label>();
+    field.setText("old");
+    std::vector<std::string> ended;
+    field.onEndEdit.addListener([&](const std::string& t) { ended.push_back(t); });
+    r = h.run("type Canvas/Name \"My loadout\"");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(field.text(), "My loadout");
+    EXPECT_EQ(ended, std::vector<std::string>{"My loadout"});
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_TRUE(h.run("expect-text \"My loadout\"").ok);
+}
+
+struct ScrollFixture {
+    UiTestHost h;
+    zv::ScrollRect* scroll = nullptr;
+    GameObject* content = nullptr;
+    ScrollFixture() {
+        GameObject& view = h.canvas->createChild("Scroll");
+        place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 800});
+        view.addComponent<zv::Image>();
+        content = &view.createChild("Content");
+        place(*content, {0, 1}, {1, 1}, {0, 0}, {0, 3000}, {0.5f, 1});
+        for (int i = 0; i < 10; ++i) {
+            makeButton(*content, "Row" + std::to_string(i), "Row " + std::to_string(i),
+                       {0, 1500 - 150.0f - 300.0f * static_cast<float>(i)}, {500, 200});
+        }
+        scroll = &view.addComponent<zv::ScrollRect>();
+        scroll->content = zv::ObjectRef(*content);
+        scroll->horizontal = false;
+    }
+    float y() const { return content->rect.anchoredPosition.y; }
+};
+
+TEST(ScrollView, DragMovesTheContentGlidesOnAndSpringsBackInsideTheBounds) {
+    ScrollFixture f;
+    EXPECT_TRUE(f.h.run("expect-text \"Row 0\"").ok);
+    EXPECT_TRUE(f.h.run("expect-no-text \"Row 5\"").ok);
+    // Dragging the content up by 600 units shows rows further down; a tap on a row's button
+    // that turned into a drag does not tap it.
+    int taps = 0;
+    f.content->child(1)->getComponent<zv::Button>()->onClick.addListener([&] { ++taps; });
+    auto r = f.h.run("drag Canvas/Scroll 0 600 0.2");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(taps, 0);
+    float released = f.y();
+    EXPECT_GT(released, 550.0f);
+    EXPECT_GT(f.scroll->velocity().y, 0.0f);
+    f.h.run("frames 10");
+    EXPECT_GT(f.y(), released); // inertia
+    f.h.run("frames 300");
+    EXPECT_EQ(f.scroll->velocity().y, 0.0f);
+    EXPECT_TRUE(f.h.run("expect-no-text \"Row 0\"").ok);
+
+    // Pulled past the top, the content follows less than the pointer and springs back.
+    f.content->rect.anchoredPosition.y = 0;
+    f.scroll->stopMovement();
+    EXPECT_TRUE(f.h.run("drag Canvas/Scroll 0 -400 0.5").ok);
+    EXPECT_LT(f.y(), 0.0f);
+    EXPECT_GT(f.y(), -400.0f);
+    f.h.run("frames 120");
+    EXPECT_NEAR(f.y(), 0.0f, 0.5f);
+
+    // The wheel scrolls too (down shows what is below).
+    f.content->rect.anchoredPosition.y = 0;
+    f.scroll->stopMovement();
+    EXPECT_TRUE(f.h.run("wheel Canvas/Scroll -2").ok);
+    EXPECT_NEAR(f.y(), 2 * f.scroll->scrollSensitivity, 1e-3f);
+}
+
+// A scroll view whose content stands still while `hold` is set: the replaceable position step.
+class HoldingScrollRect : public zv::ScrollRect {
+public:
+    bool hold = false;
+
+protected:
+    void setContentAnchoredPosition(zv::Vec2 position) override {
+        if (!hold) {
+            ScrollRect::setContentAnchoredPosition(position);
+        }
+    }
+};
+
+TEST(ScrollView, ASubclassCanSuppressTheContentPositionStep) {
+    UiTestHost h;
+    GameObject& view = h.canvas->createChild("Scroll");
+    place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 800});
+    view.addComponent<zv::Image>();
+    GameObject& content = view.createChild("Content");
+    place(content, {0, 1}, {1, 1}, {0, 0}, {0, 3000}, {0.5f, 1});
+    auto& s = view.addComponent<HoldingScrollRect>();
+    s.content = zv::ObjectRef(content);
+    s.hold = true;
+    EXPECT_TRUE(h.run("drag Canvas/Scroll 0 300 0.2").ok);
+    EXPECT_EQ(content.rect.anchoredPosition.y, 0.0f);
+    s.hold = false;
+    EXPECT_TRUE(h.run("drag Canvas/Scroll 0 300 0.2").ok);
+    EXPECT_GT(content.rect.anchoredPosition.y, 250.0f);
+}
+
+TEST(Navigation, ButtonsByCategoryAndNameShowScreensAndBackReturns) {
+    UiTestHost h;
+    auto& nav = h.canvas->addComponent<zv::Navigator>();
+    GameObject& home = h.canvas->createChild("Home");
+    GameObject& weapons = h.canvas->createChild("Weapons");
+    std::vector<std::string> entered;
+    nav.addScreen("Main", "Home", home, [&] { entered.push_back("home"); });
+    nav.addScreen("COLD WAR", "Weapons", weapons, [&] { entered.push_back("weapons"); });
+    std::vector<std::string> order;
+    auto& open = makeButton(home, "Open", "Weapons", {0, 0}, {300, 100});
+    open.onClick.addListener([&] { order.push_back("action"); });
+    auto& navButton = open.gameObject().addComponent<zv::NavigationButton>();
+    navButton.category = "COLD WAR";
+    navButton.name = "Weapons";
+    makeButton(weapons, "Label", "On weapons", {0, 0}, {300, 100});
+    EXPECT_TRUE(nav.showFirst("Main", "Home"));
+    EXPECT_FALSE(weapons.activeSelf());
+
+    EXPECT_TRUE(h.run("tap Weapons").ok);
+    EXPECT_EQ(nav.currentScreen(), &weapons);
+    EXPECT_FALSE(home.activeSelf());
+    EXPECT_EQ(entered, (std::vector<std::string>{"home", "weapons"}));
+    EXPECT_EQ(order, std::vector<std::string>{"action"});
+    EXPECT_TRUE(h.run("expect-text \"On weapons\"").ok);
+
+    EXPECT_TRUE(nav.back());
+    EXPECT_EQ(nav.currentScreen(), &home);
+    EXPECT_FALSE(nav.back());
+    EXPECT_FALSE(nav.show("COLD WAR", "Nope"));
+
+    // Switched off, the navigation button leaves the screen as it is.
+    navButton.navigationEnabled = false;
+    EXPECT_TRUE(h.run("tap Weapons").ok);
+    EXPECT_EQ(nav.currentScreen(), &home);
+}
+
+TEST(AnimationFlags, BindingsFollowTheFlag) {
+    UiTestHost h;
+    GameObject& b = h.canvas->createChild("GameButton");
+    auto& flags = b.addComponent<zv::AnimationFlags>();
+    std::vector<bool> seen;
+    flags.bind("Open", [&](bool v) { seen.push_back(v); });
+    flags.setBool("Open", true);
+    flags.setBool("Open", true);
+    flags.setBool("Open", false);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(flags.getBool("Other"));
+}
+
+TEST(DriverOutput, TextsAndDumpAreInTreeOrderAndDeterministic) {
+    UiTestHost h;
+    makeButton(*h.canvas, "First", "<color=#117722>+5", {0, 200}, {300, 100});
+    GameObject& note = h.canvas->createChild("Note");
+    place(note, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200});
+    note.addComponent<zv::Label>().setText("two\nlines");
+    auto r = h.run("texts");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "<color=#117722>+5\ntwo\\nlines");
+    EXPECT_TRUE(h.run("expect-text \"two\\nli\"").ok);
+    EXPECT_TRUE(h.run("expect-text +5").ok);
+    EXPECT_FALSE(h.run("expect-text color").ok);
+
+    std::string dump = h.driver->dumpJson();
+    EXPECT_EQ(dump, h.driver->dumpJson());
+    auto tree = nlohmann::json::parse(dump);
+    ASSERT_EQ(tree.size(), 1u);
+    const auto& first = tree[0]["children"][0];
+    EXPECT_EQ(first["path"], "Canvas/First");
+    EXPECT_EQ(first["rect"], nlohmann::json({390.0, 1110.0, 300.0, 100.0}));
+    EXPECT_EQ(first["image"]["color"], "#285AC8FF");
+    EXPECT_EQ(first["image"]["fill"], 1.0);
+    EXPECT_EQ(first["interactable"], true);
+    EXPECT_EQ(first["children"][0]["label"], "<color=#117722>+5");
+    EXPECT_EQ(tree[0]["children"][1]["label"], "two\nlines");
+
+    std::istringstream script("# a comment\n\nframes 2\ntap \"+5\"\nbogus\ntexts\n");
+    std::ostringstream out;
+    EXPECT_EQ(h.driver->runScript(script, out), 1);
+    EXPECT_EQ(out.str(), "ok frames 2\nok tap \"+5\"\nerror: line 5: unknown command: bogus\n");
+}
+
+TEST(DriverCommandParser, ReadsEveryCommandAndRejectsBadLines) {
+    using K = zv::DriverCommand::Kind;
+    auto parse = [](const char* line) { return zv::parseDriverCommand(line); };
+    auto c = parse("tap \"Save \\\"this\\\"\" #2");
+    ASSERT_TRUE(c.ok());
+    EXPECT_EQ(c.value().kind, K::Tap);
+    EXPECT_EQ(c.value().text, "Save \"this\"");
+    EXPECT_EQ(c.value().index, 2);
+    c = parse("  drag Canvas/Scroll -10 25.5 0.3 ");
+    ASSERT_TRUE(c.ok());
+    EXPECT_EQ(c.value().kind, K::Drag);
+    EXPECT_DOUBLE_EQ(c.value().number2, 25.5);
+    EXPECT_EQ(parse("expect-text \"a\\nb\"").value().text, "a\\nb");
+    EXPECT_EQ(parse("settle").value().number, 10);
+    EXPECT_EQ(parse("# note").value().kind, K::None);
+    EXPECT_EQ(parse("dump").value().kind, K::Dump);
+
+    const char* bad[] = {
+        "frames",     "frames -1",     "frames 1.5",     "frames x",    "settle 0",
+        "settle nan", "tap",           "tap a #0",       "tap a 2",     "tap \"open",
+        "tap \"a\"b", "slide P",       "slide P v",      "type P",      "choose P",
+        "drag P 1 2", "drag P 1 2 -1", "wheel P inf",    "texts now",   "screenshot a.jpg",
+        "screenshot", "dump a b",      "launch rockets", "expect-text",
+    };
+    for (const char* line : bad) {
+        auto r = parse(line);
+        EXPECT_FALSE(r.ok()) << line;
+        EXPECT_FALSE(r.error().empty()) << line;
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "UiTestHost.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+using zv::GameObject;
+using zv::test::makeButton;
+using zv::test::place;
+using zv::test::UiTestHost;
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel pixelAt(SDL_Surface* s, int x, int y) {
+    auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
+    Uint32 v = 0;
+    std::memcpy(&v, row + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+// The window pixel at the centre of an object (portrait, 0.5 pixels per unit).
+SDL_Point windowCenter(const GameObject& o) {
+    zv::Rect r = zv::rectOnCanvas(o);
+    return {static_cast<int>((r.x + r.width / 2) * 0.5f),
+            static_cast<int>(960 - (r.y + r.height / 2) * 0.5f)};
+}
+
+TEST(Screenshot, ShowsTheLabelsTextInsideItsRectangleAndTheButtonsColour) {
+    UiTestHost h;
+    GameObject& title = h.canvas->createChild("Title");
+    place(title, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 500}, {800, 200});
+    auto& label = title.addComponent<zv::Label>();
+    label.setText("<b>Zorvik</b> 123");
+    label.setFontSize(120);
+    label.color = zv::Color::rgba8(255, 255, 0);
+    label.alignment = zv::TextAnchor::MiddleCenter;
+    auto& button =
+        makeButton(*h.canvas, "Save", "", {0, -300}, {400, 160}, zv::Color::rgba8(200, 30, 60));
+
+    zv::test::TempDir out;
+    std::string file = (out.path() / "shot.png").string();
+    auto r = h.run("screenshot " + file);
+    ASSERT_TRUE(r.ok) << r.message;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(shot->w, 540);
+    ASSERT_EQ(shot->h, 960);
+
+    // Text pixels (yellow) lie inside the label's rectangle and nowhere outside it.
+    zv::Rect lr = zv::rectOnCanvas(title);
+    int x0 = static_cast<int>(lr.x * 0.5f), x1 = static_cast<int>((lr.x + lr.width) * 0.5f);
+    int y0 = static_cast<int>(960 - (lr.y + lr.height) * 0.5f);
+    int y1 = static_cast<int>(960 - lr.y * 0.5f);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot->h; ++y) {
+        for (int x = 0; x < shot->w; ++x) {
+            Pixel p = pixelAt(shot, x, y);
+            bool yellow = p.r > 200 && p.g > 200 && p.b < 80;
+            if (!yellow) {
+                continue;
+            }
+            bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
+            (in ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+
+    SDL_Point c = windowCenter(button.gameObject());
+    Pixel p = pixelAt(shot, c.x, c.y);
+    EXPECT_EQ(p.r, 200);
+    EXPECT_EQ(p.g, 30);
+    EXPECT_EQ(p.b, 60);
+    // The background stays black.
+    Pixel corner = pixelAt(shot, 2, 2);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0);
+    SDL_FreeSurface(shot);
+}
+
+TEST(Rendering, ClipsToMasksDrawsRotatedBarsAndPictures) {
+    UiTestHost h;
+    // A bar rotated a quarter turn about its left-middle pivot runs straight up.
+    GameObject& bar = h.canvas->createChild("Bar");
+    place(bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 20}, {0, 0.5f});
+    bar.rect.localRotation = 90;
+    bar.addComponent<zv::Image>().color = zv::Color::rgba8(0, 255, 0);
+    // A picture display shows its texture's pixels.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 250, 255));
+    GameObject& pic = h.canvas->createChild("Picture");
+    place(pic, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, -600}, {200, 200});
+    pic.addComponent<zv::RawImage>().texture = std::make_shared<const zv::Picture>(s);
+    // A red image half outside a mask is cut at the mask's edge.
+    GameObject& mask = h.canvas->createChild("Mask");
+    place(mask, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, -600}, {200, 200});
+    mask.addComponent<zv::RectMask>();
+    GameObject& red = mask.createChild("Red");
+    place(red, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 200});
+    red.addComponent<zv::Image>().color = zv::Color::rgba8(255, 0, 0);
+
+    h.host->frame();
+    zv::Picture frame = h.host->renderer().capture();
+    SDL_Surface* f = frame.surface();
+    // Canvas centre is window (270, 480); the bar covers x 265..275, y 380..480.
+    Pixel up = pixelAt(f, 270, 400);
+    EXPECT_EQ(up.g, 255);
+    EXPECT_EQ(pixelAt(f, 350, 480).g, 0);
+    Pixel blue = pixelAt(f, 120, 780);
+    EXPECT_EQ(blue.b, 250);
+    EXPECT_EQ(blue.g, 20);
+    EXPECT_EQ(pixelAt(f, 440, 780).r, 255); // inside the mask
+    EXPECT_EQ(pixelAt(f, 480, 780).r, 0);   // cut off
+}
+
+TEST(Label, AutomaticSizingPicksTheLargestSizeThatFitsAndTheDrawnTextIsCached) {
+    UiTestHost h;
+    GameObject& o = h.canvas->createChild("L");
+    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 60});
+    auto& label = o.addComponent<zv::Label>();
+    label.setText("Damage per second");
+    label.autoSizing = true;
+    label.fontSizeMin = 10;
+    label.fontSizeMax = 100;
+    label.forceMeshUpdate();
+    float size = label.fontSize();
+    EXPECT_GE(size, 10.0f);
+    EXPECT_LT(size, 60.0f);
+    // One size up no longer fits on one line of 300 units, or in 60 units of height.
+    label.fontSizeMin = label.fontSizeMax = size;
+    EXPECT_FLOAT_EQ(label.fontSize(), size);
+    EXPECT_LE(label.preferredHeight(), 60.5f);
+
+    label.autoSizing = false;
+    label.setFontSize(40);
+    h.host->frame();
+    auto first = label.renderedPicture();
+    ASSERT_TRUE(first);
+    h.host->frame();
+    EXPECT_EQ(label.renderedPicture(), first);
+    label.color = zv::Color::rgba8(255, 0, 0);
+    h.host->frame();
+    EXPECT_NE(label.renderedPicture(), first);
+    auto second = label.renderedPicture();
+    label.setText("Other");
+    h.host->frame();
+    EXPECT_NE(label.renderedPicture(), second);
+}
+
+TEST(Label, WrapsBetweenWordsAndReportsItsPreferredSize) {
+    UiTestHost h;
+    GameObject& o = h.canvas->createChild("L");
+    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto& label = o.addComponent<zv::Label>();
+    label.setFontSize(36);
+    label.setText("one two three four five");
+    float oneLine = label.preferredWidth();
+    EXPECT_GT(oneLine, 200.0f);
+    float wrapped = label.preferredHeight();
+    label.wordWrapping = false;
+    float unwrapped = label.preferredHeight();
+    EXPECT_GE(wrapped, 3 * unwrapped - 1);
+    label.setText("a\nb");
+    EXPECT_NEAR(label.preferredHeight(), 2 * unwrapped, 1.0f);
+    // Bigger rich-text sizes make the text wider.
+    label.setText("wide");
+    float plain = label.preferredWidth();
+    label.setText("<size=200%>wide");
+    EXPECT_GT(label.preferredWidth(), 1.8f * plain);
+}
+
+} // namespace

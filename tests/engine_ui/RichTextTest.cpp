@@ -1,0 +1,84 @@
+#include "engine/ui/RichText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zv::Color;
+using zv::RichText;
+using zv::TextRun;
+
+// A run summarised: its text, its size for a label of size 40, colour as #RRGGBBAA or "-",
+// font or "-", and the flags b, i, s.
+std::string describe(const TextRun& r) {
+    std::string color = "-";
+    if (r.color) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", r.color->r8(), r.color->g8(),
+                      r.color->b8(), r.color->a8());
+        color = buf;
+    }
+    char size[16];
+    std::snprintf(size, sizeof size, "%g", r.size.resolve(40.0f));
+    return r.text + "|" + size + "|" + color + "|" + (r.font.empty() ? "-" : r.font) + "|" +
+           (r.bold ? "b" : "") + (r.italic ? "i" : "") + (r.strikethrough ? "s" : "");
+}
+
+std::vector<std::string> parse(const std::string& text) {
+    std::vector<std::string> out;
+    for (const TextRun& r : RichText::parse(text)) {
+        out.push_back(describe(r));
+    }
+    return out;
+}
+
+struct Case {
+    const char* input;
+    std::vector<std::string> runs;
+};
+
+TEST(RichText, ParsesTagsIntoStyledRuns) {
+    const std::vector<Case> cases = {
+        {"plain", {"plain|40|-|-|"}},
+        {"a<size=50%>b</size>c", {"a|40|-|-|", "b|20|-|-|", "c|40|-|-|"}},
+        {"<size=30>x<size=50%>y</size>z", {"x|30|-|-|", "y|15|-|-|", "z|30|-|-|"}},
+        {"<color=#117722>good", {"good|40|#117722FF|-|"}},
+        {"<color=#FE604380>half</color>!", {"half|40|#FE604380|-|", "!|40|-|-|"}},
+        {"<#FF0000>red<#00FF00>green</color>red",
+         {"red|40|#FF0000FF|-|", "green|40|#00FF00FF|-|", "red|40|#FF0000FF|-|"}},
+        {"<font=\"Roboto-Bold SDF\">T</font>t", {"T|40|-|Roboto-Bold SDF|", "t|40|-|-|"}},
+        {"<b>B<i>BI</b>I</i><s>S</s>", {"B|40|-|-|b", "BI|40|-|-|bi", "I|40|-|-|i", "S|40|-|-|s"}},
+        // Unknown or malformed tags stay as text; a stray closing tag is dropped.
+        {"<u>x</u>", {"<u>x</u>|40|-|-|"}},
+        {"a < b and c > d", {"a < b and c > d|40|-|-|"}},
+        {"<color=#12345>x", {"<color=#12345>x|40|-|-|"}},
+        {"<size=abc>x", {"<size=abc>x|40|-|-|"}},
+        {"1 <2 <b>3", {"1 <2 |40|-|-|", "3|40|-|-|b"}},
+        {"</b>x", {"x|40|-|-|"}},
+        {"", {}},
+        {"line1\nline2", {"line1\nline2|40|-|-|"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse(c.input), c.runs) << "input: " << c.input;
+    }
+}
+
+TEST(RichText, StripTagsKeepsWhatIsShown) {
+    EXPECT_EQ(RichText::stripTags("<size=60%>Update:</size> <color=#FE6043>-5"), "Update: -5");
+    EXPECT_EQ(RichText::stripTags("<b>Fire <u>rate</u></b>"), "Fire <u>rate</u>");
+    EXPECT_EQ(RichText::stripTags("a<b"), "a<b");
+}
+
+TEST(Color, ParsesSixAndEightDigitHex) {
+    EXPECT_EQ(Color::fromHex("#117722"), Color::rgba8(0x11, 0x77, 0x22));
+    EXPECT_EQ(Color::fromHex("#ffffff80"), Color::rgba8(255, 255, 255, 128));
+    EXPECT_FALSE(Color::fromHex("117722"));
+    EXPECT_FALSE(Color::fromHex("#11772"));
+    EXPECT_FALSE(Color::fromHex("#11772G"));
+}
+
+} // namespace
