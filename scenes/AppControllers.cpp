@@ -7,6 +7,9 @@
 #include "content/DataController.h"
 #include "engine/scene/Scene.h"
 #include "scenes/SceneSettings.h"
+#include "screens/camos/CamoController.h"
+#include "screens/charts/StatChartsController.h"
+#include "screens/compare/CompareWeaponsController.h"
 
 namespace zorvik {
 
@@ -26,6 +29,9 @@ AppControllers addAppControllers(zv::Scene& scene) {
     if (!settings.betaUrl.empty()) {
         data.betaUrl = settings.betaUrl;
     }
+    out.object->addComponent<CamoController>();
+    out.object->addComponent<CompareWeaponsController>();
+    out.object->addComponent<StatChartsController>();
     return out;
 }
 

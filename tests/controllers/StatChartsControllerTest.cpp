@@ -1,8 +1,11 @@
 #include "screens/charts/StatChartsController.h"
 
+#include "content/DataController.h"
 #include "content/SavedData.h"
 #include "content/StatChart.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,41 @@ TEST_F(StatChartsControllerTest, SavedChartKeepsItsOwnClassList) {
     EXPECT_EQ(saved.statCharts[0].weaponClasses, std::vector<Text>{"Shotgun"});
     EXPECT_EQ(saved.statCharts[1].weaponClasses, (std::vector<Text>{"Shotgun", "Sniper Rifle"}));
     EXPECT_NE(saved.statCharts[0].ID, saved.statCharts[1].ID);
+}
+
+TEST(StatChartsControllerSave, SavedChartsReachTheSavedDataFile) {
+    zv::test::TempDir dir;
+    zv::Runtime runtime(zv::RuntimeOptions::fixed(dir.str(), dir.str()));
+    auto& data = runtime.scene().create("Data").addComponent<DataController>();
+    auto& charts = runtime.scene().create("Charts").addComponent<StatChartsController>();
+    data.Load();
+    EXPECT_TRUE(data.savedData.statCharts.empty());
+
+    charts.AddWeaponClass("Submachine Gun");
+    charts.selectedStat = "TTK";
+    charts.selectedBodyOption = "H_C_AVG";
+    charts.currentRange = 12.5f;
+    ASSERT_TRUE(charts.Save());
+    charts.AddWeaponClass("Submachine Gun"); // after saving: the saved chart keeps its class
+    ASSERT_TRUE(charts.Save());
+
+    data.savedData = {};
+    data.Load(); // read the file back
+    ASSERT_EQ(data.savedData.statCharts.size(), 2u);
+    const StatChart& first = data.savedData.statCharts[0];
+    EXPECT_EQ(first.Name, "Give me a name!");
+    EXPECT_EQ(first.weaponClasses, std::vector<Text>{"Submachine Gun"});
+    EXPECT_EQ(first.statName, "TTK");
+    EXPECT_EQ(first.bodyOption, "H_C_AVG");
+    EXPECT_FLOAT_EQ(first.range, 12.5f);
+    EXPECT_EQ(first.health, 0);
+    EXPECT_TRUE(data.savedData.statCharts[1].weaponClasses.empty());
+    EXPECT_NE(first.ID, data.savedData.statCharts[1].ID);
+
+    // Reopening gives both spellings.
+    charts.Initialize(first);
+    EXPECT_EQ(charts.selectedWeaponClasses,
+              (std::vector<std::string>{"Submachine Gun", "Sub-Machine Gun"}));
 }
 
 } // namespace
