@@ -8,12 +8,14 @@
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/NavigationButton.h"
 #include "engine/ui/Navigator.h"
+#include "engine/ui/ScrollRect.h"
 #include "scenes/AppControllers.h"
 #include "scenes/SceneKit.h"
 
@@ -182,12 +184,21 @@ void buildQuickAccess(zv::GameObject& home, MainMenu& menu) {
                                TextAnchor::LowerLeft, FontStyleBold);
     bandFromTop(caption.gameObject(), 1000, 44, kSide);
 
-    zv::GameObject& container = home.createChild("QuickAccessContainer");
-    fill(container, kSide, kSide, 1060, 200);
+    // The rows scroll when there are more of them than fit above the bottom bar.
+    zv::GameObject& view = panel(home, "QuickAccessScroll", zv::Color::clear());
+    fill(view, kSide, kSide, 1060, 200);
+    zv::GameObject& container = view.createChild("QuickAccessContainer");
+    bandFromTop(container, 0, 0);
     auto& column = container.addComponent<zv::VerticalLayoutGroup>();
     column.spacing = 24;
+    column.padding.bottom = 24;
     column.childForceExpandHeight = false;
     column.childControlHeight = true;
+    auto& fitter = container.addComponent<zv::ContentSizeFitter>();
+    fitter.verticalFit = zv::ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = view.addComponent<zv::ScrollRect>();
+    scroll.content = &container;
+    scroll.horizontal = false;
     menu.quickAccessContainer = &container;
 
     zv::GameObject& newsAndTips = container.createChild("NewsAndTipRow");
