@@ -1,0 +1,74 @@
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct AppRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the app headless with `args` and the automation script `script`.
+AppRun runScript(const zv::test::TempDir& dir, const std::string& args, const std::string& script) {
+    const auto scriptFile = dir.write("script.txt", script);
+    std::string cmd = std::string(ZV_BINARY_DIR) + "/zorvik --headless --data-dir " + dir.str() +
+                      "/data " + args + " --script " + scriptFile.string() + " 2>&1";
+    AppRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) {
+        return r;
+    }
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) {
+        r.out.append(buf.data(), n);
+    }
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+void writeServer(const zv::test::TempDir& dir, const std::string& folder,
+                 const std::string& version) {
+    dir.write(folder + "/Version.json", R"({"VersionNumber":")" + version + R"("})");
+    dir.write(folder + "/ZorvikV2.json",
+              R"({"Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":"From )" + folder +
+                  R"("}]})");
+}
+
+TEST(RunApp, DefaultContentIsTheBundledDemoAndTheDataFolderHoldsTheAppsFiles) {
+    zv::test::TempDir dir;
+    AppRun r = runScript(dir, "", "settle\nexpect-text \"2026.12.23-demo\"\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* file : {"zorvik_appdata.data", "saveddata.data", "preferences.json"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / file)) << file;
+    }
+}
+
+// --base-url picks the server; --beta switches to --beta-url.
+TEST(RunApp, BaseAndBetaUrlsChooseTheContentServer) {
+    zv::test::TempDir dir;
+    writeServer(dir, "main", "1");
+    writeServer(dir, "beta", "2");
+    const std::string urls =
+        "--base-url file://" + dir.str() + "/main --beta-url file://" + dir.str() + "/beta";
+
+    AppRun plain = runScript(dir, urls, "settle\nexpect-text \"From main\"\n");
+    EXPECT_EQ(plain.status, 0) << plain.out;
+    AppRun beta = runScript(dir, urls + " --beta", "settle\nexpect-text \"From beta\"\n");
+    EXPECT_EQ(beta.status, 0) << beta.out;
+}
+
+TEST(RunApp, FailedScriptCommandFailsTheRun) {
+    zv::test::TempDir dir;
+    AppRun r = runScript(dir, "", "settle\nexpect-text \"no such text anywhere\"\n");
+    EXPECT_NE(r.status, 0);
+}
+
+} // namespace
