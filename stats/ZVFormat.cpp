@@ -5,7 +5,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -167,8 +166,9 @@ Decimal toDecimal(double magnitude, int significantDigits) {
         return d;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, magnitude);
-    std::string_view text(buffer);
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                 std::chars_format::scientific, significantDigits - 1);
+    std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
     size_t e = text.find('e');
     for (size_t i = 0; i < e; ++i) {
         if (isDigit(text[i])) {
