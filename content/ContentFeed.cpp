@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace zorvik {
@@ -53,10 +55,11 @@ public:
         const auto& table = R::fieldTable();
         std::size_t hint = 0;
         for (auto fieldResult : object) {
-            ondemand::field field;
-            if (auto code = std::move(fieldResult).get(field)) {
+            if (auto code = fieldResult.error()) {
                 return fail(code, "a field");
             }
+            // Used in place: copying the parser's field costs more than reading it.
+            ondemand::field& field = fieldResult.value_unsafe();
             std::string_view key;
             if (!readString(field.key().raw(), key)) {
                 return false;
@@ -64,15 +67,14 @@ public:
             std::size_t index = table.indexOf(key, hint);
             if (index == R::Table::npos) {
                 // Not a field of this record: still check that its value is well-formed JSON.
-                ondemand::value ignored = field.value();
-                if (!skipValue(ignored, 0)) {
+                if (!skipValue(field.value(), 0)) {
                     path.emplace_back(key);
                     return false;
                 }
                 continue;
             }
             hint = index + 1;
-            ondemand::value value = field.value();
+            ondemand::value& value = field.value();
             bool ok = std::visit([&](auto member) { return readValue(value, record.*member); },
                                  table[index].member);
             if (!ok) {
@@ -101,11 +103,10 @@ public:
                 return fail(code, "an array");
             }
             for (auto elementResult : array) {
-                ondemand::value element;
-                if (auto code = std::move(elementResult).get(element)) {
+                if (auto code = elementResult.error()) {
                     return fail(code, "a value");
                 }
-                if (!skipValue(element, depth + 1)) {
+                if (!skipValue(elementResult.value_unsafe(), depth + 1)) {
                     return false;
                 }
             }
@@ -117,16 +118,15 @@ public:
                 return fail(code, "an object");
             }
             for (auto fieldResult : object) {
-                ondemand::field field;
-                if (auto code = std::move(fieldResult).get(field)) {
+                if (auto code = fieldResult.error()) {
                     return fail(code, "a field");
                 }
+                ondemand::field& field = fieldResult.value_unsafe();
                 std::string_view key;
                 if (!readString(field.key().raw(), key)) {
                     return false;
                 }
-                ondemand::value inner = field.value();
-                if (!skipValue(inner, depth + 1)) {
+                if (!skipValue(field.value(), depth + 1)) {
                     return false;
                 }
             }
@@ -188,13 +188,17 @@ public:
             if (auto code = value.get_array().get(array)) {
                 return fail(code, "an array");
             }
+            // Lists of one kind tend to have similar lengths (the attachments of each weapon):
+            // start from the length of the last one.
+            std::size_t& hint = m_sizeHints[std::type_index(typeid(T))];
+            out.reserve(hint);
             std::size_t index = 0;
             for (auto elementResult : array) {
-                ondemand::value element;
-                if (auto code = std::move(elementResult).get(element)) {
+                if (auto code = elementResult.error()) {
                     path.push_back("[" + std::to_string(index) + "]");
                     return fail(code, "a value");
                 }
+                ondemand::value& element = elementResult.value_unsafe();
                 auto& item = out.emplace_back();
                 if (!readValue(element, item)) {
                     path.push_back("[" + std::to_string(index) + "]");
@@ -202,6 +206,7 @@ public:
                 }
                 ++index;
             }
+            hint = out.size();
             return true;
         } else if constexpr (FieldRecord<T>) {
             return readObject(value, out);
@@ -381,6 +386,7 @@ private:
     }
 
     std::unordered_map<std::string_view, Text> m_shared;
+    std::unordered_map<std::type_index, std::size_t> m_sizeHints;
     std::string m_scratch;
 };
 
