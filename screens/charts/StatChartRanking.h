@@ -18,7 +18,8 @@ struct StatChartSettings {
     float currentRange = 25.0f;
 };
 
-// One weapon of a ranking with the value it was ranked by.
+// One weapon of a ranking with the value it was ranked by. `weapon` points into the list that was
+// ranked and is valid while that list is unchanged.
 struct RankedWeapon {
     const LoadedWeapon* weapon = nullptr;
     float value = 0.0f;

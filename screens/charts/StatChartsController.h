@@ -47,6 +47,10 @@ public:
     // with the current stat settings. A profile whose numbers cannot be read leaves the weapon
     // out and answers the message.
     StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
+    // The same with a copy of `loadout` (a saved loadout, for instance).
+    StatStatus AddWeapon(const Weapon& weapon, const Loadout& loadout) {
+        return AddWeapon(weapon, std::make_shared<const Loadout>(loadout));
+    }
 
     // "ALL" clears the classes; another name is removed when chosen, appended otherwise.
     void AddWeaponClass(std::string_view weaponClassName);

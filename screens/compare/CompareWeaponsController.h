@@ -36,6 +36,10 @@ public:
     // Appends `weapon` with `loadout` to the other weapons. A weapon whose damage profiles
     // cannot be read is not added; the message is answered.
     StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
+    // The same with a copy of `loadout` (a saved loadout, for instance).
+    StatStatus AddWeapon(const Weapon& weapon, const Loadout& loadout) {
+        return AddWeapon(weapon, std::make_shared<const Loadout>(loadout));
+    }
 };
 
 } // namespace zorvik

@@ -110,7 +110,7 @@ TEST_F(CompareWeaponsControllerTest, AddWeaponAppendsLoadedEntries) {
 
     // Content whose damage text is no number: the weapon is not added.
     Weapon broken = weapon("broken", {band("0", "30", "lots")});
-    EXPECT_FALSE(compare.AddWeapon(broken, plain).ok());
+    EXPECT_FALSE(compare.AddWeapon(broken, Loadout{}).ok());
     EXPECT_EQ(compare.otherWeapons->size(), 2u);
 }
 
