@@ -15,7 +15,8 @@ void ZorvikController::start() {
 }
 
 std::string ZorvikController::progressText(float progress) {
-    const double percent = std::trunc(static_cast<double>(progress) * 100.0);
+    // Multiplied in single precision, so that fractions like 0.29 read 29 and not 28.
+    const float percent = std::trunc(progress * 100.0f);
     return "Download Progress: " + std::to_string(static_cast<long long>(percent)) + "%";
 }
 

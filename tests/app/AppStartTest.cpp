@@ -149,8 +149,15 @@ TEST(LoadingScreen, ShowResetsTheProgressAndHideChangesNothingElse) {
     EXPECT_FLOAT_EQ(zorvik->loadingScreenProgressBar->fillAmount(), 0.5f);
     EXPECT_EQ(zorvik->loadingScreenProgressText->text(), "Download Progress: 50%");
 
-    zorvik->setLoadingProgress(0.999f);
-    EXPECT_EQ(zorvik->loadingScreenProgressText->text(), "Download Progress: 99%");
+    const std::pair<float, const char*> percentages[] = {
+        {0.0f, "0"},  {0.25f, "25"},  {0.29f, "29"}, {0.3f, "30"},
+        {0.6f, "60"}, {0.999f, "99"}, {1.0f, "100"}};
+    for (const auto& [fraction, shown] : percentages) {
+        zorvik->setLoadingProgress(fraction);
+        EXPECT_EQ(zorvik->loadingScreenProgressText->text(),
+                  std::string("Download Progress: ") + shown + "%");
+        EXPECT_FLOAT_EQ(zorvik->loadingScreenProgressBar->fillAmount(), fraction);
+    }
     zorvik->showLoadingScreen();
     EXPECT_TRUE(zorvik->loadingScreen->activeSelf());
     EXPECT_FLOAT_EQ(zorvik->loadingScreenProgressBar->fillAmount(), 0.0f);
