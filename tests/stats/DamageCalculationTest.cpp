@@ -392,3 +392,38 @@ TEST(LoadedWeaponTest, ValuesWithTheLoadoutApplied) {
 
 } // namespace
 } // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST(DamageCalculationTest, DebugLinesOnlyWhileDebugLoggingIsOn) {
+    Weapon w = test::weapon("600", {test::profile("0", "1000", "40")});
+    LoadedWeapon loaded(w, nullptr);
+    CalculatedDamageStat d(loaded, w.DamageStats[0]);
+    std::vector<std::string> lines;
+    zv::Log::setStderrEnabled(false);
+    zv::Log::setSink([&lines](zv::LogLevel level, const std::string& line) {
+        if (level == zv::LogLevel::Debug) {
+            lines.push_back(line);
+        }
+    });
+    d.TTK(BodyPart::Head, 100);
+    EXPECT_TRUE(lines.empty());
+    zv::Log::setDebugEnabled(true);
+    d.TTK(BodyPart::Head, 100);
+    d.DPS(BodyPart::Chest);
+    zv::Log::setDebugEnabled(false);
+    zv::Log::setSink({});
+    zv::Log::setStderrEnabled(true);
+    const std::vector<std::string> expected = {
+        "[dbg] BTK (bodyPart: Head, health: 100, damage: 40): 3",
+        "[ZV] Tester - RPM",
+        "[dbg] TTK (bodyPart: Head, health: 100, btk: 3, SingleShot: 0.1): 0.2",
+        "[ZV] Tester - RPM",
+        "[dbg] DPS (bodyPart: Chest, ShotsPerSecond: 11, damage: 0): 0",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace zorvik
