@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 namespace zv {
 
 std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
@@ -137,6 +139,33 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
     SDL_Texture* texture = textureFor(picture, nullptr);
     SDL_Color c{color.r8(), color.g8(), color.b8(), color.a8()};
     if (c.a == 0) {
+        return;
+    }
+    // An upright quad is copied with the renderer's rectangle blits, much faster than
+    // triangles in software.
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    bool upright = same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) &&
+                   same(corners[0].y, corners[3].y) && same(corners[1].y, corners[2].y) &&
+                   corners[0].x < corners[3].x && corners[1].y < corners[0].y;
+    if (upright) {
+        SDL_FRect dst{corners[1].x, corners[1].y, corners[3].x - corners[1].x,
+                      corners[0].y - corners[1].y};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(m_renderer, &dst);
+            return;
+        }
+        float pw = static_cast<float>(picture->width());
+        float ph = static_cast<float>(picture->height());
+        SDL_Rect src{static_cast<int>(std::lround(u0 * pw)),
+                     static_cast<int>(std::lround((1.0f - v1) * ph)),
+                     static_cast<int>(std::lround((u1 - u0) * pw)),
+                     static_cast<int>(std::lround((v1 - v0) * ph))};
+        if (src.w > 0 && src.h > 0) {
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+        }
         return;
     }
     // Texture rows run downwards: v (up) becomes 1 - v.
