@@ -19,8 +19,9 @@ class DataController;
 
 // A saved camo record as a screen holds it. Records are never removed from the saved data and
 // new ones are appended, so a record is found again by its position in the list; the handle
-// survives the list growing (which moves the records) and reads as nothing once the saved data
-// it came from is gone.
+// survives the list growing (which moves the records) and reads as nothing once the
+// DataController holding the saved data is gone. Handles are taken after the saved data has been
+// read at start; reading the file again replaces the list they index.
 class SavedCamoRef {
 public:
     SavedCamoRef() = default;
