@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using zorvik::test::Expected;
+using zorvik::test::Faulted;
 using zorvik::test::FaultServer;
 
 constexpr std::size_t kBodyLimit = 64 * 1024;
@@ -64,6 +65,16 @@ Outcome fetch(zv::HttpClient& http, const std::string& url, Parse parse) {
     return {Expected::Updates, ""};
 }
 
+Outcome fetchVersion(zv::HttpClient& http, const std::string& base) {
+    return fetch(http, base + "/Version.json",
+                 [](std::string& b) { return zorvik::ContentFeed::parseVersion(b); });
+}
+
+Outcome fetchContent(zv::HttpClient& http, const std::string& base) {
+    return fetch(http, base + "/ZorvikV2.json",
+                 [](std::string& b) { return zorvik::ContentFeed::parseContent(b); });
+}
+
 TEST(NetworkFaults, EveryFaultOfBothRequestsFailsWithAMessage) {
     zv::test::TempDir dir;
     // The redirect target is a readable, valid document: following it would read it.
@@ -77,16 +88,20 @@ TEST(NetworkFaults, EveryFaultOfBothRequestsFailsWithAMessage) {
 
     int held = 0;
     for (const auto& c : zorvik::test::faultCases()) {
-        for (const char* path : {"/Version.json", "/ZorvikV2.json"}) {
-            SCOPED_TRACE(c.name + path);
-            const std::string url = server.baseUrl(c.name) + path;
+        for (Faulted f : {Faulted::Version, Faulted::Content}) {
+            SCOPED_TRACE(c.name + ", " + zorvik::test::faultedName(f));
+            const std::string base = server.baseUrl(c.name, f);
             const auto start = std::chrono::steady_clock::now();
-            const Outcome outcome =
-                std::string(path) == "/Version.json"
-                    ? fetch(http, url,
-                            [](std::string& b) { return zorvik::ContentFeed::parseVersion(b); })
-                    : fetch(http, url,
-                            [](std::string& b) { return zorvik::ContentFeed::parseContent(b); });
+            Outcome outcome;
+            if (f == Faulted::Version) {
+                outcome = fetchVersion(http, base);
+            } else {
+                // As in a refresh: the version first, then the content.
+                const Outcome version = fetchVersion(http, base);
+                ASSERT_EQ(expectedName(version.kind), expectedName(Expected::Updates))
+                    << version.message;
+                outcome = fetchContent(http, base);
+            }
             EXPECT_EQ(expectedName(outcome.kind), expectedName(c.expected)) << outcome.message;
             if (c.expected != Expected::Updates) {
                 EXPECT_NE(outcome.message, "");
