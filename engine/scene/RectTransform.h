@@ -55,6 +55,24 @@ struct RectTransform {
     float localRotation = 0.0f; // degrees about the screen normal, counter-clockwise
     Vec2 localScale{1.0f, 1.0f};
 
+    // Fills the parent's rectangle, less the given margins (canvas units).
+    RectTransform& stretch(float left = 0, float right = 0, float top = 0, float bottom = 0) {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {-(left + right), -(top + bottom)};
+        anchoredPosition = {left - (left + right) * pivot.x, bottom - (top + bottom) * pivot.y};
+        return *this;
+    }
+    // A rectangle of `size` whose pivot sits `position` away from the anchor point `anchor`
+    // ((0, 1) is the parent's top-left corner, (0.5, 0.5) its centre).
+    RectTransform& place(Vec2 anchor, Vec2 position, Vec2 size) {
+        anchorMin = anchor;
+        anchorMax = anchor;
+        anchoredPosition = position;
+        sizeDelta = size;
+        return *this;
+    }
+
     // The size of the rectangle inside a parent of `parentSize`.
     Vec2 size(Vec2 parentSize) const {
         return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,

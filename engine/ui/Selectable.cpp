@@ -53,6 +53,9 @@ void Selectable::onDisable() {
 }
 
 void Selectable::applyState(bool instant) {
+    if (!targetGraphic && !isDestroyed()) {
+        targetGraphic = gameObject().getComponent<Graphic>();
+    }
     Graphic* g = targetGraphic.get();
     if (g == nullptr) {
         return;

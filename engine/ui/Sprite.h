@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Picture.h"
 
 #include <memory>
@@ -19,6 +20,15 @@ struct Sprite {
 
     int width() const { return picture ? picture->width() : 0; }
     int height() const { return picture ? picture->height() : 0; }
+    // The sprite of a finished load (no picture when the load failed).
+    static Sprite fromLoad(const AssetLoad& load) {
+        Sprite s;
+        s.name = load.address;
+        if (load.succeeded) {
+            s.picture = load.picture;
+        }
+        return s;
+    }
     bool hasBorder() const {
         return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0;
     }

@@ -49,6 +49,15 @@ TEST(RectTransform, StretchedAnchorsPivotAndPositionGiveTheRectangleInTheParent)
     expectRect(zv::rectOnCanvas(t.child), 10, 145, 380, 50);
 }
 
+TEST(RectTransform, StretchLeavesTheMarginsWhateverThePivot) {
+    Tree t;
+    t.child.rect.pivot = {0.2f, 0.9f};
+    t.child.rect.stretch(10, 20, 30, 40);
+    expectRect(zv::rectInParent(t.child), 10, 40, 370, 130);
+    t.child.rect.place({0, 1}, {5, -5}, {50, 60});
+    expectRect(zv::rectInParent(t.child), -5, 141, 50, 60);
+}
+
 TEST(RectTransform, RotationAndScaleApplyAboutThePivot) {
     Tree t;
     t.child.rect.sizeDelta = {100, 20};

@@ -1,5 +1,6 @@
 #include "UiTestHost.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -124,6 +125,61 @@ TEST(Rendering, ClipsToMasksDrawsRotatedBarsAndPictures) {
     EXPECT_EQ(blue.g, 20);
     EXPECT_EQ(pixelAt(f, 440, 780).r, 255); // inside the mask
     EXPECT_EQ(pixelAt(f, 480, 780).r, 0);   // cut off
+
+    // A sliced frame without its centre shows only its edge.
+    GameObject& frameObj = h.canvas->createChild("Frame");
+    place(frameObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 600}, {400, 200});
+    auto& frameImage = frameObj.addComponent<zv::Image>();
+    frameImage.type = zv::Image::Type::Sliced;
+    frameImage.fillCenter = false;
+    frameImage.color = zv::Color::rgba8(255, 255, 255);
+    h.host->frame();
+    frame = h.host->renderer().capture();
+    f = frame.surface();
+    EXPECT_EQ(pixelAt(f, 270, 180).r, 0);   // centre (canvas y 1560)
+    EXPECT_EQ(pixelAt(f, 171, 180).r, 255); // on the left edge (canvas x 342)
+}
+
+TEST(Rendering, LandscapeTurnsTheCanvasAndTapsFollowIt) {
+    UiTestHost h;
+    zv::Screen::setOrientation(zv::ScreenOrientation::LandscapeLeft);
+    int taps = 0;
+    // At the canvas's lower-left corner, which is the window's lower-right one.
+    GameObject& corner = h.canvas->createChild("Corner");
+    place(corner, {0, 0}, {0, 0}, {0, 0}, {200, 100}, {0, 0});
+    corner.addComponent<zv::Image>().color = zv::Color::rgba8(0, 255, 0);
+    corner.addComponent<zv::Button>().onClick.addListener([&] { ++taps; });
+    h.host->frame();
+    zv::Picture frame = h.host->renderer().capture();
+    float s = 960.0f / 1080.0f; // pixels per unit: the screen is 960 wide in landscape
+    // Canvas (10, 10) is window (540 - 10 s, 960 - 10 s).
+    EXPECT_EQ(
+        pixelAt(frame.surface(), static_cast<int>(540 - 10 * s), static_cast<int>(960 - 10 * s)).g,
+        255);
+    EXPECT_EQ(pixelAt(frame.surface(), 10, 10).g, 0);
+    EXPECT_TRUE(h.run("tap-path Canvas/Corner").ok);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(Input, CountsFingersAndReadsTheWheelAxis) {
+    zv::Input::reset();
+    zv::Input::fingerDown(3, {10, 20});
+    zv::Input::fingerDown(7, {30, 40});
+    EXPECT_EQ(zv::Input::touchCount(), 2);
+    EXPECT_EQ(zv::Input::touch(1).position, (zv::Vec2{30, 40}));
+    zv::Input::beginFrame();
+    zv::Input::fingerMove(3, {15, 20});
+    EXPECT_EQ(zv::Input::touch(0).deltaPosition, (zv::Vec2{5, 0}));
+    EXPECT_EQ(zv::Input::touch(0).phase, zv::TouchPhase::Moved);
+    zv::Input::fingerUp(7, {30, 40});
+    EXPECT_EQ(zv::Input::touchCount(), 2); // ended touches count for the frame they end in
+    zv::Input::beginFrame();
+    EXPECT_EQ(zv::Input::touchCount(), 1);
+    zv::Input::wheel({0, 0}, {0, 1});
+    EXPECT_FLOAT_EQ(zv::Input::getAxis("Mouse ScrollWheel"), 0.1f);
+    zv::Input::beginFrame();
+    EXPECT_FLOAT_EQ(zv::Input::getAxis("Mouse ScrollWheel"), 0.0f);
+    zv::Input::reset();
 }
 
 TEST(Label, AutomaticSizingPicksTheLargestSizeThatFitsAndTheDrawnTextIsCached) {
