@@ -69,6 +69,13 @@ TEST(MainMenu, TappingAGameButtonSelectsStoresAndRebuildsTheQuickAccess) {
     app.run("tap \"MW\"");
     EXPECT_EQ(openButtons(), (std::vector<bool>{true, false, false}));
 
+    // Coming back to the home screen rebuilds the quick access.
+    menu->quickAccessContainer->createChild("OldCard");
+    menu->gameObject().setActive(false);
+    menu->gameObject().setActive(true);
+    EXPECT_EQ(quickAccessChildren(),
+              (std::vector<std::string>{"NewsAndTipRow", "ComingThisWeekRow"}));
+
     // A code that is none of the three is stored, but leaves the buttons as they are.
     menu->SetCODGame("XX");
     EXPECT_EQ(AppController::Instance()->codGame, "XX");

@@ -65,6 +65,15 @@ TEST(RunApp, BaseAndBetaUrlsChooseTheContentServer) {
     EXPECT_EQ(beta.status, 0) << beta.out;
 }
 
+TEST(RunApp, LogFileReceivesTheLog) {
+    zv::test::TempDir dir;
+    AppRun r = runScript(dir, "--log-file " + dir.str() + "/app.log", "settle\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    const std::string log = dir.read("app.log");
+    EXPECT_NE(log.find("Canvas width:1080 canvas height:1920 "), std::string::npos) << log;
+    EXPECT_NE(log.find("[ZV] DataController GetData finished"), std::string::npos) << log;
+}
+
 TEST(RunApp, FailedScriptCommandFailsTheRun) {
     zv::test::TempDir dir;
     AppRun r = runScript(dir, "", "settle\nexpect-text \"no such text anywhere\"\n");
