@@ -2,11 +2,13 @@
 // holds exactly the saved data from before or after the save in progress.
 //
 // The child is this test program run again with ZV_SAVE_CHILD=<folder>:<fd> in its environment:
-// it loads the saved data of the folder (continuing the numbered series from the file) and saves
-// the next number over and over, telling the parent on the pipe `fd` which save it begins ("B n")
-// and which have finished ("E n"), until it is killed.
+// on a runtime over the folder, its DataController loads the saved data (continuing the numbered
+// series from the file) and saves the next number over and over, telling the parent on the pipe
+// `fd` which save it begins ("B n") and which have finished ("E n"), until it is killed.
+#include "content/DataController.h"
 #include "content/SavedDataFile.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/storage/Storage.h"
 #include "tests/reliability/SavedDataSeries.h"
 #include "tests/support/TempDir.h"
@@ -54,24 +56,29 @@ void say(int fd, const std::string& line) {
     const std::string folder = spec.substr(0, colon);
     const int fd = std::atoi(spec.c_str() + colon + 1);
     zv::Log::setStderrEnabled(false);
-    zv::Storage storage(folder);
-    auto loaded = SavedDataFile::load(storage);
-    if (!loaded.movedAsideTo.empty() || !loaded.writable) {
-        say(fd, "M " + loaded.movedAsideTo);
-        ::_exit(3);
-    }
-    auto number = savedDataNumberOf(loaded.data);
-    if (!number) {
+    // The app's own path: the data controller on a runtime over the folder.
+    zv::Runtime runtime(zv::RuntimeOptions::fixed(folder, folder));
+    auto& controller =
+        runtime.scene().create("DataController").addComponent<zorvik::DataController>();
+    controller.Load();
+    auto number = savedDataNumberOf(controller.savedData);
+    if (!number || !std::filesystem::exists(std::filesystem::path(folder) / "saveddata.data")) {
         say(fd, "X");
         ::_exit(3);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
+            say(fd, "M " + entry.path().filename().string());
+            ::_exit(3);
+        }
     }
     std::uint64_t n = *number;
     say(fd, "R " + std::to_string(n));
     for (;;) {
         ++n;
-        const zorvik::SavedData next = savedDataNumber(n);
+        controller.savedData = savedDataNumber(n);
         say(fd, "B " + std::to_string(n));
-        if (zv::Status saved = SavedDataFile::save(storage, next); !saved) {
+        if (zv::Status saved = controller.Save(); !saved) {
             say(fd, "F " + saved.error());
             ::_exit(3);
         }
