@@ -136,7 +136,7 @@ void buildGameButtons(zv::GameObject& home, MainMenu& menu) {
 // The latest app-update note; tapping it opens the news page.
 void buildNewsBox(zv::GameObject& home, MainMenu& menu) {
     zv::GameObject& box = panel(home, "NewsBox", palette::surface);
-    bandFromTop(box, 642, 330, kSide);
+    bandFromTop(box, 642, 270, kSide);
     menu.newsBoxButton = &makeButton(box);
 
     zv::GameObject& stripe = panel(box, "Stripe", palette::accent);
@@ -182,11 +182,11 @@ void buildTile(zv::GameObject& row, const std::string& name, const std::string& 
 void buildQuickAccess(zv::GameObject& home, MainMenu& menu) {
     zv::Label& caption = label(home, "QuickAccessCaption", "QUICK ACCESS", 28, palette::textDim,
                                TextAnchor::LowerLeft, FontStyleBold);
-    bandFromTop(caption.gameObject(), 1000, 44, kSide);
+    bandFromTop(caption.gameObject(), 940, 44, kSide);
 
     // The rows scroll when there are more of them than fit above the bottom bar.
     zv::GameObject& view = panel(home, "QuickAccessScroll", zv::Color::clear());
-    fill(view, kSide, kSide, 1060, 200);
+    fill(view, kSide, kSide, 1000, 200);
     zv::GameObject& container = view.createChild("QuickAccessContainer");
     bandFromTop(container, 0, 0);
     auto& column = container.addComponent<zv::VerticalLayoutGroup>();
