@@ -45,11 +45,9 @@ void MainMenu::Initialize() {
         }
         if (newsBoxButton) {
             newsBoxButton->onClick.removeAllListeners();
-            zv::ObjectRef page = newsPageView;
-            newsBoxButton->onClick.addListener([page] {
-                // The news page fills itself from the content when it is shown.
-                (void)page;
-            });
+            // One action: fill the news page with the update notes. The page object has no
+            // news view yet, so there is nothing to fill; the tap only replaces the action.
+            newsBoxButton->onClick.addListener([] {});
         }
     }
 
