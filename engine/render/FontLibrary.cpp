@@ -72,6 +72,9 @@ int FontLibrary::clampSize(float size) {
     if (!(size > 0.0f)) {
         return 1;
     }
+    if (!(size < 1000.0f)) {
+        return 1000;
+    }
     return std::clamp(static_cast<int>(std::lround(size)), 1, 1000);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace zv {
 
@@ -32,6 +33,17 @@ std::string Label::plainText() const {
 }
 
 Label::Measure Label::measure(float size, float wrapWidth) const {
+    LayoutHash key;
+    key.add(std::string_view(m_text));
+    key.add(size);
+    key.add(wrapWidth);
+    key.add(std::string_view(font));
+    key.add(static_cast<int>(fontStyle));
+    for (const CachedMeasure& m : m_measures) {
+        if (m.key == key.value() && key.value() != 0) {
+            return m.value;
+        }
+    }
     TextStyle style;
     style.font = font;
     style.size = size;
@@ -40,7 +52,10 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
     style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
     style.wrapWidth = wrapWidth;
     TextLayout layout = TextLayout::build(RichText::parse(m_text), style, 1.0f);
-    return {layout.width, layout.height};
+    Measure result{layout.width, layout.height};
+    m_measures[m_nextMeasure] = {key.value(), result};
+    m_nextMeasure = (m_nextMeasure + 1) % std::size(m_measures);
+    return result;
 }
 
 float Label::chooseAutoSize(Vec2 size) const {

@@ -70,6 +70,14 @@ private:
     Measure measure(float size, float wrapWidth) const;
     float chooseAutoSize(Vec2 rectSize) const;
 
+    struct CachedMeasure {
+        std::uint64_t key = 0;
+        Measure value;
+    };
+    // The last few measures: layout asks for the same sizes several times per pass.
+    mutable CachedMeasure m_measures[4];
+    mutable std::size_t m_nextMeasure = 0;
+
     std::string m_text;
     float m_fontSize = 36.0f;
     mutable float m_autoSize = -1.0f;

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -8,6 +9,10 @@ namespace zv {
 namespace {
 
 constexpr std::size_t kMaxTagLength = 128;
+// Deeper nesting of size, colour or font tags is read but no longer changes the style.
+constexpr std::size_t kMaxDepth = 64;
+// Sizes stay within this many units, however percentages nest.
+constexpr float kMaxSize = 10000.0f;
 
 struct State {
     std::vector<RunSize> sizes{RunSize{}};
@@ -51,6 +56,13 @@ std::optional<float> parseNumber(std::string_view v) {
 }
 
 template <class T>
+void push(std::vector<T>& stack, T value) {
+    if (stack.size() < kMaxDepth) {
+        stack.push_back(std::move(value));
+    }
+}
+
+template <class T>
 void pop(std::vector<T>& stack) {
     if (stack.size() > 1) {
         stack.pop_back();
@@ -86,7 +98,7 @@ bool applyTag(std::string_view tag, State& st) {
         if (!c) {
             return false;
         }
-        st.colors.push_back(*c);
+        push(st.colors, std::optional<Color>(*c));
         return true;
     }
     if (equalsIgnoreCase(tag, "b")) {
@@ -115,14 +127,15 @@ bool applyTag(std::string_view tag, State& st) {
             }
             RunSize outer = st.sizes.back();
             float f = *p / 100.0f;
-            st.sizes.push_back({outer.scale * f, outer.offset * f});
+            push(st.sizes, RunSize{std::min(outer.scale * f, kMaxSize / 10.0f),
+                                   std::min(outer.offset * f, kMaxSize)});
             return true;
         }
         auto n = parseNumber(value);
         if (!n) {
             return false;
         }
-        st.sizes.push_back({0.0f, *n});
+        push(st.sizes, RunSize{0.0f, std::min(*n, kMaxSize)});
         return true;
     }
     if (equalsIgnoreCase(name, "color")) {
@@ -130,14 +143,14 @@ bool applyTag(std::string_view tag, State& st) {
         if (!c) {
             return false;
         }
-        st.colors.push_back(*c);
+        push(st.colors, std::optional<Color>(*c));
         return true;
     }
     if (equalsIgnoreCase(name, "font")) {
         if (value.empty()) {
             return false;
         }
-        st.fonts.emplace_back(value);
+        push(st.fonts, std::string(value));
         return true;
     }
     return false;
@@ -190,11 +203,10 @@ std::vector<TextRun> RichText::parse(std::string_view text) {
                 }
             }
             if (close != std::string_view::npos) {
-                std::string_view body = text.substr(i + 1, close - i - 1);
-                State next = st;
-                if (applyTag(body, next)) {
-                    emit(runs, st, pending);
-                    st = std::move(next);
+                // A tag changes the state only when it is valid; the text before it keeps the
+                // old style (runs of one style merge again when it was not a tag).
+                emit(runs, st, pending);
+                if (applyTag(text.substr(i + 1, close - i - 1), st)) {
                     i = close + 1;
                     continue;
                 }

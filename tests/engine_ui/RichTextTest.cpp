@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,21 @@ TEST(RichText, ParsesTagsIntoStyledRuns) {
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.input), c.runs) << "input: " << c.input;
     }
+}
+
+TEST(RichText, DeepNestingAndHugeSizesStayBounded) {
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+        text += "<size=200%><b>";
+    }
+    text += "x<size=99999999>y";
+    auto runs = RichText::parse(text);
+    ASSERT_EQ(runs.size(), 2u);
+    float x = runs[0].size.resolve(40.0f);
+    EXPECT_TRUE(std::isfinite(x));
+    EXPECT_LE(x, 40.0f * 1000.0f);
+    EXPECT_TRUE(runs[0].bold);
+    EXPECT_FLOAT_EQ(runs[1].size.resolve(40.0f), 10000.0f);
 }
 
 TEST(RichText, StripTagsKeepsWhatIsShown) {
