@@ -178,7 +178,7 @@ public:
                 return false;
             }
             if (text.data() == raw.raw() && text.size() <= Text::kMaxInline) {
-                out = Text::fromPadded(text.data(), text.size()); // in the padded input
+                out.assignPadded(text.data(), text.size()); // in the padded input
             } else {
                 intern(text, out);
             }

@@ -168,7 +168,7 @@ public:
             auto tag = static_cast<std::uint8_t>(*m_p);
             if (tag <= kShortText) {
                 if (left() >= 9) {
-                    out = Text::fromPadded(m_p + 1, tag); // 8 bytes readable after the tag
+                    out.assignPadded(m_p + 1, tag); // 8 bytes readable after the tag
                     m_p += 1 + tag;
                     return true;
                 }

@@ -91,12 +91,19 @@ public:
             t.setShared(std::string_view(data, size));
             return t;
         }
-        std::uint64_t word;
-        std::memcpy(&word, data, 8);
-        std::uint64_t mask = (std::uint64_t{1} << (8 * size)) - 1; // size <= 6
-        word = ((word & mask) << 8) | inlineTag(size);
+        std::uint64_t word = paddedWord(data, size);
         std::memcpy(t.m_bytes, &word, 8);
         return t;
+    }
+
+    // Replaces this text by the one fromPadded() would give, in place.
+    void assignPadded(const char* data, std::size_t size) {
+        if (size <= kMaxInline && !isShared()) {
+            std::uint64_t word = paddedWord(data, size);
+            std::memcpy(m_bytes, &word, 8);
+        } else {
+            *this = fromPadded(data, size);
+        }
     }
 
     void swap(Text& other) noexcept {
@@ -144,6 +151,13 @@ private:
     // lowest bit, in byte 0, is 0); the block holds a reference count,
     // the size and the characters with a terminating '\0'.
     static constexpr std::uint64_t inlineTag(std::size_t size) { return (size << 1) | 1; }
+    // The inline form of the `size` (<= 6) bytes at `data`, read with one 8-byte load.
+    static std::uint64_t paddedWord(const char* data, std::size_t size) noexcept {
+        std::uint64_t word;
+        std::memcpy(&word, data, 8);
+        std::uint64_t mask = (std::uint64_t{1} << (8 * size)) - 1;
+        return ((word & mask) << 8) | inlineTag(size);
+    }
 
     void setEmpty() noexcept {
         std::memset(m_bytes, 0, sizeof m_bytes);
