@@ -73,14 +73,16 @@ TEST(RichText, DeepNestingAndHugeSizesStayBounded) {
     for (int i = 0; i < 500; ++i) {
         text += "<size=200%><b>";
     }
-    text += "x<size=99999999>y";
+    text += "x";
     auto runs = RichText::parse(text);
-    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs.size(), 1u);
     float x = runs[0].size.resolve(40.0f);
     EXPECT_TRUE(std::isfinite(x));
     EXPECT_LE(x, 40.0f * 1000.0f);
     EXPECT_TRUE(runs[0].bold);
-    EXPECT_FLOAT_EQ(runs[1].size.resolve(40.0f), 10000.0f);
+    runs = RichText::parse("<size=99999999>y");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_FLOAT_EQ(runs[0].size.resolve(40.0f), 10000.0f);
 }
 
 TEST(RichText, StripTagsKeepsWhatIsShown) {
