@@ -28,7 +28,12 @@ AppHarness::~AppHarness() {
     SceneSettings::current() = SceneSettings{};
 }
 
-bool AppHarness::start() {
+void AppHarness::setBaseUrl(const std::string& url) {
+    SceneSettings::current().baseUrl = url;
+    SceneSettings::current().betaUrl = url;
+}
+
+bool AppHarness::start(int settleSeconds) {
     zv::HostOptions options;
     options.headless = true;
     options.runtime = zv::RuntimeOptions::fixed(dataDir(), ZV_SOURCE_DIR "/assets");
@@ -41,7 +46,7 @@ bool AppHarness::start() {
         return false;
     }
     m_driver = std::make_unique<zv::Driver>(*m_host);
-    return m_driver->run("settle 5").ok;
+    return settleSeconds == 0 || m_driver->run("settle " + std::to_string(settleSeconds)).ok;
 }
 
 void AppHarness::stop() {

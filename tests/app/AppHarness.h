@@ -18,8 +18,9 @@ public:
     AppHarness();
     ~AppHarness();
 
-    // Opens the host and loads the main scene, then settles. Returns whether it came up.
-    bool start();
+    // Opens the host and loads the main scene, then settles (at most `settleSeconds` of frames;
+    // 0: no frames at all). Returns whether it came up.
+    bool start(int settleSeconds = 5);
     // Closes the host (the preferences are written); start() opens it again on the same folder.
     void stop();
 
@@ -27,6 +28,8 @@ public:
     zv::Driver& driver() { return *m_driver; }
     const zv::test::TempDir& dir() const { return m_dir; }
     std::string dataDir() const { return m_dir.str() + "/data"; }
+    // The content server the next start reads (default: the folder "server" of dir()).
+    void setBaseUrl(const std::string& url);
 
     // Runs one driver command and returns its output; a failed command fails the test.
     std::string run(const std::string& command);
