@@ -26,6 +26,7 @@ void HorizontalOrVerticalLayoutGroup::hashLayout(LayoutHash& hash) const {
     hash.add(childScaleWidth);
     hash.add(childScaleHeight);
     hash.add(m_vertical);
+    hash.add(reverseArrangement);
 }
 
 namespace {
@@ -74,7 +75,10 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis) {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
-    const auto& children = rectChildren();
+    std::vector<GameObject*> children = rectChildren();
+    if (reverseArrangement) {
+        std::reverse(children.begin(), children.end());
+    }
     auto sizes = childSizes(children, axis, control, expand, useScale);
     AxisParams p;
     p.size = ownSize(axis);

@@ -8,6 +8,7 @@ namespace zv {
 // group controls a child's width or height it sets it from the child's layout sizes (see
 // LayoutMath); forced expansion gives every child a flexible size of at least 1, so that spare
 // space is shared out; with child scale in use, scaled children take their scaled room.
+// Reversed arrangement shows the last child first.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0.0f;
@@ -17,6 +18,8 @@ public:
     bool childControlHeight = true;
     bool childScaleWidth = false;
     bool childScaleHeight = false;
+    // Places the children from the last to the first (the last child at the start edge).
+    bool reverseArrangement = false;
 
     void hashLayout(LayoutHash& hash) const override;
 

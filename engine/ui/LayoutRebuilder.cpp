@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutInput.h"
+#include "engine/ui/RectSizeListener.h"
 
 namespace zv {
 
@@ -75,6 +76,23 @@ void hashTree(const GameObject& o, LayoutHash& h) {
 
 } // namespace
 
+void LayoutRebuilder::notifySizeListeners(GameObject& o) {
+    for (RectSizeListener* l : o.getComponents<RectSizeListener>()) {
+        Vec2 size = rectSize(o);
+        bool changed = l->m_seen && !(l->m_lastSize == size);
+        l->m_lastSize = size;
+        l->m_seen = true;
+        if (changed) {
+            l->onRectSizeChanged();
+        }
+    }
+    for (GameObject* c : o.children()) {
+        if (c->activeSelf()) {
+            notifySizeListeners(*c);
+        }
+    }
+}
+
 void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
     calculateInputs(root, 0);
     setLayout(root, 0);
@@ -96,6 +114,7 @@ int LayoutRebuilder::layoutScene(Scene& scene) {
         if (!c->m_laidOut || c->m_layoutSignature != before) {
             forceRebuildLayoutImmediate(c->gameObject());
             ++laidOut;
+            notifySizeListeners(c->gameObject());
             c->m_layoutSignature = layoutSignature(c->gameObject());
             c->m_laidOut = true;
         }

@@ -6,6 +6,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectSizeListener.h"
 #include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,11 @@ TEST(HorizontalLayout, WithoutFlexibleSpaceTheRowIsAlignedAndUncontrolledSizesKe
     s.layout();
     expectRect(fromTopLeft(*cs[0]), 180, 40, 50, 20);
     expectRect(fromTopLeft(*cs[1]), 230, 30, 70, 40);
+    // Reversed, the last child comes first.
+    h.reverseArrangement = true;
+    s.layout();
+    expectRect(fromTopLeft(*cs[1]), 180, 30, 70, 40);
+    expectRect(fromTopLeft(*cs[0]), 250, 40, 50, 20);
 }
 
 TEST(VerticalLayout, ShrinksFromPreferredTowardsMinimumAndUsesChildScale) {
@@ -229,6 +235,25 @@ TEST(CustomLayoutGroup, PlacesChildrenInItsOwnInputStep) {
     EXPECT_FLOAT_EQ(zv::rectSize(g).y, 60);
     expectRect(fromTopLeft(*cs[1]), 150, 0, 150, 30);
     expectRect(fromTopLeft(*cs[2]), 0, 30, 150, 30);
+}
+
+struct SizeWatcher : zv::Component, zv::RectSizeListener {
+    int calls = 0;
+    void onRectSizeChanged() override { ++calls; }
+};
+
+TEST(LayoutPass, TellsListenersWhenTheirRectangleChangesSize) {
+    LayoutScene s;
+    GameObject& g = s.box(300, 50);
+    g.addComponent<zv::HorizontalLayoutGroup>();
+    auto& w = s.children(g, 1)[0]->addComponent<SizeWatcher>();
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    EXPECT_EQ(w.calls, 0);
+    g.createChild("Second");
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    EXPECT_EQ(w.calls, 1);
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    EXPECT_EQ(w.calls, 1);
 }
 
 TEST(LayoutPass, RunsOnlyWhenSomethingChangedAndCanBeForced) {
