@@ -394,3 +394,45 @@ TEST(DriverCommandParser, ReadsEveryCommandAndRejectsBadLines) {
 }
 
 } // namespace
+
+namespace {
+
+// The script entry point: a scene by name, a script file, the exit status and the output.
+TEST(RunHost, RunsAScriptFileAgainstANamedSceneAndStopsAtTheFirstFailure) {
+    zv::test::TempDir dir;
+    zv::HostOptions o;
+    o.headless = true;
+    o.runtime = zv::RuntimeOptions::fixed(dir.str(), dir.str());
+    o.registerScenes = [](zv::Scene& scene) {
+        scene.registerScene("Demo", [](zv::Scene& s) {
+            GameObject& canvas = s.create("Canvas");
+            canvas.addComponent<zv::Canvas>();
+            GameObject& status = canvas.createChild("Status");
+            place(status, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 500}, {800, 100});
+            auto& label = status.addComponent<zv::Label>();
+            label.setText("Idle");
+            zv::Ref<zv::Label> ref(label);
+            makeButton(canvas, "Go", "Go", {0, 0}, {300, 100}).onClick.addListener([ref] {
+                if (ref) {
+                    ref->setText("Done");
+                }
+            });
+        });
+    };
+    o.script = dir.write("pass.txt", "settle 1\ntap Go\nexpect-text Done\n").string();
+    testing::internal::CaptureStdout();
+    int status = zv::runHost(o, "Demo");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "ok settle 1 frames\nok tap \"Go\"\nok expect-text \"Done\"\n");
+
+    o.script = dir.write("fail.txt", "expect-text Idle\nexpect-text Done\ntap Go\n").string();
+    testing::internal::CaptureStdout();
+    status = zv::runHost(o, "Demo");
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out, "ok expect-text \"Idle\"\nerror: line 2: expect-text \"Done\": no visible label "
+                   "shows it\n");
+}
+
+} // namespace
