@@ -67,8 +67,11 @@ public:
             std::size_t index = table.indexOf(key, hint);
             if (index == R::Table::npos) {
                 // Not a field of this record: still check that its value is well-formed JSON.
+                // A key with escapes views the scratch buffer, which reading the value reuses:
+                // the message takes a copy made before.
+                std::string unknownKey(key);
                 if (!skipValue(field.value(), 0)) {
-                    path.emplace_back(key);
+                    path.emplace_back(std::move(unknownKey));
                     return false;
                 }
                 continue;

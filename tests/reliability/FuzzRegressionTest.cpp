@@ -1,0 +1,28 @@
+// Inputs the fuzz targets found crashes with, reduced to what shows the fault. Each is also in
+// the target's seed corpus, so the corpus replay runs it under the sanitizers.
+#include "content/ContentFeed.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// An unknown key with an escape is decoded into the reader's scratch buffer; decoding the
+// malformed string value after it grew that buffer, and the refusal message then read the key
+// from the freed storage (found by fuzz_version).
+TEST(FuzzRegression, UnknownEscapedKeyNamedInTheRefusalOfItsValue) {
+    const std::string key = "an unknown key with an escape \\u0041";
+    const std::string document =
+        "{\"" + key + "\":\"\\u0041" + std::string(100, 'x') + "\\uZZZZ\"}";
+    auto version = zorvik::ContentFeed::parseVersion(document);
+    ASSERT_FALSE(version.ok());
+    EXPECT_NE(version.error().find("an unknown key with an escape A"), std::string::npos)
+        << version.error();
+    auto content = zorvik::ContentFeed::parseContent("{\"version\":" + document + "}");
+    ASSERT_FALSE(content.ok());
+    EXPECT_NE(content.error().find("an unknown key with an escape A"), std::string::npos)
+        << content.error();
+}
+
+} // namespace
