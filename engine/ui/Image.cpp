@@ -63,6 +63,20 @@ void Image::draw(const DrawContext& ctx, const Rect& r) {
     Color c = drawColor();
     const auto& pic = sprite.picture;
     float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    if (preserveAspect && pic && type != Type::Sliced && sprite.width() > 0 &&
+        sprite.height() > 0 && r.width > 0 && r.height > 0) {
+        float aspect = static_cast<float>(sprite.width()) / static_cast<float>(sprite.height());
+        if (r.width / r.height > aspect) {
+            float w = r.height * aspect;
+            x0 = r.x + (r.width - w) * 0.5f;
+            x1 = x0 + w;
+        } else {
+            float h = r.width / aspect;
+            y0 = r.y + (r.height - h) * 0.5f;
+            y1 = y0 + h;
+        }
+    }
+    float width = x1 - x0;
     switch (type) {
     case Type::Simple:
         quad(ctx, pic, x0, y0, x1, y1, 0, 0, 1, 1, c);
@@ -73,15 +87,19 @@ void Image::draw(const DrawContext& ctx, const Rect& r) {
             return;
         }
         if (fillOrigin == FillOrigin::Left) {
-            quad(ctx, pic, x0, y0, x0 + r.width * f, y1, 0, 0, f, 1, c);
+            quad(ctx, pic, x0, y0, x0 + width * f, y1, 0, 0, f, 1, c);
         } else {
-            quad(ctx, pic, x1 - r.width * f, y0, x1, y1, 1 - f, 0, 1, 1, c);
+            quad(ctx, pic, x1 - width * f, y0, x1, y1, 1 - f, 0, 1, 1, c);
         }
         return;
     }
     case Type::Sliced:
         break;
     }
+    x0 = r.x;
+    y0 = r.y;
+    x1 = r.x + r.width;
+    y1 = r.y + r.height;
     if (!pic || !sprite.hasBorder()) {
         if (fillCenter) {
             quad(ctx, pic, x0, y0, x1, y1, 0, 0, 1, 1, c);

@@ -18,6 +18,8 @@ public:
     Sprite sprite;
     Type type = Type::Simple;
     bool fillCenter = true;
+    // Simple and filled images keep the sprite's aspect ratio, centred in the rectangle.
+    bool preserveAspect = false;
     FillOrigin fillOrigin = FillOrigin::Left;
 
     float fillAmount() const { return m_fillAmount; }

@@ -138,6 +138,31 @@ TEST(Rendering, ClipsToMasksDrawsRotatedBarsAndPictures) {
     f = frame.surface();
     EXPECT_EQ(pixelAt(f, 270, 180).r, 0);   // centre (canvas y 1560)
     EXPECT_EQ(pixelAt(f, 171, 180).r, 255); // on the left edge (canvas x 342)
+
+    // A filled image shows the left part; with its aspect kept, a square picture in a wide
+    // rectangle is a centred square.
+    auto& fill = pic.addComponent<zv::Image>();
+    fill.sprite.picture = std::make_shared<const zv::Picture>(
+        SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(fill.sprite.picture->surface(), nullptr,
+                 SDL_MapRGBA(fill.sprite.picture->surface()->format, 250, 250, 0, 255));
+    pic.getComponent<zv::RawImage>()->visible = false;
+    pic.rect.sizeDelta = {400, 200};
+    fill.type = zv::Image::Type::Filled;
+    fill.setFillAmount(0.25f);
+    h.host->frame();
+    frame = h.host->renderer().capture();
+    f = frame.surface();
+    // The picture spans window x 20..220, y 730..830; a quarter is x 20..70.
+    EXPECT_EQ(pixelAt(f, 45, 780).r, 250);
+    EXPECT_EQ(pixelAt(f, 90, 780).r, 0);
+    fill.setFillAmount(1.0f);
+    fill.preserveAspect = true;
+    h.host->frame();
+    frame = h.host->renderer().capture();
+    f = frame.surface();
+    EXPECT_EQ(pixelAt(f, 40, 780).r, 0); // left of the centred square (x 70..170)
+    EXPECT_EQ(pixelAt(f, 120, 780).r, 250);
 }
 
 TEST(Rendering, LandscapeTurnsTheCanvasAndTapsFollowIt) {
