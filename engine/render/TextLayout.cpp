@@ -11,6 +11,8 @@ namespace zv {
 
 namespace {
 
+constexpr int kMaxPictureSide = 8192;
+
 struct Word {
     std::vector<TextPiece> pieces; // the word's characters, one piece per style
     std::vector<TextPiece> spaces; // the spaces after it
@@ -154,8 +156,9 @@ TextLayout TextLayout::build(const std::vector<TextRun>& runs, const TextStyle& 
 }
 
 Picture TextLayout::rasterize(const TextStyle& style) const {
-    int w = std::max(1, static_cast<int>(std::ceil(width)));
-    int h = std::max(1, static_cast<int>(std::ceil(height)));
+    // Text beyond the largest picture side is cut off.
+    int w = std::clamp(static_cast<int>(std::ceil(std::min(width, 1e6f))), 1, kMaxPictureSide);
+    int h = std::clamp(static_cast<int>(std::ceil(std::min(height, 1e6f))), 1, kMaxPictureSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         return Picture();
@@ -163,6 +166,9 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
     float y = 0.0f;
     for (const TextLine& line : lines) {
+        if (y >= static_cast<float>(h)) {
+            break;
+        }
         float offset = 0.0f;
         if (style.horizontalAlign == 0) {
             offset = (width - line.width) * 0.5f;
@@ -175,17 +181,34 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
             if (f == nullptr || (blank && !p.strikethrough)) {
                 continue;
             }
+            float left = offset + p.x;
+            if (left >= static_cast<float>(w)) {
+                continue;
+            }
+            // Only the part that can show is drawn (the rest would fall outside the picture).
+            std::string text = p.text;
+            if (left + p.width > static_cast<float>(w) && p.width > 0.0f) {
+                auto keep = static_cast<std::size_t>(static_cast<float>(text.size()) *
+                                                     (static_cast<float>(w) - left) / p.width) +
+                            8;
+                if (keep < text.size()) {
+                    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) {
+                        --keep;
+                    }
+                    text.resize(keep);
+                }
+            }
             int oldStyle = TTF_GetFontStyle(f);
             TTF_SetFontStyle(f, p.strikethrough ? TTF_STYLE_STRIKETHROUGH : TTF_STYLE_NORMAL);
             SDL_Color c{p.color.r8(), p.color.g8(), p.color.b8(), p.color.a8()};
-            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, p.text.c_str(), c);
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, text.c_str(), c);
             TTF_SetFontStyle(f, oldStyle);
             if (glyphs == nullptr) {
                 continue;
             }
             // Place the piece on the line's baseline.
             float baseline = y + line.ascent;
-            SDL_Rect dst{static_cast<int>(std::lround(offset + p.x)),
+            SDL_Rect dst{static_cast<int>(std::lround(left)),
                          static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), glyphs->w,
                          glyphs->h};
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);

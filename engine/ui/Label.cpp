@@ -70,8 +70,9 @@ float Label::chooseAutoSize(Vec2 size) const {
     if (m_autoSize >= 0.0f && m_autoKey == key.value()) {
         return m_autoSize;
     }
-    int lo = static_cast<int>(std::ceil(std::max(1.0f, fontSizeMin)));
-    int hi = static_cast<int>(std::floor(std::max(fontSizeMax, fontSizeMin)));
+    int lo = static_cast<int>(std::ceil(std::clamp(fontSizeMin, 1.0f, 1000.0f)));
+    int hi =
+        static_cast<int>(std::floor(std::clamp(std::max(fontSizeMax, fontSizeMin), 1.0f, 1000.0f)));
     float wrap = wordWrapping ? size.x : 0.0f;
     auto fits = [&](int s) {
         Measure m = measure(static_cast<float>(s), wrap);

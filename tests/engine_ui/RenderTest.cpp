@@ -261,6 +261,12 @@ TEST(Label, WrapsBetweenWordsAndReportsItsPreferredSize) {
     float plain = label.preferredWidth();
     label.setText("<size=200%>wide");
     EXPECT_GT(label.preferredWidth(), 1.8f * plain);
+    // An endless line from content is drawn cut to the largest picture.
+    label.setText(std::string(20000, 'W'));
+    label.setFontSize(400);
+    h.host->frame();
+    ASSERT_TRUE(label.renderedPicture());
+    EXPECT_LE(label.renderedPicture()->width(), 8192);
 }
 
 } // namespace
