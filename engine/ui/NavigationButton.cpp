@@ -1,6 +1,7 @@
 #include "engine/ui/NavigationButton.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Navigator.h"
 
 namespace zv {
@@ -17,6 +18,17 @@ bool NavigationButton::navigate() {
         return false;
     }
     return nav->show(category, name);
+}
+
+} // namespace zv
+
+namespace zv {
+
+void NavigationButton::onPointerClick(PointerEvent&) {
+    // A button on the same object navigates after its own actions.
+    if (gameObject().getComponent<Button>() == nullptr) {
+        navigate();
+    }
 }
 
 } // namespace zv

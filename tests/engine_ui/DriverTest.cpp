@@ -315,6 +315,16 @@ TEST(Navigation, ButtonsByCategoryAndNameShowScreensAndBackReturns) {
     navButton.navigationEnabled = false;
     EXPECT_TRUE(h.run("tap Weapons").ok);
     EXPECT_EQ(nav.currentScreen(), &home);
+
+    // Without a button, a navigation button with a graphic is tapped by itself.
+    GameObject& tile = home.createChild("Tile");
+    place(tile, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {300, 100});
+    tile.addComponent<zv::Image>();
+    auto& tileNav = tile.addComponent<zv::NavigationButton>();
+    tileNav.category = "COLD WAR";
+    tileNav.name = "Weapons";
+    EXPECT_TRUE(h.run("tap-path Canvas/Home/Tile").ok);
+    EXPECT_EQ(nav.currentScreen(), &weapons);
 }
 
 TEST(AnimationFlags, BindingsFollowTheFlag) {
