@@ -12,12 +12,25 @@ namespace zorvik {
 // by a tenth; empty text or "x" leaves the stat alone. SpecialString1-3 are free effect texts.
 // Every field is text, named exactly like its key in the content document.
 struct Attachment {
+// clang-format off
 #define ZV_ATTACHMENT_FIELDS(F)                                                                    \
     F(WeaponTag)                                                                                   \
     F(AttachmentType)                                                                              \
-    F(AttachmentName) F(Slot) F(Name) F(Range) F(Damage) F(TTK) F(DPS) F(BTK)                      \
-        ZV_WEAPON_STAT_FIELDS(F) F(WiderPelletSpread) F(ADSSpread) F(SpecialString1)               \
-            F(SpecialString2) F(SpecialString3)
+    F(AttachmentName)                                                                              \
+    F(Slot)                                                                                        \
+    F(Name)                                                                                        \
+    F(Range)                                                                                       \
+    F(Damage)                                                                                      \
+    F(TTK)                                                                                         \
+    F(DPS)                                                                                         \
+    F(BTK)                                                                                         \
+    ZV_WEAPON_STAT_FIELDS(F)                                                                       \
+    F(WiderPelletSpread)                                                                           \
+    F(ADSSpread)                                                                                   \
+    F(SpecialString1)                                                                              \
+    F(SpecialString2)                                                                              \
+    F(SpecialString3)
+    // clang-format on
     ZV_ATTACHMENT_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<Attachment>;

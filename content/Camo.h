@@ -12,13 +12,33 @@ namespace zorvik {
 // plus "Numbers" holding its progress steps separated by "|".
 // Every field is text, named exactly like its key in the content document.
 struct Camo {
+// clang-format off
 #define ZV_CAMO_FIELDS(F)                                                                          \
     F(WeaponTag)                                                                                   \
     F(WeaponName)                                                                                  \
-    F(Order) F(WeaponClass) F(SprayPaint) F(SprayPaintNumbers) F(Woodland) F(WoodlandNumbers)      \
-        F(Digital) F(DigitalNumbers) F(Dragon) F(DragonNumbers) F(Splinter) F(SplinterNumbers)     \
-            F(Topo) F(TopoNumbers) F(Tiger) F(TigerNumbers) F(Stripes) F(StripesNumbers)           \
-                F(Reptile) F(ReptileNumbers) F(Skulls) F(SkullsNumbers)
+    F(Order)                                                                                       \
+    F(WeaponClass)                                                                                 \
+    F(SprayPaint)                                                                                  \
+    F(SprayPaintNumbers)                                                                           \
+    F(Woodland)                                                                                    \
+    F(WoodlandNumbers)                                                                             \
+    F(Digital)                                                                                     \
+    F(DigitalNumbers)                                                                              \
+    F(Dragon)                                                                                      \
+    F(DragonNumbers)                                                                               \
+    F(Splinter)                                                                                    \
+    F(SplinterNumbers)                                                                             \
+    F(Topo)                                                                                        \
+    F(TopoNumbers)                                                                                 \
+    F(Tiger)                                                                                       \
+    F(TigerNumbers)                                                                                \
+    F(Stripes)                                                                                     \
+    F(StripesNumbers)                                                                              \
+    F(Reptile)                                                                                     \
+    F(ReptileNumbers)                                                                              \
+    F(Skulls)                                                                                      \
+    F(SkullsNumbers)
+    // clang-format on
     ZV_CAMO_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<Camo>;

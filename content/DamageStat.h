@@ -8,11 +8,22 @@ namespace zorvik {
 // named in `GameMode` (empty: every mode).
 // Every field is text, named exactly like its key in the content document.
 struct DamageStat {
+// clang-format off
 #define ZV_DAMAGE_STAT_FIELDS(F)                                                                   \
     F(WeaponTag)                                                                                   \
     F(Variation)                                                                                   \
-    F(MinRange) F(MaxRange) F(CDLDamageHead) F(WZDamageHead) F(DamageHead) F(DamageChest)          \
-        F(DamageStomach) F(DamageLimbs) F(BurstBullets) F(SingleBurst) F(GameMode)
+    F(MinRange)                                                                                    \
+    F(MaxRange)                                                                                    \
+    F(CDLDamageHead)                                                                               \
+    F(WZDamageHead)                                                                                \
+    F(DamageHead)                                                                                  \
+    F(DamageChest)                                                                                 \
+    F(DamageStomach)                                                                               \
+    F(DamageLimbs)                                                                                 \
+    F(BurstBullets)                                                                                \
+    F(SingleBurst)                                                                                 \
+    F(GameMode)
+    // clang-format on
     ZV_DAMAGE_STAT_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
     using Table = FieldTable<DamageStat>;

@@ -11,7 +11,12 @@ namespace zorvik {
 // creation and never changed. The loadout keeps its own copies of the chosen attachments as
 // they were when it was saved.
 struct Loadout {
-#define ZV_LOADOUT_TEXT_FIELDS(F) F(WeaponTag) F(LoadoutName) F(LoadoutID)
+// clang-format off
+#define ZV_LOADOUT_TEXT_FIELDS(F)                                                                  \
+    F(WeaponTag)                                                                                   \
+    F(LoadoutName)                                                                                 \
+    F(LoadoutID)
+    // clang-format on
     ZV_LOADOUT_TEXT_FIELDS(ZV_DECLARE_TEXT_FIELD)
     std::vector<Attachment> Attachments;
 

@@ -12,9 +12,19 @@ namespace zorvik {
 // `nGameMode` is 1 (multiplayer) or 2 (zombies) for "CW" and -1 for "MW". Each of the ten
 // progress fields, named after a camo, holds the text of the step reached ("0": none).
 struct SavedCamo {
+// clang-format off
 #define ZV_SAVED_CAMO_PROGRESS_FIELDS(F)                                                           \
     F(SprayPaint)                                                                                  \
-    F(Woodland) F(Digital) F(Dragon) F(Splinter) F(Topo) F(Tiger) F(Stripes) F(Reptile) F(Skulls)
+    F(Woodland)                                                                                    \
+    F(Digital)                                                                                     \
+    F(Dragon)                                                                                      \
+    F(Splinter)                                                                                    \
+    F(Topo)                                                                                        \
+    F(Tiger)                                                                                       \
+    F(Stripes)                                                                                     \
+    F(Reptile)                                                                                     \
+    F(Skulls)
+    // clang-format on
     Camo camo;
     Text codGame;
     std::int32_t nGameMode = 0;

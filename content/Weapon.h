@@ -14,10 +14,16 @@ namespace zorvik {
 // the 34 stats as decimal text, its damage profiles and its attachments.
 // Text fields are named exactly like their keys in the content document.
 struct Weapon {
+// clang-format off
 #define ZV_WEAPON_TEXT_FIELDS(F)                                                                   \
     F(WeaponTag)                                                                                   \
     F(WeaponName)                                                                                  \
-    F(WeaponClass) F(AttachmentType) F(AttachmentName) F(Order) ZV_WEAPON_STAT_FIELDS(F)
+    F(WeaponClass)                                                                                 \
+    F(AttachmentType)                                                                              \
+    F(AttachmentName)                                                                              \
+    F(Order)                                                                                       \
+    ZV_WEAPON_STAT_FIELDS(F)
+    // clang-format on
     ZV_WEAPON_TEXT_FIELDS(ZV_DECLARE_TEXT_FIELD)
     std::vector<DamageStat> DamageStats;
     std::vector<Attachment> Attachments;
