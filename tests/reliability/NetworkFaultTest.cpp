@@ -75,7 +75,9 @@ Outcome fetchContent(zv::HttpClient& http, const std::string& base) {
                  [](std::string& b) { return zorvik::ContentFeed::parseContent(b); });
 }
 
-TEST(NetworkFaults, EveryFaultOfBothRequestsFailsWithAMessage) {
+// One test per faulted request, so that the two (each waiting out a stalled transfer) can run
+// side by side.
+void runMatrix(Faulted f) {
     zv::test::TempDir dir;
     // The redirect target is a readable, valid document: following it would read it.
     const auto local = dir.write("Version.json", zorvik::test::readFixture("version.json"));
@@ -88,7 +90,7 @@ TEST(NetworkFaults, EveryFaultOfBothRequestsFailsWithAMessage) {
 
     int held = 0;
     for (const auto& c : zorvik::test::faultCases()) {
-        for (Faulted f : {Faulted::Version, Faulted::Content}) {
+        {
             SCOPED_TRACE(c.name + ", " + zorvik::test::faultedName(f));
             const std::string base = server.baseUrl(c.name, f);
             const auto start = std::chrono::steady_clock::now();
@@ -110,8 +112,16 @@ TEST(NetworkFaults, EveryFaultOfBothRequestsFailsWithAMessage) {
             held += outcome.kind == c.expected;
         }
     }
-    std::printf("network fault cases held at the client layer: %d of %zu\n", held,
-                2 * zorvik::test::faultCases().size());
+    std::printf("network fault cases of the %s held at the client layer: %d of %zu\n",
+                zorvik::test::faultedName(f), held, zorvik::test::faultCases().size());
+}
+
+TEST(NetworkFaults, EveryFaultOfTheVersionRequestFailsWithAMessage) {
+    runMatrix(Faulted::Version);
+}
+
+TEST(NetworkFaults, EveryFaultOfTheContentRequestFailsWithAMessage) {
+    runMatrix(Faulted::Content);
 }
 
 } // namespace

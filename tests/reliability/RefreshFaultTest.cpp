@@ -92,7 +92,9 @@ LocalData cachedContent() {
     return data;
 }
 
-TEST(RefreshFaults, EveryFaultKeepsTheCachedContentAndVersion) {
+// One test per faulted request, so that the two (each waiting out a stalled transfer) can run
+// side by side.
+void runMatrix(Faulted f) {
     zv::test::TempDir files;
     const auto local = files.write("Version.json", zorvik::test::readFixture("version.json"));
     FaultServer server(kBodyLimit, "file://" + local.string());
@@ -103,7 +105,7 @@ TEST(RefreshFaults, EveryFaultKeepsTheCachedContentAndVersion) {
 
     int held = 0;
     for (const auto& c : zorvik::test::faultCases()) {
-        for (Faulted f : {Faulted::Version, Faulted::Content}) {
+        {
             SCOPED_TRACE(c.name + ", " + zorvik::test::faultedName(f));
             zv::test::TempDir dir;
             {
@@ -138,8 +140,16 @@ TEST(RefreshFaults, EveryFaultKeepsTheCachedContentAndVersion) {
             held += ok;
         }
     }
-    std::printf("network fault cases held through the content refresh: %d of %zu\n", held,
-                2 * zorvik::test::faultCases().size());
+    std::printf("network fault cases of the %s held through the content refresh: %d of %zu\n",
+                zorvik::test::faultedName(f), held, zorvik::test::faultCases().size());
+}
+
+TEST(RefreshFaults, EveryFaultOfTheVersionRequestKeepsTheCachedContent) {
+    runMatrix(Faulted::Version);
+}
+
+TEST(RefreshFaults, EveryFaultOfTheContentRequestKeepsTheCachedContent) {
+    runMatrix(Faulted::Content);
 }
 
 } // namespace
