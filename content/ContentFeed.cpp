@@ -64,7 +64,9 @@ public:
             if (!readString(field.key().raw(), key)) {
                 return false;
             }
-            std::size_t index = table.indexOf(key, hint);
+            // The key views the padded input or the scratch string (at least 16 bytes of
+            // storage): 8 bytes are readable either way.
+            std::size_t index = table.indexOfPadded(key, hint);
             if (index == R::Table::npos) {
                 // Not a field of this record: still check that its value is well-formed JSON.
                 // A key with escapes views the scratch buffer, which reading the value reuses:

@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -34,7 +36,9 @@ public:
 
     FieldTable(std::initializer_list<FieldType> fields) : m_fields(fields) {
         m_index.reserve(m_fields.size());
+        m_prefixes.reserve(m_fields.size());
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            m_prefixes.push_back(prefixOf(m_fields[i].name.data(), m_fields[i].name.size()));
             [[maybe_unused]] bool added = m_index.emplace(m_fields[i].name, i).second;
             assert(added && "field names are unique");
         }
@@ -55,6 +59,24 @@ public:
     std::size_t indexOf(std::string_view name, std::size_t hint) const {
         if (hint < m_fields.size() && m_fields[hint].name == name) {
             return hint;
+        }
+        return indexOf(name);
+    }
+
+    // The same for a name with at least 8 readable bytes at name.data() (a name inside a padded
+    // parser buffer): the hinted field is checked with one word comparison.
+    std::size_t indexOfPadded(std::string_view name, std::size_t hint) const {
+        if (hint < m_fields.size() && m_fields[hint].name.size() == name.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, name.data(), 8);
+            if (name.size() < 8) {
+                word &= (std::uint64_t{1} << (8 * name.size())) - 1;
+            }
+            if (word == m_prefixes[hint] &&
+                (name.size() <= 8 || std::memcmp(name.data() + 8, m_fields[hint].name.data() + 8,
+                                                 name.size() - 8) == 0)) {
+                return hint;
+            }
         }
         return indexOf(name);
     }
@@ -83,7 +105,15 @@ public:
     }
 
 private:
+    // The first up to 8 bytes of a name as one word (zeros after the end).
+    static std::uint64_t prefixOf(const char* name, std::size_t size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name, size < 8 ? size : 8);
+        return word;
+    }
+
     std::vector<FieldType> m_fields;
+    std::vector<std::uint64_t> m_prefixes;
     std::unordered_map<std::string_view, std::size_t> m_index;
 };
 
