@@ -5,6 +5,11 @@
 
 namespace zv {
 
+void Selectable::setColors(const ColorBlock& block) {
+    colors = block;
+    applyState(true);
+}
+
 void Selectable::setInteractable(bool interactable) {
     if (m_interactable == interactable) {
         return;

@@ -37,6 +37,9 @@ public:
     // The graphic tinted by the state colours; unset: the first graphic on the object.
     Ref<Graphic> targetGraphic;
 
+    // Replaces the state colours and shows the current state's colour at once.
+    void setColors(const ColorBlock& block);
+
     bool interactable() const { return m_interactable; }
     void setInteractable(bool interactable);
     // Interactable and active in the hierarchy.

@@ -175,6 +175,12 @@ TEST(DriverControls, ChooseAnOptionAndTypeIntoAnInput) {
     dropdown.setValue(2);
     EXPECT_EQ(chosen.size(), 1u);
     EXPECT_FALSE(h.run("choose Canvas/Filter Snipers").ok);
+    // Tapping outside an open list closes it without choosing.
+    EXPECT_TRUE(h.run("tap-path Canvas/Filter").ok);
+    ASSERT_TRUE(dropdown.isExpanded());
+    EXPECT_TRUE(h.run("tap-path Canvas/Blocker").ok);
+    EXPECT_FALSE(dropdown.isExpanded());
+    EXPECT_EQ(chosen.size(), 1u);
 
     GameObject& in = h.canvas->createChild("Name");
     place(in, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100});
@@ -192,6 +198,8 @@ TEST(DriverControls, ChooseAnOptionAndTypeIntoAnInput) {
     EXPECT_EQ(ended, std::vector<std::string>{"My loadout"});
     EXPECT_FALSE(field.isFocused());
     EXPECT_TRUE(h.run("expect-text \"My loadout\"").ok);
+    // A list left open when the scene goes is taken down with it.
+    dropdown.show();
 }
 
 struct ScrollFixture {

@@ -86,6 +86,22 @@ TEST(Screenshot, ShowsTheLabelsTextInsideItsRectangleAndTheButtonsColour) {
     EXPECT_EQ(p.r, 200);
     EXPECT_EQ(p.g, 30);
     EXPECT_EQ(p.b, 60);
+    // State colours tint the button: disabled, then new colours shown at once.
+    button.colors.disabledColor = zv::Color::rgba8(128, 128, 128);
+    button.setInteractable(false);
+    h.host->frame();
+    zv::Picture frame = h.host->renderer().capture();
+    Pixel dim = pixelAt(frame.surface(), c.x, c.y);
+    EXPECT_EQ(dim.r, 100);
+    EXPECT_EQ(dim.g, 15);
+    button.setInteractable(true);
+    zv::ColorBlock block = button.colors;
+    block.normalColor = zv::Color::rgba8(0, 255, 255);
+    button.setColors(block);
+    h.host->frame();
+    frame = h.host->renderer().capture();
+    EXPECT_EQ(pixelAt(frame.surface(), c.x, c.y).r, 0);
+    EXPECT_EQ(pixelAt(frame.surface(), c.x, c.y).g, 30);
     // The background stays black.
     Pixel corner = pixelAt(shot, 2, 2);
     EXPECT_EQ(corner.r + corner.g + corner.b, 0);
