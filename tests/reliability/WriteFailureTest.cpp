@@ -2,8 +2,10 @@
 // report the failure, leave the old file byte for byte as it was and keep the data in memory, so
 // that a later save still writes it.
 #include "content/ContentCache.h"
+#include "content/DataController.h"
 #include "content/SavedDataFile.h"
 #include "engine/platform/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "tests/content/RecordFiller.h"
@@ -189,6 +191,38 @@ TEST(WriteFailure, PreferencesLogTheFailureAndKeepTheirValues) {
         ASSERT_TRUE(prefs.save().ok());
         EXPECT_EQ(zv::Preferences(storage).getString("CODGame"), "CW");
     }
+}
+
+TEST(WriteFailure, DataControllerLogsAFailedSaveAndKeepsItsDataInMemory) {
+    zv::test::TempDir dir;
+    zv::Runtime runtime(zv::RuntimeOptions::fixed(dir.str(), dir.str()));
+    auto& controller =
+        runtime.scene().create("DataController").addComponent<zorvik::DataController>();
+    controller.Load();
+    controller.LoadData();
+    controller.savedData = savedDataNumber(3);
+    ASSERT_TRUE(controller.Save().ok());
+    const std::string savedBefore = bytesOf(dir.path() / "saveddata.data");
+    const std::string cacheBefore = bytesOf(dir.path() / "zorvik_appdata.data");
+
+    controller.savedData = savedDataNumber(8);
+    controller.data.version.VersionNumber = "2.0";
+    {
+        LogLines log;
+        InjectedFault fault(Step::Write);
+        EXPECT_FALSE(controller.Save().ok());
+        EXPECT_FALSE(controller.SaveData().ok());
+        EXPECT_TRUE(log.contains("[ZV] DataController Save: "));
+        EXPECT_TRUE(log.contains("[ZV] DataController SaveData: "));
+    }
+    EXPECT_EQ(bytesOf(dir.path() / "saveddata.data"), savedBefore);
+    EXPECT_EQ(bytesOf(dir.path() / "zorvik_appdata.data"), cacheBefore);
+    runtime.tick(); // the app goes on
+    EXPECT_EQ(controller.savedData, savedDataNumber(8));
+    EXPECT_EQ(controller.data.version.VersionNumber, "2.0");
+    ASSERT_TRUE(controller.Save().ok());
+    EXPECT_EQ(SavedDataFile::decode(bytesOf(dir.path() / "saveddata.data")).value(),
+              savedDataNumber(8));
 }
 
 // A small tmpfs at `folder`, in a mount namespace of this process alone, so that nothing outside
