@@ -1,6 +1,7 @@
 #include "UiTestHost.h"
 
 #include "engine/driver/DriverCommand.h"
+#include "engine/input/Input.h"
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -95,6 +96,31 @@ TEST(DriverTap, HitTestingHonoursActivityInteractabilityDrawOrderAndClipping) {
     EXPECT_TRUE(h.run("tap Hidden").ok);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(taps, 2);
+}
+
+TEST(MouseInput, HoverHighlightsAndAPressReleasedElsewhereIsNoTap) {
+    UiTestHost h;
+    int taps = 0;
+    auto& b = makeButton(*h.canvas, "B", "B", {0, 0}, {300, 100});
+    b.onClick.addListener([&] { ++taps; });
+    zv::Vec2 center{270, 480}; // screen point of the canvas centre
+    zv::Vec2 away{270, 900};
+    zv::Input::mouseMove(center);
+    h.host->frame();
+    EXPECT_EQ(b.currentState(), zv::Selectable::State::Highlighted);
+    zv::Input::mouseDown(center);
+    h.host->frame();
+    EXPECT_EQ(b.currentState(), zv::Selectable::State::Pressed);
+    zv::Input::mouseMove(away);
+    zv::Input::mouseUp(away);
+    h.host->frame();
+    EXPECT_EQ(taps, 0);
+    zv::Input::mouseMove(center);
+    zv::Input::mouseDown(center);
+    zv::Input::mouseUp(center);
+    h.host->frame();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(b.currentState(), zv::Selectable::State::Selected);
 }
 
 TEST(DriverTap, ATapThatDestroysItsButtonIsSafe) {
