@@ -181,6 +181,33 @@ TEST(Rendering, ClipsToMasksDrawsRotatedBarsAndPictures) {
     EXPECT_EQ(pixelAt(f, 120, 780).r, 250);
 }
 
+TEST(Rendering, ASpriteLoadedFromTheAssetFolderIsDrawn) {
+    UiTestHost h;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 30, 160, 90, 255));
+    std::filesystem::create_directories(h.assets.path() / "Weapons");
+    ASSERT_EQ(IMG_SavePNG(src, (h.assets.path() / "Weapons" / "AK.png").string().c_str()), 0);
+    SDL_FreeSurface(src);
+    GameObject& o = h.canvas->createChild("Picture");
+    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto& image = o.addComponent<zv::Image>();
+    image.color = zv::Color::clear();
+    h.host->runtime().assets().loadSprite("Weapons/AK.png", image,
+                                          [&image](const zv::AssetLoad& r) {
+                                              image.sprite = zv::Sprite::fromLoad(r);
+                                              image.color = zv::Color::white();
+                                          });
+    EXPECT_TRUE(h.run("settle 1").ok);
+    EXPECT_EQ(image.sprite.name, "Weapons/AK.png");
+    EXPECT_EQ(image.sprite.width(), 8);
+    h.host->frame();
+    zv::Picture frame = h.host->renderer().capture();
+    Pixel p = pixelAt(frame.surface(), 270, 480);
+    EXPECT_EQ(p.r, 30);
+    EXPECT_EQ(p.g, 160);
+    EXPECT_EQ(p.b, 90);
+}
+
 TEST(Rendering, LandscapeTurnsTheCanvasAndTapsFollowIt) {
     UiTestHost h;
     zv::Screen::setOrientation(zv::ScreenOrientation::LandscapeLeft);
