@@ -215,7 +215,14 @@ TEST(DriverControls, ChooseAnOptionAndTypeIntoAnInput) {
     place(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto& field = in.addComponent<zv::InputField>();
     field.textComponent = text.addComponent<zv::Label>();
+    GameObject& hint = in.createChild("Placeholder");
+    place(hint, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    hint.addComponent<zv::Label>().setText("Name your loadout");
+    field.placeholder = zv::ObjectRef(hint);
+    field.setText("");
+    EXPECT_TRUE(h.run("expect-text \"Name your loadout\"").ok);
     field.setText("old");
+    EXPECT_FALSE(hint.activeSelf());
     std::vector<std::string> ended;
     field.onEndEdit.addListener([&](const std::string& t) { ended.push_back(t); });
     r = h.run("type Canvas/Name \"My loadout\"");
