@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out += ZVFormat::FormatFloatWithSign(decimals, f, pattern);
     // A placeholder index past the arguments.
     out += ZVFormat::Format(pattern, {});
-    zv::fuzz::check(out.size() < 64 * (pattern.size() + 64), "output stays proportionate");
+    // A placeholder pads to at most 1000 characters.
+    zv::fuzz::check(out.size() < 12000 * (pattern.size() + 1), "output stays proportionate");
     return 0;
 }

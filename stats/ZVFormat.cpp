@@ -2,6 +2,7 @@
 
 #include "stats/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -574,7 +575,10 @@ std::string ZVFormat::Format(std::string_view composite, std::initializer_list<F
             continue;
         }
         std::string text = formatArgument(*(args.begin() + index), pattern);
-        size_t width = static_cast<size_t>(std::min(std::abs(alignment), 1000));
+        // Padding is at most 1000 characters either way (clamped first: the most negative int
+        // has no absolute value).
+        const int pad = std::clamp(alignment, -1000, 1000);
+        size_t width = static_cast<size_t>(pad < 0 ? -pad : pad);
         if (text.size() < width && alignment > 0) {
             out.append(width - text.size(), ' ');
         }

@@ -1,6 +1,7 @@
 // Inputs the fuzz targets found crashes with, reduced to what shows the fault. Each is also in
 // the target's seed corpus, so the corpus replay runs it under the sanitizers.
 #include "content/ContentFeed.h"
+#include "stats/ZVFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,20 @@ TEST(FuzzRegression, UnknownEscapedKeyNamedInTheRefusalOfItsValue) {
     ASSERT_FALSE(content.ok());
     EXPECT_NE(content.error().find("an unknown key with an escape A"), std::string::npos)
         << content.error();
+}
+
+// The alignment of a placeholder is padded up to 1000 characters; the most negative alignment
+// has no absolute value and asked for a padding of some 2^64 characters (found by fuzz_format).
+TEST(FuzzRegression, PlaceholderAlignmentIsBoundedBothWays) {
+    using zorvik::ZVFormat;
+    for (const char* pattern : {"{0,-2147483648}", "{0,2147483647}", "{0,-99999999999}"}) {
+        SCOPED_TRACE(pattern);
+        const std::string out = ZVFormat::Format(pattern, {1});
+        EXPECT_LE(out.size(), 1000u);
+        EXPECT_NE(out.find('1'), std::string::npos);
+    }
+    EXPECT_EQ(ZVFormat::Format("{0,-3}|", {1}), "1  |");
+    EXPECT_EQ(ZVFormat::Format("{0,3}|", {1}), "  1|");
 }
 
 } // namespace
