@@ -43,7 +43,22 @@ bool Routine::readyAfter(double frameTime) {
         // A small tolerance so that 180 fixed steps of 1/60 s make exactly 3 seconds.
         return p.secondsLeft <= 1e-9;
     case Wait::Until:
-        return !p.condition || p.condition();
+        if (!p.condition) {
+            return true;
+        }
+        p.running = true;
+        try {
+            const bool ready = p.condition();
+            p.running = false;
+            return ready;
+        } catch (const std::exception& e) {
+            Log::error(std::string("A routine's wait condition threw: ") + e.what());
+        } catch (...) {
+            Log::error("A routine's wait condition threw an unknown exception");
+        }
+        p.running = false;
+        p.conditionFailed = true;
+        return false;
     }
     return true;
 }

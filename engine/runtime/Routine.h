@@ -37,6 +37,7 @@ public:
         double secondsLeft = 0.0;
         std::function<bool()> condition;
         bool running = false;
+        bool conditionFailed = false; // its wait condition threw: the routine must end
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -69,8 +70,11 @@ public:
     // Runs the routine up to its next wait (or its end).
     void resume();
     // Whether its current wait is over, counting `frameTime` seconds for a seconds wait. Called
-    // once per frame.
+    // once per frame. A wait condition runs as the routine's own code (running() is true while it
+    // is checked, so it may stop the routine or destroy its host); one that throws is logged and
+    // ends the routine (conditionFailed()).
     bool readyAfter(double frameTime);
+    bool conditionFailed() const { return m_handle && m_handle.promise().conditionFailed; }
 
     void reset() {
         if (m_handle) {

@@ -57,24 +57,25 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return handle;
 }
 
+Component::RoutineEntry* Component::findRoutine(std::uint64_t id, std::size_t hint) {
+    if (hint < m_routines.size() && m_routines[hint].id == id) {
+        return &m_routines[hint];
+    }
+    for (auto& e : m_routines) {
+        if (e.id == id) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 void Component::runRoutine(std::size_t index) {
     // The vector may grow while the routine runs (it may start others); re-find by id after.
     const std::uint64_t id = m_routines[index].id;
     ++m_routineDepth;
     m_routines[index].routine.resume();
     --m_routineDepth;
-    RoutineEntry* entry = nullptr;
-    if (index < m_routines.size() && m_routines[index].id == id) {
-        entry = &m_routines[index];
-    } else {
-        for (auto& e : m_routines) {
-            if (e.id == id) {
-                entry = &e;
-                break;
-            }
-        }
-    }
-    if (entry != nullptr) {
+    if (RoutineEntry* entry = findRoutine(id, index)) {
         if (entry->routine.done()) {
             entry->stopped = true;
         }
@@ -91,7 +92,19 @@ void Component::resumeRoutines(std::uint64_t pass, double frameTime) {
         if (e.stopped || e.startedPass == pass || e.routine.running()) {
             continue;
         }
-        if (e.routine.readyAfter(frameTime)) {
+        // A wait condition is user code: it may start or stop routines (no compaction
+        // meanwhile, so the positions hold) or take this host down.
+        const std::uint64_t id = e.id;
+        ++m_routineDepth;
+        const bool ready = e.routine.readyAfter(frameTime);
+        --m_routineDepth;
+        RoutineEntry* entry = findRoutine(id, i);
+        if (entry != nullptr && entry->routine.conditionFailed()) {
+            entry->stopped = true;
+        }
+        if (entry != nullptr && entry->stopped) {
+            entry->routine.reset();
+        } else if (entry != nullptr && ready) {
             runRoutine(i);
         }
         // Enabled, or inside awake() on an object active in the hierarchy.

@@ -93,6 +93,7 @@ private:
     void resumeRoutines(std::uint64_t pass, double frameTime);
     void stopRoutineById(std::uint64_t id);
     bool hasRoutine(std::uint64_t id) const;
+    RoutineEntry* findRoutine(std::uint64_t id, std::size_t hint);
     void runRoutine(std::size_t index);
     void compactRoutines();
 

@@ -11,6 +11,9 @@ namespace zv {
 
 namespace {
 
+// Layout passes of one canvas within a frame while size listeners keep changing the layout.
+constexpr int kMaxListenerRounds = 4;
+
 void calculateInputs(GameObject& o, int axis) {
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         GameObject* c = o.child(i);
@@ -111,12 +114,21 @@ int LayoutRebuilder::layoutScene(Scene& scene) {
     for (Canvas* c : Canvas::canvasesOf(scene)) {
         c->applyScreen();
         std::uint64_t before = layoutSignature(c->gameObject());
-        if (!c->m_laidOut || c->m_layoutSignature != before) {
+        if (c->m_laidOut && c->m_layoutSignature == before) {
+            continue;
+        }
+        ++laidOut;
+        // Size listeners may change the layout (a grid sizing its cells to the new width); lay
+        // out again until they stop, a few rounds at most. What is still left over then has a
+        // signature of its own and is laid out next frame.
+        for (int round = 0; round < kMaxListenerRounds; ++round) {
             forceRebuildLayoutImmediate(c->gameObject());
-            ++laidOut;
-            notifySizeListeners(c->gameObject());
             c->m_layoutSignature = layoutSignature(c->gameObject());
             c->m_laidOut = true;
+            notifySizeListeners(c->gameObject());
+            if (layoutSignature(c->gameObject()) == c->m_layoutSignature) {
+                break;
+            }
         }
     }
     return laidOut;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,6 +146,60 @@ TEST_F(RoutineTest, RoutineThatDestroysItsHostFinishesItsStepSafely) {
     EXPECT_TRUE(after);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(rt.scene().root().childCount(), 0u);
+}
+
+zv::Routine waitsFor(std::function<bool()> condition, int& destroyed, std::string& after) {
+    Sentinel s(destroyed);
+    co_await zv::until(std::move(condition));
+    after = "resumed";
+}
+
+// A wait condition is user code too: while it is checked it may stop its own routine, take its
+// host down or throw. The check must finish on live memory, the routine must not resume, and
+// the frame goes on.
+TEST_F(RoutineTest, WaitConditionThatStopsDestroysOrThrowsEndsOnlyItsRoutine) {
+    enum class Does { StopsItsRoutine, DestroysTheHost, Throws };
+    for (Does does : {Does::StopsItsRoutine, Does::DestroysTheHost, Does::Throws}) {
+        SCOPED_TRACE(static_cast<int>(does));
+        auto& h = rt.scene().create("Waiter").addComponent<Host>();
+        zv::ObjectRef waiter(h.gameObject());
+        rt.tick();
+        int destroyed = 0;
+        std::string first, second;
+        int checks = 0;
+        zv::RoutineHandle self;
+        auto condition = [&, does, tag = std::string(64, 'x')] {
+            if (++checks == 2) {
+                if (does == Does::DestroysTheHost) {
+                    zv::destroy(h.gameObject());
+                } else if (does == Does::StopsItsRoutine) {
+                    self.stop();
+                } else {
+                    throw std::runtime_error("bad condition");
+                }
+            }
+            return !tag.empty() && checks >= 2; // reads its own capture after the stop
+        };
+        self = h.startRoutine(waitsFor(condition, destroyed, first));
+        zv::RoutineHandle other = h.startRoutine(waitsFor([] { return false; }, destroyed, second));
+        std::vector<std::string> lines;
+        zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+        rt.tick(); // first check: keeps waiting
+        rt.tick(); // second check: stops, destroys or throws
+        zv::Log::setSink({});
+        EXPECT_EQ(first, "");
+        EXPECT_FALSE(self.running());
+        EXPECT_EQ(destroyed, does == Does::DestroysTheHost ? 2 : 1);
+        EXPECT_EQ(other.running(), does != Does::DestroysTheHost);
+        EXPECT_EQ(lines.size(), does == Does::Throws ? 1u : 0u);
+        if (does == Does::Throws && !lines.empty()) {
+            EXPECT_NE(lines[0].find("bad condition"), std::string::npos) << lines[0];
+        }
+        rt.tick();
+        EXPECT_EQ(second, "");
+        zv::destroy(waiter);
+        rt.tick();
+    }
 }
 
 zv::Routine throws() {

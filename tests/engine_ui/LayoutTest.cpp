@@ -256,6 +256,27 @@ TEST(LayoutPass, TellsListenersWhenTheirRectangleChangesSize) {
     EXPECT_EQ(w.calls, 1);
 }
 
+// Cells that keep three to a row: the listener changes the grid when the container's width
+// changes, and the cells must follow in the same pass.
+struct ThreeColumns : zv::Component, zv::RectSizeListener {
+    void onRectSizeChanged() override {
+        gameObject().getComponent<zv::GridLayoutGroup>()->cellSize.x =
+            zv::rectSize(gameObject()).x / 3;
+    }
+};
+
+TEST(LayoutPass, ChangesMadeBySizeListenersAreLaidOut) {
+    LayoutScene s;
+    GameObject& g = s.box(300, 100);
+    g.addComponent<zv::GridLayoutGroup>().cellSize = {100, 50};
+    g.addComponent<ThreeColumns>();
+    auto cs = s.children(g, 3);
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    g.rect.sizeDelta.x = 600;
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    expectRect(fromTopLeft(*cs[2]), 400, 0, 200, 50);
+}
+
 TEST(LayoutPass, RunsOnlyWhenSomethingChangedAndCanBeForced) {
     LayoutScene s;
     GameObject& g = s.box(300, 50);
