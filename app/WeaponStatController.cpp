@@ -149,7 +149,7 @@ StatContext WeaponStatController::GetStatContext(std::string_view codGame) const
     context.currentHealth = currentHealth;
     context.ttkOption = ttkOption;
     context.dpsOption = dpsOption;
-    context.currentWeapon = currentWeapon;
+    context.currentWeapon = currentWeapon.get();
     context.currentLoadout = currentLoadout;
     return context;
 }

@@ -31,8 +31,9 @@ namespace zorvik {
 // (StatContext::Current()).
 class WeaponStatController : public zv::SingleInstance<WeaponStatController> {
 public:
-    // The weapon on the stat card (it belongs to the loaded content set), or nothing.
-    const Weapon* currentWeapon = nullptr;
+    // The weapon on the stat card, or nothing. It belongs to a content set and keeps it alive
+    // (set it from DataController::Share), so a content refresh leaves it valid.
+    std::shared_ptr<const Weapon> currentWeapon;
     // The attachment selection viewed or edited for `currentWeapon`, or nothing.
     std::shared_ptr<Loadout> currentLoadout;
     MWGameMode mwGameMode = MWGameMode::Warzone;

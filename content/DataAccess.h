@@ -39,9 +39,10 @@ struct ContentScope {
 
 // The questions screens ask of the content set. Every query reads the scope at the moment it
 // is called (the installed source reads the app's controllers, and the mode code once per call)
-// and returns a new list; records are returned as pointers into the content set, valid until it
-// is replaced. Text comparisons are exact and case-sensitive; distinct lists keep first
-// occurrences in order; results keep document order unless a sort is stated (sorts are stable).
+// and returns a new list; records are returned as pointers into the content set, valid while it
+// is on display (DataController::Share keeps one beyond the call that found it). Text comparisons
+// are exact and case-sensitive; distinct lists keep first occurrences in order; results keep
+// document order unless a sort is stated (sorts are stable).
 class DataAccess {
 public:
     using ScopeSource = std::function<ContentScope()>;

@@ -7,6 +7,8 @@
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 
+#include <optional>
+
 namespace zorvik {
 
 namespace {
@@ -37,6 +39,29 @@ bool failed(const zv::HttpRequest& request) {
 }
 
 } // namespace
+
+// Moving a LocalData moves its lists' buffers, not their records, so a record of the retired set
+// keeps its address: pointers taken into the set on display stay valid in here.
+struct DataController::RetiredContent {
+    std::optional<LocalData> records;
+};
+
+DataController::DataController() : m_contentOwner(std::make_shared<RetiredContent>()) {}
+
+DataController::~DataController() {
+    // Records still held outlive the controller.
+    if (m_contentOwner.use_count() > 1) {
+        m_contentOwner->records.emplace(std::move(data));
+    }
+}
+
+void DataController::ReplaceContent(LocalData content) {
+    if (m_contentOwner.use_count() > 1) {
+        m_contentOwner->records.emplace(std::move(data));
+        m_contentOwner = std::make_shared<RetiredContent>();
+    }
+    data = std::move(content);
+}
 
 std::string DataController::DefaultBaseUrl() {
     return "file://" ZV_SOURCE_DIR "/demo/content";
@@ -105,7 +130,7 @@ zv::Status DataController::Save() {
 }
 
 void DataController::LoadData() {
-    data = ContentCache::load(zv::Runtime::current().storage());
+    ReplaceContent(ContentCache::load(zv::Runtime::current().storage()));
 }
 
 zv::Status DataController::SaveData() {
@@ -170,8 +195,9 @@ zv::Routine DataController::GetData() {
             // and version stay.
             log("[Error] Get JSON: " + content.error());
         } else {
-            data = std::move(content).value();
-            data.version = serverVersion.value();
+            LocalData downloaded = std::move(content).value();
+            downloaded.version = serverVersion.value();
+            ReplaceContent(std::move(downloaded));
             SaveData();
             host().initializeMainMenu();
         }

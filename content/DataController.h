@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     // Base URL of the content server in use; requests go to baseUrl + "/Version.json" and
     // baseUrl + "/ZorvikV2.json".
     std::string baseUrl = DefaultBaseUrl();
-    // The content set on display (empty until the cache is read).
+    // The content set on display (empty until the cache is read). It is replaced as a whole, by
+    // LoadData and by a successful download, through ReplaceContent.
     LocalData data;
     // The user's saved data (empty until the file is read).
     SavedData savedData;
@@ -41,8 +43,27 @@ public:
         return reported > shown ? reported : shown;
     }
 
+    DataController();
+    ~DataController() override;
+
     // Installs the app's side (see DataControllerHost); nullptr removes it. Not owned.
     static void SetHost(DataControllerHost* host);
+
+    // A share in the content set on display: its records stay valid for as long as a handle is
+    // held, also after the set was replaced or this controller is gone. Whoever keeps a record
+    // beyond the call that found it (the stat card's weapon, every LoadedWeapon) keeps a handle.
+    ContentLifetime ContentOwner() const { return m_contentOwner; }
+    // `record`, a record of the content set on display, as a pointer that keeps that set alive.
+    // Unowned while no controller is registered (content of a tool or a test).
+    template <class T>
+    static std::shared_ptr<const T> Share(const T& record) {
+        const DataController* controller = Instance();
+        return std::shared_ptr<const T>(controller ? controller->ContentOwner() : ContentLifetime(),
+                                        &record);
+    }
+    // Puts `content` on display. The records of the set it replaces stay where they are while
+    // someone holds a handle to that set, and are freed with the last one.
+    void ReplaceContent(LocalData content);
 
     // The weapon list of the selected game (the content set's own list): "MW", "CW" or "WZ";
     // any other game gives an empty list.
@@ -79,6 +100,9 @@ private:
 
     // False when the saved-data file could not be read nor moved aside.
     bool m_savedDataWritable = true;
+    // Holds the content set on display once it has been replaced; shared by its handles.
+    struct RetiredContent;
+    std::shared_ptr<RetiredContent> m_contentOwner;
 };
 
 } // namespace zorvik

@@ -9,6 +9,7 @@
 #include "content/Version.h"
 #include "content/Weapon.h"
 
+#include <memory>
 #include <vector>
 
 namespace zorvik {
@@ -35,5 +36,9 @@ struct LocalData {
     static const Table& fieldTable();
     bool operator==(const LocalData&) const = default;
 };
+
+// A share in one content set: while it is held, the set's records stay where they are, even
+// after the set on display was replaced (see DataController::ContentOwner).
+using ContentLifetime = std::shared_ptr<const void>;
 
 } // namespace zorvik

@@ -73,8 +73,8 @@ CalculatedDamageStat::CalculatedDamageStat(const Weapon& weapon, const DamageSta
 
 CalculatedDamageStat::CalculatedDamageStat(const LoadedWeapon& loadedWeapon,
                                            const DamageStat& damageStat)
-    : damageStat(&damageStat), weapon(loadedWeapon.weapon), m_loadedWeapon(loadedWeapon.weapon),
-      m_loadout(loadedWeapon.loadout) {
+    : damageStat(&damageStat), weapon(loadedWeapon.weapon.get()),
+      m_loadedWeapon(loadedWeapon.weapon.get()), m_loadout(loadedWeapon.loadout) {
     readProfile();
 }
 

@@ -17,10 +17,11 @@ namespace zorvik {
 // for that loadout. The comparison, the weapon picker, the graphs and the stat charts work on
 // lists of these.
 //
-// `weapon` belongs to the loaded content set and must outlive this object; `loadout` is shared
-// with whoever supplied it (no loadout counts as one without attachments).
+// `weapon` belongs to a content set; built from a shared record (DataController::Share) it keeps
+// that set alive, so a content refresh leaves the object valid. `loadout` is shared with whoever
+// supplied it (no loadout counts as one without attachments).
 struct LoadedWeapon {
-    const Weapon* weapon = nullptr;
+    std::shared_ptr<const Weapon> weapon;
     std::shared_ptr<const Loadout> loadout;
     // The user's saved loadouts of this weapon, for the screens that offer them; no calculation
     // reads them.
@@ -30,8 +31,12 @@ struct LoadedWeapon {
     std::vector<CalculatedDamageStat> calculatedDamageStats;
 
     LoadedWeapon() = default;
+    LoadedWeapon(std::shared_ptr<const Weapon> weapon, std::shared_ptr<const Loadout> loadout)
+        : weapon(std::move(weapon)), loadout(std::move(loadout)) {}
+    // Without a share in the content: for content that outlives the object (tools, tests).
     LoadedWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout)
-        : weapon(&weapon), loadout(std::move(loadout)) {}
+        : LoadedWeapon(std::shared_ptr<const Weapon>(std::shared_ptr<const Weapon>(), &weapon),
+                       std::move(loadout)) {}
 
     std::span<const Attachment> attachments() const;
 

@@ -111,7 +111,7 @@ StatChartTable StatChartRanking::BuildChart(std::span<const LoadedWeapon> weapon
     table.title = label + "\n" + bodyOptionLabel(settings.selectedBodyOption);
     int number = 0;
     for (const RankedWeapon& entry : SortByStatAndBodyOption(weapons, settings)) {
-        const Weapon* weapon = entry.weapon->weapon;
+        const Weapon* weapon = entry.weapon->weapon.get();
         if (stat == "VelocityTTK" && (weapon == nullptr || weapon->VelocityMPS.empty())) {
             continue;
         }

@@ -43,9 +43,10 @@ public:
     void Initialize(const StatChart& statChart);
 
     void ClearWeapons();
-    // Appends `weapon` with `loadout` (and its saved loadouts), its damage profiles evaluated
-    // with the current stat settings. A profile whose numbers cannot be read leaves the weapon
-    // out and answers the message.
+    // Appends `weapon` (a record of the content set on display, which the entry keeps alive) with
+    // `loadout` (and its saved loadouts), its damage profiles evaluated with the current stat
+    // settings. A profile whose numbers cannot be read leaves the weapon out and answers the
+    // message.
     StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
     // The same with a copy of `loadout` (a saved loadout, for instance).
     StatStatus AddWeapon(const Weapon& weapon, const Loadout& loadout) {

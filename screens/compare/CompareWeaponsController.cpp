@@ -16,7 +16,7 @@ StatStatus CompareWeaponsController::Initialize() {
         return StatStatus::failure("no weapon on the stat card");
     }
     std::shared_ptr<const Loadout> loadout = stats->currentLoadout;
-    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(*stats->currentWeapon, loadout);
+    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(stats->currentWeapon, loadout);
     if (!loaded) {
         zv::ZVDebug::Log("Compare: " + loaded.error());
         return StatStatus::failure(loaded.error());

@@ -33,8 +33,9 @@ public:
     // weapons; the mode and range stay. Without a weapon on the card, or when its damage profiles
     // cannot be read, there is no main weapon and the message is answered.
     StatStatus Initialize();
-    // Appends `weapon` with `loadout` to the other weapons. A weapon whose damage profiles
-    // cannot be read is not added; the message is answered.
+    // Appends `weapon` (a record of the content set on display, which the entry keeps alive) with
+    // `loadout` to the other weapons. A weapon whose damage profiles cannot be read is not added;
+    // the message is answered.
     StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
     // The same with a copy of `loadout` (a saved loadout, for instance).
     StatStatus AddWeapon(const Weapon& weapon, const Loadout& loadout) {

@@ -61,7 +61,7 @@ protected:
                                    saved("ar", "second")};
         stats.mwGameMode = MWGameMode::Multiplayer; // game "MW": mode code "MP"
         stats.currentHealth = 100;
-        stats.currentWeapon = &ar;
+        stats.currentWeapon = DataController::Share(ar);
         stats.currentLoadout = std::make_shared<Loadout>(saved("ar", "on the card"));
     }
 };
@@ -76,7 +76,7 @@ TEST_F(CompareWeaponsControllerTest, InitializeStartsFromTheStatCard) {
     ASSERT_TRUE(compare.Initialize().ok());
     ASSERT_TRUE(compare.mainWeapon.has_value());
     const LoadedWeapon& main = *compare.mainWeapon;
-    EXPECT_EQ(main.weapon, &ar);
+    EXPECT_EQ(main.weapon.get(), &ar);
     EXPECT_EQ(main.loadout, stats.currentLoadout); // the card's loadout itself
     ASSERT_EQ(main.loadouts.size(), 2u);
     EXPECT_EQ(main.loadouts[0].LoadoutName, "first");
@@ -101,7 +101,7 @@ TEST_F(CompareWeaponsControllerTest, AddWeaponAppendsLoadedEntries) {
     ASSERT_TRUE(compare.AddWeapon(ar, plain).ok()); // the main weapon again: allowed
     ASSERT_EQ(compare.otherWeapons->size(), 2u);
     const LoadedWeapon& first = (*compare.otherWeapons)[0];
-    EXPECT_EQ(first.weapon, &smg);
+    EXPECT_EQ(first.weapon.get(), &smg);
     EXPECT_EQ(first.loadout, plain);
     ASSERT_EQ(first.loadouts.size(), 1u);
     EXPECT_EQ(first.loadouts[0].LoadoutName, "other");
