@@ -6,6 +6,7 @@
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Preferences.h"
+#include "stats/DamageQueries.h"
 
 #include <algorithm>
 
@@ -46,8 +47,7 @@ void WeaponStatController::awake() {
     // whenever no controller is registered, so it never outlives its controller.
     StatContext::SetSource([] {
         WeaponStatController* controller = Instance();
-        return controller ? controller->GetStatContext(AppController::SelectedGame())
-                          : StatContext{};
+        return controller ? controller->GetStatContext() : StatContext{};
     });
 }
 
@@ -152,6 +152,59 @@ StatContext WeaponStatController::GetStatContext(std::string_view codGame) const
     context.currentWeapon = currentWeapon.get();
     context.currentLoadout = currentLoadout;
     return context;
+}
+
+StatContext WeaponStatController::GetStatContext() const {
+    return GetStatContext(AppController::SelectedGame());
+}
+
+StatResult<float> WeaponStatController::GetDamage(const DamageStat& damageStat,
+                                                  std::string_view bodyOption) const {
+    return DamageQueries::GetDamage(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<float> WeaponStatController::GetSTK(const DamageStat& damageStat,
+                                               std::string_view bodyOption) const {
+    return DamageQueries::GetSTK(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<float> WeaponStatController::GetTTK(const DamageStat& damageStat,
+                                               std::string_view bodyOption) const {
+    return DamageQueries::GetTTK(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<float> WeaponStatController::GetDPS(const DamageStat& damageStat,
+                                               std::string_view bodyOption) const {
+    return DamageQueries::GetDPS(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<std::string>
+WeaponStatController::GetDamageFormatted(const DamageStat& damageStat,
+                                         std::string_view bodyOption) const {
+    return DamageQueries::GetDamageFormatted(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<std::string> WeaponStatController::GetSTKFormatted(const DamageStat& damageStat,
+                                                              std::string_view bodyOption) const {
+    return DamageQueries::GetSTKFormatted(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<std::string> WeaponStatController::GetTTKFormatted(const DamageStat& damageStat,
+                                                              std::string_view bodyOption) const {
+    return DamageQueries::GetTTKFormatted(damageStat, bodyOption, GetStatContext());
+}
+
+StatResult<std::string> WeaponStatController::GetDPSFormatted(const DamageStat& damageStat,
+                                                              std::string_view bodyOption) const {
+    return DamageQueries::GetDPSFormatted(damageStat, bodyOption, GetStatContext());
+}
+
+float WeaponStatController::GetMultiplier(std::string_view statName) const {
+    return DamageQueries::GetMultiplier(statName, GetStatContext());
+}
+
+float WeaponStatController::GetMultiplierValue(std::string_view statName, float value) const {
+    return DamageQueries::GetMultiplierValue(statName, value, GetStatContext());
 }
 
 std::string WeaponStatController::JoinList(const std::vector<std::string>& list) {

@@ -2,10 +2,12 @@
 
 #include "app/CWGameMode.h"
 #include "app/MWGameMode.h"
+#include "content/DamageStat.h"
 #include "content/Loadout.h"
 #include "content/Weapon.h"
 #include "engine/scene/SingleInstance.h"
 #include "stats/StatContext.h"
+#include "stats/StatResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +82,27 @@ public:
 
     // The stat calculation's view of this controller with the selected game `codGame`.
     StatContext GetStatContext(std::string_view codGame) const;
+    // The same with the selected game of the app.
+    StatContext GetStatContext() const;
+
+    // The damage queries of the stat card (see DamageQueries): `damageStat` evaluated for
+    // `currentWeapon` with `currentLoadout`, this controller's health and options. A profile
+    // whose numbers cannot be read, or no weapon on the card, answers the message.
+    StatResult<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption) const;
+    StatResult<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption) const;
+    StatResult<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption) const;
+    StatResult<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption) const;
+    StatResult<std::string> GetDamageFormatted(const DamageStat& damageStat,
+                                               std::string_view bodyOption) const;
+    StatResult<std::string> GetSTKFormatted(const DamageStat& damageStat,
+                                            std::string_view bodyOption) const;
+    StatResult<std::string> GetTTKFormatted(const DamageStat& damageStat,
+                                            std::string_view bodyOption) const;
+    StatResult<std::string> GetDPSFormatted(const DamageStat& damageStat,
+                                            std::string_view bodyOption) const;
+    // The attachment modifier of one stat over `currentLoadout`, and `value` with it applied.
+    float GetMultiplier(std::string_view statName) const;
+    float GetMultiplierValue(std::string_view statName, float value) const;
 
     // Lists as the preference store keeps them: entries joined with "," (no blank), and split
     // at every "," keeping empty pieces (the empty text gives one empty entry).

@@ -1,5 +1,9 @@
 #include "app/WeaponStatController.h"
 
+#include "content/DataController.h"
+#include "stats/DamageQueries.h"
+#include "tests/stats/StatFixtures.h"
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -175,6 +179,66 @@ TEST(WeaponStatControllerInstance, SecondControllerRemovesItself) {
     first.ttkOption = "TRIGGER_DELAY";
     EXPECT_EQ(StatContext::Current().currentHealth, 123);
     EXPECT_EQ(StatContext::Current().ttkOption, "TRIGGER_DELAY");
+}
+
+TEST(WeaponStatControllerDamageQueries, AnswerForTheCardsWeaponWithTheControllersSettings) {
+    zv::Scene scene;
+    auto& controller = scene.create("Stats").addComponent<WeaponStatController>();
+    Weapon w = test::weapon("750", {test::profile("0", "30", "40", "31", "28.5", "20", "MP"),
+                                    test::profile("30", "60", "x")});
+    w.ADSSpeed = "0.25";
+    controller.currentWeapon = DataController::Share(w);
+    controller.currentLoadout = std::make_shared<Loadout>(*test::loadout(
+        {test::attachment("Damage", "1.1"), test::attachment("Range", "1.2", "Barrel")}));
+    controller.mwGameMode = MWGameMode::Multiplayer;
+    controller.currentHealth = 150;
+    controller.ttkOption = "ADS_SPEED";
+    controller.dpsOption = "ALTERNATIVE";
+
+    // What the stat functions answer for the same card, built by hand.
+    StatContext card;
+    card.codGame = "MW";
+    card.gameModeCode = "MP";
+    card.currentHealth = 150;
+    card.ttkOption = "ADS_SPEED";
+    card.dpsOption = "ALTERNATIVE";
+    card.currentWeapon = &w;
+    card.currentLoadout = controller.currentLoadout;
+
+    const DamageStat& readable = w.DamageStats[0];
+    for (const char* option : {"HEAD", "STOMACH", "H_C_S_AVG", "NOT_AN_OPTION"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(controller.GetDamage(readable, option).value(),
+                  DamageQueries::GetDamage(readable, option, card).value());
+        EXPECT_EQ(controller.GetSTK(readable, option).value(),
+                  DamageQueries::GetSTK(readable, option, card).value());
+        EXPECT_EQ(controller.GetTTK(readable, option).value(),
+                  DamageQueries::GetTTK(readable, option, card).value());
+        EXPECT_EQ(controller.GetDPS(readable, option).value(),
+                  DamageQueries::GetDPS(readable, option, card).value());
+        EXPECT_EQ(controller.GetDamageFormatted(readable, option).value(),
+                  DamageQueries::GetDamageFormatted(readable, option, card).value());
+        EXPECT_EQ(controller.GetSTKFormatted(readable, option).value(),
+                  DamageQueries::GetSTKFormatted(readable, option, card).value());
+        EXPECT_EQ(controller.GetTTKFormatted(readable, option).value(),
+                  DamageQueries::GetTTKFormatted(readable, option, card).value());
+        EXPECT_EQ(controller.GetDPSFormatted(readable, option).value(),
+                  DamageQueries::GetDPSFormatted(readable, option, card).value());
+    }
+    // The settings really take part: 44 damage a hit, 150 health, ADS time added.
+    EXPECT_EQ(controller.GetDamageFormatted(readable, "HEAD").value(), "44");
+    EXPECT_EQ(controller.GetSTKFormatted(readable, "HEAD").value(), "4");
+    EXPECT_EQ(controller.GetTTKFormatted(readable, "HEAD").value(), "0.490");
+    EXPECT_FLOAT_EQ(controller.GetMultiplier("Damage"), 0.1f);
+    EXPECT_FLOAT_EQ(controller.GetMultiplierValue("Range", 30.0f), 36.0f);
+    EXPECT_EQ(controller.GetMultiplierValue("Range", 30.0f),
+              DamageQueries::GetMultiplierValue("Range", 30.0f, card));
+
+    // An unreadable profile and a card without a weapon answer the message.
+    EXPECT_EQ(controller.GetDamage(w.DamageStats[1], "HEAD").error(),
+              DamageQueries::GetDamage(w.DamageStats[1], "HEAD", card).error());
+    controller.currentWeapon.reset();
+    EXPECT_FALSE(controller.GetTTKFormatted(readable, "HEAD").ok());
 }
 
 } // namespace
