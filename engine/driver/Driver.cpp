@@ -4,6 +4,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Raycaster.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -20,12 +21,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <istream>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 namespace zv {
 
@@ -57,19 +58,27 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
-std::string formatNumber(double v) {
-    std::ostringstream os;
-    double r = std::round(v * 100.0) / 100.0;
-    if (r == 0.0) {
-        r = 0.0; // no "-0"
-    }
-    os << r;
-    return os.str();
-}
-
 double round2(double v) {
     double r = std::round(v * 100.0) / 100.0;
-    return r == 0.0 ? 0.0 : r;
+    return r == 0.0 ? 0.0 : r; // no "-0"
+}
+
+// A number as commands echo it: at most two decimals, trailing zeros dropped, never an exponent
+// (1000000, not 1e+06), independent of the locale.
+std::string formatNumber(double v) {
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, round2(v), std::chars_format::fixed, 2);
+    if (ec != std::errc()) {
+        return "?";
+    }
+    std::string out(buf, end);
+    while (out.back() == '0') {
+        out.pop_back();
+    }
+    if (out.back() == '.') {
+        out.pop_back();
+    }
+    return out;
 }
 
 std::string hexColor(const Color& c) {
@@ -80,13 +89,6 @@ std::string hexColor(const Color& c) {
         s.push_back(digits[b & 15]);
     }
     return s;
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width);
-    float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // The first label of a button: on its object or below it.
@@ -132,10 +134,7 @@ bool Driver::visibleCenter(GameObject& object, Vec2& screenPoint) {
     if (!UiTree::nodeOf(object, node) || node.clippedOut()) {
         return false;
     }
-    Rect shown = intersect(node.bounds, node.clip);
-    if (shown.width < 0.0f || shown.height < 0.0f) {
-        return false;
-    }
+    Rect shown = intersection(node.bounds, node.clip);
     // The rectangle's own centre when it is visible, else the centre of its visible part.
     Vec2 center = node.toCanvas.apply(node.rect.center());
     if (!shown.contains(center)) {
@@ -275,7 +274,10 @@ DriverResult Driver::execute(const DriverCommand& c) {
         for (int i = 1; i <= limit; ++i) {
             m_host.frame();
             if (m_host.runtime().idle()) {
-                return DriverResult::success("ok settle " + std::to_string(i) + " frames");
+                // The count depends on how fast the network answered: logged, not printed, so
+                // that a script's output is the same from run to run.
+                ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
+                return DriverResult::success("ok settle");
             }
         }
         Runtime& rt = m_host.runtime();

@@ -8,6 +8,25 @@
 
 namespace zv {
 
+namespace {
+
+// How many cells fit side by side in `available` units: at least one, and every cell (INT_MAX)
+// when cells take no room. Cell sizes may come from content, so the quotient is checked before
+// it becomes an int.
+int cellsThatFit(float available, float cell, float spacing) {
+    const float step = cell + spacing;
+    if (!(step > 0.0f)) {
+        return INT_MAX;
+    }
+    const float n = std::floor((available + spacing + 0.001f) / step);
+    if (!(n >= 1.0f)) {
+        return 1;
+    }
+    return n >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(n);
+}
+
+} // namespace
+
 void GridLayoutGroup::hashLayout(LayoutHash& hash) const {
     LayoutGroup::hashLayout(hash);
     hash.add(cellSize);
@@ -46,10 +65,8 @@ void GridLayoutGroup::calculateLayoutInputVertical() {
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = fixed;
     } else {
-        float width = ownSize(0);
-        int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                           (cellSize.x + spacing.x))));
+        int cellCountX = cellsThatFit(ownSize(0) - static_cast<float>(padding.horizontal()),
+                                      cellSize.x, spacing.x);
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / cellCountX));
     }
     float minSpace =
@@ -84,16 +101,10 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
             cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
         }
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor(
-                                           (width - padding.horizontal() + spacing.x + 0.001f) /
-                                           (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor(
-                                           (height - padding.vertical() + spacing.y + 0.001f) /
-                                           (cellSize.y + spacing.y))));
+        cellCountX =
+            cellsThatFit(width - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
+        cellCountY =
+            cellsThatFit(height - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -413,6 +414,41 @@ TEST(DriverOutput, TextsAndDumpAreInTreeOrderAndDeterministic) {
     EXPECT_EQ(out.str(), "ok frames 2\nok tap \"+5\"\nerror: line 5: unknown command: bogus\n");
 }
 
+// Fetches one URL in a routine once started.
+struct Fetcher : zv::Component {
+    std::string url;
+    void start() override { startRoutine(fetch()); }
+    zv::Routine fetch() {
+        zv::HttpRequest request = zv::Runtime::current().http().get(url);
+        co_await request;
+    }
+};
+
+// A script's output is the same from run to run: how many frames a settle took depends on how
+// fast the network answered, so it is not part of the output; numbers are written in full.
+TEST(DriverOutput, SettleAndNumbersReadTheSameWhateverTheTiming) {
+    zv::test::LocalServer server;
+    server.http.Get("/slow", [&](const httplib::Request& req, httplib::Response& res) {
+        server.pause(std::stoi(req.get_param_value("ms")));
+        res.set_content("done", "text/plain");
+    });
+    server.start();
+    std::vector<std::string> settled;
+    for (int ms : {10, 150}) {
+        UiTestHost h;
+        h.canvas->addComponent<Fetcher>().url = server.url("/slow?ms=" + std::to_string(ms));
+        auto r = h.run("settle 30");
+        EXPECT_TRUE(r.ok) << r.message;
+        settled.push_back(r.message);
+    }
+    EXPECT_EQ(settled[0], settled[1]);
+
+    SliderFixture f;
+    f.slider->setMaxValue(4000000);
+    auto r = f.h.run("slide Canvas/Slider 1234567.5");
+    EXPECT_EQ(r.message, "ok slide \"Canvas/Slider\" 1234567.5");
+}
+
 TEST(DriverCommandParser, ReadsEveryCommandAndRejectsBadLines) {
     using K = zv::DriverCommand::Kind;
     auto parse = [](const char* line) { return zv::parseDriverCommand(line); };
@@ -475,7 +511,7 @@ TEST(RunHost, RunsAScriptFileAgainstANamedSceneAndStopsAtTheFirstFailure) {
     int status = zv::runHost(o, "Demo");
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, "ok settle 1 frames\nok tap \"Go\"\nok expect-text \"Done\"\n");
+    EXPECT_EQ(out, "ok settle\nok tap \"Go\"\nok expect-text \"Done\"\n");
 
     o.script = dir.write("fail.txt", "expect-text Idle\nexpect-text Done\ntap Go\n").string();
     testing::internal::CaptureStdout();

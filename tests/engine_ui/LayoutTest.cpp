@@ -183,6 +183,27 @@ TEST(GridLayout, FlexibleConstraintFitsColumnsToTheWidth) {
     expectRect(fromTopLeft(*cs[3]), 5, 110, 100, 100);
 }
 
+// Cell sizes may come from content or from a listener dividing a width. Cells that take no
+// width, or a width far beyond what the cells need, put every cell on one row, and the height
+// the grid asks for is that one row (no column count from a division by zero or an overflow).
+TEST(GridLayout, FlexibleConstraintWithEmptyCellsOrHugeWidthsUsesOneRow) {
+    struct Case {
+        zv::Vec2 cell;
+        float width;
+    };
+    for (const Case& c : {Case{{0, 10}, 330}, Case{{-5, 10}, 330}, Case{{1, 10}, 1e30f}}) {
+        SCOPED_TRACE(c.cell.x);
+        LayoutScene s;
+        GameObject& g = s.box(c.width, 400);
+        auto& grid = g.addComponent<zv::GridLayoutGroup>();
+        grid.cellSize = c.cell;
+        auto cs = s.children(g, 4);
+        s.layout();
+        EXPECT_FLOAT_EQ(grid.layoutPreferredHeight(), 10);
+        EXPECT_FLOAT_EQ(fromTopLeft(*cs[3]).y, 0);
+    }
+}
+
 TEST(ContentSizeFitter, ScrollContentFollowsItsRowsAndIgnoredChildrenStayPut) {
     LayoutScene s;
     GameObject& content = s.box(200, 10);
