@@ -52,6 +52,24 @@ Affine2 Affine2::rotation(float degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
+Rect transformedBounds(const Affine2& m, const Rect& r) {
+    const Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}),
+                       m.apply({r.x + r.width, r.y + r.height}), m.apply({r.x + r.width, r.y})};
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    const float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 Vec2 RectTransform::pivotInParent(const Rect& parentRect) const {
     float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
@@ -111,13 +129,7 @@ void cornersOnCanvas(const GameObject& object, Vec2 out[4]) {
 }
 
 Rect rectOnCanvas(const GameObject& object) {
-    Vec2 c[4];
-    cornersOnCanvas(object, c);
-    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {x0, y0, x1 - x0, y1 - y0};
+    return transformedBounds(localToCanvas(object), localRect(object));
 }
 
 Vec2 canvasPointToLocal(const GameObject& object, Vec2 canvasPoint) {

@@ -38,6 +38,12 @@ struct Affine2 {
     static Affine2 rotation(float degrees);
 };
 
+// The bounding box of `rect` after `transform` (with every rotation and scale in it).
+Rect transformedBounds(const Affine2& transform, const Rect& rect);
+// The part two rectangles share; an empty rectangle (zero width or height) when they do not
+// meet.
+Rect intersection(const Rect& a, const Rect& b);
+
 // The local layout of a scene object: where its rectangle sits inside its parent's rectangle.
 // Anchors and pivot are fractions of the parent's size (0..1); positions and sizes are canvas
 // units with y pointing up, as in the layout values of the scenes.

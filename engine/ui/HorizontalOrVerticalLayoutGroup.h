@@ -21,6 +21,13 @@ public:
     // Places the children from the last to the first (the last child at the start edge).
     bool reverseArrangement = false;
 
+    void calculateLayoutInputHorizontal() override {
+        LayoutGroup::calculateLayoutInputHorizontal();
+        calcAlongAxis(0);
+    }
+    void calculateLayoutInputVertical() override { calcAlongAxis(1); }
+    void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
+    void setLayoutVertical() override { setChildrenAlongAxis(1); }
     void hashLayout(LayoutHash& hash) const override;
 
 protected:
@@ -35,25 +42,11 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    void calculateLayoutInputHorizontal() override {
-        LayoutGroup::calculateLayoutInputHorizontal();
-        calcAlongAxis(0);
-    }
-    void calculateLayoutInputVertical() override { calcAlongAxis(1); }
-    void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
-    void setLayoutVertical() override { setChildrenAlongAxis(1); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    void calculateLayoutInputHorizontal() override {
-        LayoutGroup::calculateLayoutInputHorizontal();
-        calcAlongAxis(0);
-    }
-    void calculateLayoutInputVertical() override { calcAlongAxis(1); }
-    void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
-    void setLayoutVertical() override { setChildrenAlongAxis(1); }
 };
 
 } // namespace zv

@@ -32,6 +32,17 @@ std::string Label::plainText() const {
     return RichText::stripTags(m_text);
 }
 
+TextStyle Label::textStyle(float size, float wrapWidth) const {
+    TextStyle style;
+    style.font = font;
+    style.size = size;
+    style.bold = (fontStyle & FontStyleBold) != 0;
+    style.italic = (fontStyle & FontStyleItalic) != 0;
+    style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
+    style.wrapWidth = wrapWidth;
+    return style;
+}
+
 Label::Measure Label::measure(float size, float wrapWidth) const {
     LayoutHash key;
     key.add(std::string_view(m_text));
@@ -44,14 +55,8 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
             return m.value;
         }
     }
-    TextStyle style;
-    style.font = font;
-    style.size = size;
-    style.bold = (fontStyle & FontStyleBold) != 0;
-    style.italic = (fontStyle & FontStyleItalic) != 0;
-    style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
-    style.wrapWidth = wrapWidth;
-    TextLayout layout = TextLayout::build(RichText::parse(m_text), style, 1.0f);
+    TextLayout layout =
+        TextLayout::build(RichText::parse(m_text), textStyle(size, wrapWidth), 1.0f);
     Measure result{layout.width, layout.height};
     m_measures[m_nextMeasure] = {key.value(), result};
     m_nextMeasure = (m_nextMeasure + 1) % std::size(m_measures);
@@ -144,15 +149,9 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
         return;
     }
     float size = autoSizing ? chooseAutoSize(r.size()) : m_fontSize;
-    TextStyle style;
-    style.font = font;
-    style.size = size;
+    TextStyle style = textStyle(size, wordWrapping ? r.width : 0.0f);
     style.color = color;
-    style.bold = (fontStyle & FontStyleBold) != 0;
-    style.italic = (fontStyle & FontStyleItalic) != 0;
-    style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
     style.horizontalAlign = horizontalAlignOf(alignment);
-    style.wrapWidth = wordWrapping ? r.width : 0.0f;
 
     LayoutHash key;
     key.add(std::string_view(m_text));

@@ -11,6 +11,8 @@
 
 namespace zv {
 
+struct TextStyle;
+
 // Style flags of a whole label (combine with |).
 enum FontStyle : unsigned {
     FontStyleNormal = 0,
@@ -67,6 +69,8 @@ private:
         float width = 0.0f;
         float height = 0.0f;
     };
+    // The label's font and style flags at `size`, wrapped at `wrapWidth` (0: no wrapping).
+    TextStyle textStyle(float size, float wrapWidth) const;
     Measure measure(float size, float wrapWidth) const;
     float chooseAutoSize(Vec2 rectSize) const;
 

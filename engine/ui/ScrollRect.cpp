@@ -49,17 +49,6 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Rect boundsOf(const Vec2 corners[4]) {
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, corners[i].x);
-        x1 = std::max(x1, corners[i].x);
-        y0 = std::min(y0, corners[i].y);
-        y1 = std::max(y1, corners[i].y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 } // namespace
 
 GameObject& ScrollRect::viewObject() const {
@@ -83,11 +72,7 @@ void ScrollRect::updateBounds() {
     }
     // The content's corners in the viewport's space.
     Affine2 toView = localToCanvas(view).inverse() * localToCanvas(*c);
-    Rect r = localRect(*c);
-    Vec2 corners[4] = {toView.apply({r.x, r.y}), toView.apply({r.x, r.y + r.height}),
-                       toView.apply({r.x + r.width, r.y + r.height}),
-                       toView.apply({r.x + r.width, r.y})};
-    Rect b = boundsOf(corners);
+    Rect b = transformedBounds(toView, localRect(*c));
     // A content smaller than the view counts as the view's size, kept around its pivot.
     Vec2 pivot = c->rect.pivot;
     float excessX = m_viewBounds.width - b.width;

@@ -11,23 +11,6 @@ namespace zv {
 
 namespace {
 
-Rect boundsOf(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}),
-                 m.apply({r.x + r.width, r.y + r.height}), m.apply({r.x + r.width, r.y})};
-    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width);
-    float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
               const Rect& clip, bool masked, const std::function<void(const UiNode&)>& visit) {
     UiNode node;
@@ -35,14 +18,14 @@ void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, cons
     node.canvas = canvas;
     node.rect = o.rect.rect(parentRect.size());
     node.toCanvas = parentToCanvas * o.rect.toParent(parentRect);
-    node.bounds = boundsOf(node.toCanvas, node.rect);
+    node.bounds = transformedBounds(node.toCanvas, node.rect);
     node.clip = clip;
     node.masked = masked;
     visit(node);
     Rect childClip = clip;
     bool childMasked = masked;
     if (o.getComponent<RectMask>() != nullptr) {
-        childClip = intersect(clip, node.bounds);
+        childClip = intersection(clip, node.bounds);
         childMasked = true;
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
@@ -88,7 +71,7 @@ bool UiTree::nodeOf(GameObject& object, UiNode& out) {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if ((*it)->getComponent<RectMask>() != nullptr) {
-            clip = intersect(clip, rectOnCanvas(**it));
+            clip = intersection(clip, rectOnCanvas(**it));
             masked = true;
         }
     }
@@ -96,7 +79,7 @@ bool UiTree::nodeOf(GameObject& object, UiNode& out) {
     out.canvas = canvas;
     out.toCanvas = localToCanvas(object);
     out.rect = localRect(object);
-    out.bounds = boundsOf(out.toCanvas, out.rect);
+    out.bounds = transformedBounds(out.toCanvas, out.rect);
     out.clip = clip;
     out.masked = masked;
     return true;

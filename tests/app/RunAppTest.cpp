@@ -1,37 +1,20 @@
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-struct AppRun {
-    int status = -1;
-    std::string out;
-};
+using AppRun = zv::test::ProgramRun;
 
 // Runs the app headless with `args` and the automation script `script`.
 AppRun runScript(const zv::test::TempDir& dir, const std::string& args, const std::string& script) {
     const auto scriptFile = dir.write("script.txt", script);
-    std::string cmd = std::string(ZV_BINARY_DIR) + "/zorvik --headless --data-dir " + dir.str() +
-                      "/data " + args + " --script " + scriptFile.string() + " 2>&1";
-    AppRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) {
-        return r;
-    }
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) {
-        r.out.append(buf.data(), n);
-    }
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return zv::test::runProgram(std::string(ZV_BINARY_DIR) + "/zorvik --headless --data-dir " +
+                                dir.str() + "/data " + args + " --script " + scriptFile.string());
 }
 
 void writeServer(const zv::test::TempDir& dir, const std::string& folder,
