@@ -140,25 +140,11 @@ int runCardCommand(const std::vector<std::string>& args) {
     }
     const StatTool::Options& options = parsed.value();
 
-    StatContext context;
-    context.codGame = options.get("--game");
-    if (!StatTool::IsGame(context.codGame)) {
-        return fail(kUsageError, "unknown game \"" + context.codGame + "\" (MW, CW or WZ)");
+    StatResult<StatContext> readContext = StatTool::ReadGameContext(options);
+    if (!readContext) {
+        return fail(kUsageError, readContext.error());
     }
-    context.gameModeCode = options.get("--mode", StatTool::DefaultModeCode(context.codGame));
-    if (!StatTool::IsModeOfGame(context.codGame, context.gameModeCode)) {
-        return fail(kUsageError, "unknown mode \"" + context.gameModeCode + "\" of game " +
-                                     context.codGame +
-                                     " (modes: " + StatTool::ModesOfGame(context.codGame) + ")");
-    }
-    context.currentHealth = StatTool::DefaultHealth(context.codGame);
-    if (options.has("--health")) {
-        StatResult<int> health = StatTool::ReadHealth(options.get("--health"));
-        if (!health) {
-            return fail(kUsageError, health.error());
-        }
-        context.currentHealth = health.value();
-    }
+    StatContext context = readContext.value();
     context.ttkOption = options.get("--ttk-option");
     if (!StatTool::IsTtkOption(context.ttkOption)) {
         return fail(kUsageError, "unknown time-to-kill option \"" + context.ttkOption +

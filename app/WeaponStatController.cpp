@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 
 #include "content/Definitions.h"
+#include "content/TextList.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Preferences.h"
@@ -219,17 +220,7 @@ std::string WeaponStatController::JoinList(const std::vector<std::string>& list)
 }
 
 std::vector<std::string> WeaponStatController::SplitList(std::string_view text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t comma = text.find(',', start);
-        out.emplace_back(text.substr(start, comma - start));
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return out;
+    return TextList::Split(text, ',');
 }
 
 } // namespace zorvik

@@ -1,5 +1,7 @@
 #include "content/Camo.h"
 
+#include "content/TextList.h"
+
 namespace zorvik {
 
 namespace {
@@ -38,18 +40,7 @@ std::vector<std::string> Camo::getNumbersByName(std::string_view name) const {
         return std::vector<std::string>(9);
     }
     const Text* numbers = fieldTable().text(*this, std::string(name) + std::string(kNumbersSuffix));
-    std::string_view ladder = trimmed(*numbers);
-    std::vector<std::string> steps;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = ladder.find('|', start);
-        steps.emplace_back(ladder.substr(start, bar - start));
-        if (bar == std::string_view::npos) {
-            break;
-        }
-        start = bar + 1;
-    }
-    return steps;
+    return TextList::Split(trimmed(*numbers), '|');
 }
 
 std::string_view Camo::getDescriptionByName(std::string_view name) const {

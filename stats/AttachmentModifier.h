@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Attachment.h"
+#include "content/Loadout.h"
 
 #include <span>
 #include <string_view>
@@ -21,6 +22,14 @@ public:
                           std::string_view codGame);
 
     static float Apply(float value, float modifier) { return value + value * modifier; }
+
+    // The attachments of `loadout`; none for no loadout.
+    static std::span<const Attachment> AttachmentsOf(const Loadout* loadout) {
+        if (loadout == nullptr) {
+            return {};
+        }
+        return loadout->Attachments;
+    }
 };
 
 } // namespace zorvik

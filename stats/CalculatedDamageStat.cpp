@@ -53,6 +53,20 @@ const Text& damageText(const DamageStat& profile, BodyPart part) {
     return profile.DamageLimbs;
 }
 
+// The whole-number value of `valueOf` averaged over `parts` in integer division (the remainder
+// dropped); 0 for no parts.
+template <class ValueOf>
+float integerMean(std::span<const BodyPart> parts, ValueOf valueOf) {
+    if (parts.empty()) {
+        return 0.0f;
+    }
+    std::int64_t sum = 0;
+    for (BodyPart part : parts) {
+        sum += valueOf(part);
+    }
+    return static_cast<float>(sum / static_cast<std::int64_t>(parts.size()));
+}
+
 std::string profileName(const DamageStat& profile) {
     return "damage profile of " + profile.WeaponTag.str() + " (" + profile.MinRange.str() + "-" +
            profile.MaxRange.str() + ")";
@@ -117,10 +131,7 @@ void CalculatedDamageStat::readProfile() {
 }
 
 std::span<const Attachment> CalculatedDamageStat::attachments() const {
-    if (!m_loadout) {
-        return {};
-    }
-    return m_loadout->Attachments;
+    return AttachmentModifier::AttachmentsOf(m_loadout.get());
 }
 
 float CalculatedDamageStat::GetMultiplier(std::string_view statName) const {
@@ -238,36 +249,16 @@ float CalculatedDamageStat::GetSTK(std::string_view bodyOption) const {
     if (!valid()) {
         return 0.0f;
     }
-    std::span<const BodyPart> parts = bodyOptionParts(bodyOption);
-    if (parts.empty()) {
-        return 0.0f;
-    }
-    if (parts.size() == 1) {
-        return static_cast<float>(BTK(parts[0], currentHealth));
-    }
-    std::int64_t sum = 0;
-    for (BodyPart part : parts) {
-        sum += BTK(part, currentHealth);
-    }
-    return static_cast<float>(sum / static_cast<std::int64_t>(parts.size()));
+    return integerMean(bodyOptionParts(bodyOption),
+                       [this](BodyPart part) { return BTK(part, currentHealth); });
 }
 
 float CalculatedDamageStat::GetDPS(std::string_view bodyOption) const {
     if (!valid()) {
         return 0.0f;
     }
-    std::span<const BodyPart> parts = bodyOptionParts(bodyOption);
-    if (parts.empty()) {
-        return 0.0f;
-    }
-    if (parts.size() == 1) {
-        return static_cast<float>(DPS(parts[0], dpsOption));
-    }
-    std::int64_t sum = 0;
-    for (BodyPart part : parts) {
-        sum += DPS(part, dpsOption);
-    }
-    return static_cast<float>(sum / static_cast<std::int64_t>(parts.size()));
+    return integerMean(bodyOptionParts(bodyOption),
+                       [this](BodyPart part) { return DPS(part, dpsOption); });
 }
 
 float CalculatedDamageStat::GetTTK(std::string_view bodyOption) const {

@@ -47,10 +47,7 @@ StatResult<std::string> formatted(const StatResult<float>& value, std::string_vi
 }
 
 std::span<const Attachment> cardAttachments(const StatContext& context) {
-    if (!context.currentLoadout) {
-        return {};
-    }
-    return context.currentLoadout->Attachments;
+    return AttachmentModifier::AttachmentsOf(context.currentLoadout.get());
 }
 
 double roundToTenth(float value) {

@@ -8,10 +8,7 @@
 namespace zorvik {
 
 std::span<const Attachment> LoadedWeapon::attachments() const {
-    if (!loadout) {
-        return {};
-    }
-    return loadout->Attachments;
+    return AttachmentModifier::AttachmentsOf(loadout.get());
 }
 
 float LoadedWeapon::GetMultiplier(std::string_view statName) const {

@@ -1,16 +1,14 @@
 #include "stats/SingleStat.h"
 
 #include "content/Loadout.h"
+#include "stats/AttachmentModifier.h"
 
 namespace zorvik {
 
 namespace {
 
 std::span<const Attachment> loadoutOf(const StatContext& context) {
-    if (!context.currentLoadout) {
-        return {};
-    }
-    return context.currentLoadout->Attachments;
+    return AttachmentModifier::AttachmentsOf(context.currentLoadout.get());
 }
 
 } // namespace

@@ -85,11 +85,9 @@ StatLineTexts StatLine::InitializeDamage(std::string_view statName,
 
 StatLineTexts StatLine::Initialize(const Weapon& weapon, std::string_view statName,
                                    const StatContext& context) {
-    std::span<const Attachment> attachments;
-    if (context.currentLoadout) {
-        attachments = context.currentLoadout->Attachments;
-    }
-    return Initialize(weapon, statName, attachments, context.codGame);
+    return Initialize(weapon, statName,
+                      AttachmentModifier::AttachmentsOf(context.currentLoadout.get()),
+                      context.codGame);
 }
 
 } // namespace zorvik

@@ -130,6 +130,30 @@ StatResult<int> StatTool::ReadHealth(std::string_view text) {
     return *health;
 }
 
+StatResult<StatContext> StatTool::ReadGameContext(const Options& options) {
+    StatContext context;
+    context.codGame = options.get("--game");
+    if (!IsGame(context.codGame)) {
+        return StatResult<StatContext>::failure("unknown game \"" + context.codGame +
+                                                "\" (MW, CW or WZ)");
+    }
+    context.gameModeCode = options.get("--mode", DefaultModeCode(context.codGame));
+    if (!IsModeOfGame(context.codGame, context.gameModeCode)) {
+        return StatResult<StatContext>::failure("unknown mode \"" + context.gameModeCode +
+                                                "\" of game " + context.codGame +
+                                                " (modes: " + ModesOfGame(context.codGame) + ")");
+    }
+    context.currentHealth = DefaultHealth(context.codGame);
+    if (options.has("--health")) {
+        StatResult<int> health = ReadHealth(options.get("--health"));
+        if (!health) {
+            return StatResult<StatContext>::failure(health.error());
+        }
+        context.currentHealth = health.value();
+    }
+    return context;
+}
+
 bool StatTool::IsTtkOption(std::string_view option) {
     return option.empty() || option == "TRIGGER_DELAY" || option == "ADS_SPEED" ||
            option == "SPRINT_TO_FIRE";

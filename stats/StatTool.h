@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/LocalData.h"
+#include "stats/StatContext.h"
 #include "stats/StatResult.h"
 
 #include <map>
@@ -51,6 +52,9 @@ public:
 
     // A health given on the command line: a whole number from 1 on.
     static StatResult<int> ReadHealth(std::string_view text);
+    // The context of "--game", "--mode" (default: the game's first mode) and "--health" (default:
+    // the game's health); an unknown game or mode or a bad health is a failure with a message.
+    static StatResult<StatContext> ReadGameContext(const Options& options);
     // "", "TRIGGER_DELAY", "ADS_SPEED", "SPRINT_TO_FIRE".
     static bool IsTtkOption(std::string_view option);
     // "STANDARD", or "ALTERNATIVE" for the alternative formula.
