@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -97,8 +98,16 @@ void AssetLoader::pump() {
         if (!result.succeeded) {
             Log::warning(result.error);
         }
-        if (job.callback) {
+        if (!job.callback) {
+            continue;
+        }
+        // Like a lifecycle hook: one faulty callback must not take the frame down.
+        try {
             job.callback(result);
+        } catch (const std::exception& e) {
+            Log::error("Exception in the callback of sprite \"" + job.address + "\": " + e.what());
+        } catch (...) {
+            Log::error("Exception in the callback of sprite \"" + job.address + "\"");
         }
     }
     // Forget pictures nobody holds any more.

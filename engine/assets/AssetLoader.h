@@ -28,7 +28,8 @@ struct AssetLoad {
 // through the callback on a later frame (from pump(), called by the frame loop), never inside
 // loadSprite itself. An address that is empty or absolute, holds "..", a backslash or a NUL, or
 // resolves (through links) outside the asset folder fails without anything outside the folder
-// being opened. Decoded pictures are shared between loads of the same address while in use.
+// being opened. Decoded pictures are shared between loads of the same address while in use. A
+// callback that throws is logged, and the other loads of the frame still arrive.
 class AssetLoader {
 public:
     using Callback = std::function<void(const AssetLoad&)>;

@@ -47,7 +47,8 @@ public:
         }
         return nullptr;
     }
-    // Calls `f` for every component of `target` implementing H, in component order.
+    // Calls `f` for every component of `target` implementing H, in component order. A handler
+    // may destroy the target or other handlers: the destroyed ones get nothing more.
     template <class H, class F>
     static void execute(GameObject* target, F&& f) {
         if (target == nullptr) {
@@ -57,6 +58,10 @@ public:
         for (H* h : target->getComponents<H>()) {
             if (!alive) {
                 return;
+            }
+            if (const auto* c = dynamic_cast<const Component*>(h);
+                c != nullptr && c->isDestroyed()) {
+                continue;
             }
             f(*h);
         }

@@ -112,10 +112,8 @@ float Label::fontSize() const {
     if (!autoSizing) {
         return m_fontSize;
     }
-    if (m_autoSize < 0.0f) {
-        return chooseAutoSize(localRect(gameObject()).size());
-    }
-    return m_autoSize;
+    // Cached by text, rectangle and settings: cheap when nothing changed.
+    return chooseAutoSize(localRect(gameObject()).size());
 }
 
 void Label::forceMeshUpdate() {

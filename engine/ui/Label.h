@@ -44,7 +44,8 @@ public:
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;
 
-    // The size in use: the set size, or the one automatic sizing chose.
+    // The size in use: the set size, or the one automatic sizing chooses for the current text
+    // and rectangle.
     float fontSize() const;
     void setFontSize(float size) { m_fontSize = size; }
     // Computes automatic sizing now for the current rectangle (normally done at the layout

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Picture.h"
+#include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/TempDir.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,22 @@ TEST_F(AssetTest, LoadAskedDuringAFrameIsDeliveredInTheNextAndDroppedForDeadOwne
     zv::destroy(owner.gameObject());
     rt->tick();
     EXPECT_FALSE(called);
+}
+
+// A callback that throws is logged like a throwing hook; the frame and the other loads go on.
+TEST_F(AssetTest, ACallbackThatThrowsIsLoggedAndTheOtherLoadsArrive) {
+    std::vector<std::string> lines;
+    zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+    rt->assets().loadSprite("Weapons/AK.png",
+                            [](const zv::AssetLoad&) { throw std::runtime_error("bad sprite"); });
+    bool second = false;
+    rt->assets().loadSprite("Weapons/AK.png", [&](const zv::AssetLoad&) { second = true; });
+    EXPECT_NO_THROW(rt->tick());
+    zv::Log::setSink({});
+    EXPECT_TRUE(second);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Weapons/AK.png"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("bad sprite"), std::string::npos) << lines[0];
 }
 
 TEST_F(AssetTest, AddressesLeavingTheAssetFolderAreRefused) {

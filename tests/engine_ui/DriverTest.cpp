@@ -124,13 +124,28 @@ TEST(MouseInput, HoverHighlightsAndAPressReleasedElsewhereIsNoTap) {
     EXPECT_EQ(b.currentState(), zv::Selectable::State::Selected);
 }
 
-TEST(DriverTap, ATapThatDestroysItsButtonIsSafe) {
+// Counts the taps it receives.
+struct TapCounter : zv::Component, zv::PointerClickHandler {
+    int* taps = nullptr;
+    void onPointerClick(zv::PointerEvent&) override { ++*taps; }
+};
+
+TEST(DriverTap, ATapThatDestroysItsButtonOrAnotherHandlerIsSafe) {
     UiTestHost h;
     auto& b = makeButton(*h.canvas, "Once", "Once", {0, 0}, {300, 100});
     GameObject* obj = &b.gameObject();
     b.onClick.addListener([obj] { zv::destroy(obj); });
     EXPECT_TRUE(h.run("tap Once").ok);
     EXPECT_FALSE(h.run("tap Once").ok);
+
+    // A handler destroyed by an earlier one on the same object gets no tap.
+    int counted = 0;
+    auto& first = makeButton(*h.canvas, "First", "First", {0, 0}, {300, 100});
+    auto& counter = first.gameObject().addComponent<TapCounter>();
+    counter.taps = &counted;
+    first.onClick.addListener([&counter] { zv::destroy(&counter); });
+    EXPECT_TRUE(h.run("tap First").ok);
+    EXPECT_EQ(counted, 0);
 }
 
 struct SliderFixture {

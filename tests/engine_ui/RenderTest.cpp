@@ -284,6 +284,25 @@ TEST(Label, AutomaticSizingPicksTheLargestSizeThatFitsAndTheDrawnTextIsCached) {
     EXPECT_NE(label.renderedPicture(), second);
 }
 
+// The size in use follows a new text or rectangle at once, not only after the next drawing.
+TEST(Label, AutomaticSizeFollowsTheTextAndTheRectangleAtOnce) {
+    UiTestHost h;
+    GameObject& o = h.canvas->createChild("L");
+    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 60});
+    auto& label = o.addComponent<zv::Label>();
+    label.autoSizing = true;
+    label.fontSizeMin = 10;
+    label.fontSizeMax = 100;
+    label.setText("Go");
+    h.host->frame();
+    const float shortText = label.fontSize();
+    label.setText("A caption far too long for one line");
+    const float longText = label.fontSize();
+    EXPECT_LT(longText, shortText);
+    o.rect.sizeDelta = {600, 120};
+    EXPECT_GT(label.fontSize(), longText);
+}
+
 TEST(Label, WrapsBetweenWordsAndReportsItsPreferredSize) {
     UiTestHost h;
     GameObject& o = h.canvas->createChild("L");
