@@ -352,7 +352,10 @@ private:
     template <class T>
     static std::string schemaOf() {
         if constexpr (IsVector<T>::value) {
-            return "[" + schemaOf<typename T::value_type>() + "]";
+            std::string list = "[";
+            list += schemaOf<typename T::value_type>();
+            list += ']';
+            return list;
         } else if constexpr (FieldRecord<T>) {
             return schema<T>();
         } else {

@@ -10,7 +10,10 @@ namespace {
 std::string joinedKeys(const auto& table) {
     std::string joined;
     for (const auto& entry : table) {
-        joined += (joined.empty() ? "" : ",") + std::string(entry.first);
+        if (!joined.empty()) {
+            joined += ',';
+        }
+        joined += entry.first;
     }
     return joined;
 }
@@ -52,7 +55,10 @@ TEST(DefinitionsTest, StatTableInOrderWithEveryColumn) {
 TEST(DefinitionsTest, CamoAndLabelTables) {
     std::string names;
     for (std::string_view name : Definitions::CamoNames) {
-        names += (names.empty() ? "" : ",") + std::string(name);
+        if (!names.empty()) {
+            names += ',';
+        }
+        names += name;
     }
     EXPECT_EQ(names,
               "SprayPaint,Woodland,Digital,Dragon,Splinter,Topo,Tiger,Stripes,Reptile,Skulls");

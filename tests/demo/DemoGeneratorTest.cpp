@@ -20,7 +20,13 @@ std::string readFile(const fs::path& path) {
     return out.str();
 }
 
-int run(const std::string& command) {
+// Runs `tool` with the folder `dir` as its argument, its output discarded.
+int runTool(const fs::path& tool, const std::string& dir) {
+    std::string command = "\"";
+    command += tool.string();
+    command += "\" \"";
+    command += dir;
+    command += "\" >/dev/null";
     return std::system(command.c_str());
 }
 
@@ -43,7 +49,7 @@ TEST(DemoGenerator, ReproducesTheCheckedInDemoContentByteForByte) {
     fs::path tool = fs::path(ZV_BINARY_DIR) / "zv_demo_gen";
     ASSERT_TRUE(fs::exists(tool)) << "build the zv_demo_gen target first";
     zv::test::TempDir dir;
-    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + dir.str() + "\" >/dev/null"), 0);
+    ASSERT_EQ(runTool(tool, dir.str()), 0);
 
     fs::path checkedIn = fs::path(ZV_SOURCE_DIR) / "demo" / "content";
     for (const char* name : kDocuments) {
@@ -67,7 +73,7 @@ TEST(FixtureGenerator, WritesContentDocumentsOfBothSizes) {
     fs::path tool = fs::path(ZV_BINARY_DIR) / "zv_fixture_gen";
     ASSERT_TRUE(fs::exists(tool)) << "build the zv_fixture_gen target first";
     zv::test::TempDir dir;
-    ASSERT_EQ(run("\"" + tool.string() + "\" \"" + dir.str() + "\" >/dev/null"), 0);
+    ASSERT_EQ(runTool(tool, dir.str()), 0);
     for (auto [name, megabytes] :
          {std::pair{"content-10mb.json", 10.0}, {"content-50mb.json", 50.0}}) {
         SCOPED_TRACE(name);
