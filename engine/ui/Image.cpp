@@ -57,6 +57,11 @@ void Image::hashLayout(LayoutHash& hash) const {
     hash.add(sprite.width());
     hash.add(sprite.height());
     hash.add(static_cast<int>(type));
+    // A sliced image's layout size is its borders.
+    hash.add(sprite.borderLeft);
+    hash.add(sprite.borderRight);
+    hash.add(sprite.borderTop);
+    hash.add(sprite.borderBottom);
 }
 
 void Image::draw(const DrawContext& ctx, const Rect& r) {

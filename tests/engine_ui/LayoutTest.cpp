@@ -4,6 +4,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectSizeListener.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -275,6 +277,25 @@ TEST(LayoutPass, TellsListenersWhenTheirRectangleChangesSize) {
     EXPECT_EQ(w.calls, 1);
     zv::LayoutRebuilder::layoutScene(s.scene);
     EXPECT_EQ(w.calls, 1);
+}
+
+// A sliced image asks for the width of its borders: new borders with the same picture size
+// are a change of layout.
+TEST(LayoutPass, NewSliceBordersOfTheSameSpriteAreLaidOut) {
+    LayoutScene s;
+    GameObject& g = s.box(300, 50);
+    auto& row = g.addComponent<zv::HorizontalLayoutGroup>();
+    row.childForceExpandWidth = false;
+    auto& image = s.children(g, 1)[0]->addComponent<zv::Image>();
+    image.type = zv::Image::Type::Sliced;
+    image.sprite.picture = std::make_shared<const zv::Picture>(
+        SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    image.sprite.borderLeft = image.sprite.borderRight = 4;
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    EXPECT_FLOAT_EQ(zv::rectSize(image.gameObject()).x, 8);
+    image.sprite.borderLeft = image.sprite.borderRight = 10;
+    zv::LayoutRebuilder::layoutScene(s.scene);
+    EXPECT_FLOAT_EQ(zv::rectSize(image.gameObject()).x, 20);
 }
 
 // Cells that keep three to a row: the listener changes the grid when the container's width
