@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace zv {
 
@@ -60,12 +62,38 @@ void FontLibrary::closeAll() {
         m_fonts.clear();
         return;
     }
-    for (auto& [key, font] : m_fonts) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
+    for (auto& [key, open] : m_fonts) {
+        if (open.font != nullptr) {
+            TTF_CloseFont(open.font);
         }
     }
     m_fonts.clear();
+}
+
+void FontLibrary::closeLeastRecentlyUsed() {
+    auto oldest =
+        std::min_element(m_fonts.begin(), m_fonts.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+    if (oldest == m_fonts.end()) {
+        return;
+    }
+    if (oldest->second.font != nullptr) {
+        TTF_CloseFont(oldest->second.font);
+    }
+    m_fonts.erase(oldest);
+}
+
+const std::vector<unsigned char>& FontLibrary::fileBytes(const std::string& file) {
+    if (auto it = m_files.find(file); it != m_files.end()) {
+        return it->second;
+    }
+    std::vector<unsigned char> bytes;
+    std::ifstream in(fontPath(file), std::ios::binary);
+    if (in) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return m_files.emplace(file, std::move(bytes)).first->second;
 }
 
 int FontLibrary::clampSize(float size) {
@@ -126,13 +154,24 @@ TTF_Font* FontLibrary::font(std::string_view name, bool bold, bool italic, int p
     std::string file = resolveFile(name, bold, italic);
     auto key = std::make_pair(file, pixelSize);
     if (auto it = m_fonts.find(key); it != m_fonts.end()) {
-        return it->second;
+        it->second.lastUse = ++m_uses;
+        return it->second.font;
     }
-    TTF_Font* f = TTF_OpenFont(fontPath(file).c_str(), pixelSize);
+    if (m_fonts.size() >= kMaxOpenFonts) {
+        closeLeastRecentlyUsed();
+    }
+    // Opened from the bytes in memory: no file stays open per size.
+    const std::vector<unsigned char>& bytes = fileBytes(file);
+    TTF_Font* f = nullptr;
+    if (!bytes.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        f = rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    }
     if (f == nullptr) {
-        Log::error("cannot open font " + fontPath(file) + ": " + TTF_GetError());
+        Log::error("cannot open font " + fontPath(file) + ": " +
+                   (bytes.empty() ? std::string("cannot read the file") : TTF_GetError()));
     }
-    m_fonts.emplace(key, f);
+    m_fonts.emplace(key, OpenFont{f, ++m_uses});
     return f;
 }
 

@@ -1,9 +1,12 @@
 #include "UiTestHost.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RichText.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -301,6 +304,31 @@ TEST(Label, AutomaticSizeFollowsTheTextAndTheRectangleAtOnce) {
     EXPECT_LT(longText, shortText);
     o.rect.sizeDelta = {600, 120};
     EXPECT_GT(label.fontSize(), longText);
+}
+
+int openFileCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++n;
+    }
+    return n;
+}
+
+// Sizes come from content (size tags in guides and news): every size of every face must not
+// keep a file open or a font in memory for good.
+TEST(Fonts, ManyTextSizesNeitherHoldFilesOpenNorPileUp) {
+    zv::FontLibrary::instance().closeAll();
+    const int before = openFileCount();
+    zv::TextStyle style;
+    for (int size = 1; size <= 300; ++size) {
+        for (const char* tags : {"", "<b>", "<i>"}) {
+            const std::string text = std::string(tags) + "<size=" + std::to_string(size) + ">Ag";
+            zv::TextLayout::build(zv::RichText::parse(text), style, 1.0f);
+        }
+    }
+    EXPECT_LE(openFileCount() - before, 4);
+    EXPECT_LE(zv::FontLibrary::instance().openFontCount(), zv::FontLibrary::kMaxOpenFonts);
+    zv::FontLibrary::instance().closeAll();
 }
 
 TEST(Label, WrapsBetweenWordsAndReportsItsPreferredSize) {
