@@ -25,6 +25,11 @@ int cellsThatFit(float available, float cell, float spacing) {
     return n >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(n);
 }
 
+// a / b rounded up, for a >= 0 and b >= 1.
+int ceilDiv(int a, int b) {
+    return a / b + (a % b != 0 ? 1 : 0);
+}
+
 } // namespace
 
 void GridLayoutGroup::hashLayout(LayoutHash& hash) const {
@@ -45,8 +50,7 @@ void GridLayoutGroup::calculateLayoutInputHorizontal() {
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = fixed;
     } else if (constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns =
-            static_cast<int>(std::ceil(static_cast<float>(count) / fixed - 0.001f));
+        minColumns = preferredColumns = ceilDiv(count, fixed);
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -61,13 +65,13 @@ void GridLayoutGroup::calculateLayoutInputVertical() {
     int fixed = std::max(1, constraintCount);
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / fixed - 0.001f));
+        minRows = ceilDiv(count, fixed);
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = fixed;
     } else {
         int cellCountX = cellsThatFit(ownSize(0) - static_cast<float>(padding.horizontal()),
                                       cellSize.x, spacing.x);
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / cellCountX));
+        minRows = ceilDiv(count, cellCountX);
     }
     float minSpace =
         static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -93,12 +97,12 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
     if (constraint == Constraint::FixedColumnCount) {
         cellCountX = fixed;
         if (count > cellCountX) {
-            cellCountY = count / cellCountX + (count % cellCountX > 0 ? 1 : 0);
+            cellCountY = ceilDiv(count, cellCountX);
         }
     } else if (constraint == Constraint::FixedRowCount) {
         cellCountY = fixed;
         if (count > cellCountY) {
-            cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
+            cellCountX = ceilDiv(count, cellCountY);
         }
     } else {
         cellCountX =
@@ -108,24 +112,17 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;
-    int cellsPerMainAxis = 0, actualX = 0, actualY = 0;
-    int n = std::max(1, count);
+    const int n = std::max(1, count);
+    // Cells along the start axis, and the lines of them the children need.
+    const int cellsPerMainAxis = startAxis == Axis::Horizontal ? cellCountX : cellCountY;
+    const int lines = std::max(1, ceilDiv(count, cellsPerMainAxis));
+    int actualX = 0, actualY = 0;
     if (startAxis == Axis::Horizontal) {
-        cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, n);
-        actualY = std::clamp(
-            cellCountY, 1,
-            static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis)) > 0
-                ? static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis))
-                : 1);
+        actualY = std::clamp(cellCountY, 1, lines);
     } else {
-        cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, n);
-        actualX = std::clamp(
-            cellCountX, 1,
-            static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis)) > 0
-                ? static_cast<int>(std::ceil(static_cast<float>(count) / cellsPerMainAxis))
-                : 1);
+        actualX = std::clamp(cellCountX, 1, lines);
     }
     Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
                   actualY * cellSize.y + (actualY - 1) * spacing.y};
