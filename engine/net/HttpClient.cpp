@@ -13,6 +13,8 @@ namespace zv {
 namespace {
 
 constexpr long kBufferSize = 512 * 1024;
+// The announced length is the server's word: reserve at most this much before the bytes arrive.
+constexpr std::size_t kMaxUpfrontReserve = 16u * 1024u * 1024u;
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
@@ -25,7 +27,8 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
         curl_off_t length = -1;
         if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
             length > 0) {
-            t->body.reserve(std::min(static_cast<std::size_t>(length), t->maxBody));
+            t->body.reserve(
+                std::min({static_cast<std::size_t>(length), t->maxBody, kMaxUpfrontReserve}));
         }
     }
     t->body.append(data, n);

@@ -69,15 +69,23 @@ void Renderer::resizeOffscreen(int width, int height) {
     if (m_surface == nullptr || (m_surface->w == width && m_surface->h == height)) {
         return;
     }
+    // Make the new surface and renderer first: when either fails, the old ones stay in use.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer == nullptr) {
+        Log::error(std::string("cannot resize the offscreen surface: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return;
+    }
     for (auto& [key, t] : m_textures) {
         SDL_DestroyTexture(t.texture);
     }
     m_textures.clear();
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                               SDL_PIXELFORMAT_RGBA32);
-    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    m_surface = surface;
+    m_renderer = renderer;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
