@@ -75,6 +75,26 @@ bool headerSize(Kind kind, std::span<const std::uint8_t> b, std::uint32_t& w, st
     return false;
 }
 
+// Whether every chunk of a PNG, up to IEND, lies within the bytes. The decoder does not notice
+// data that ends early: it goes on with stale bytes, and a stale chunk length can keep it busy
+// for ever, so such a file is refused before it gets there.
+bool pngChunksWithin(std::span<const std::uint8_t> b) {
+    std::size_t i = 8; // after the signature
+    while (b.size() - i >= 12) {
+        const std::uint32_t length = be32(b.data() + i);
+        if (length > b.size() - i - 12) {
+            return false;
+        }
+        const bool last = std::equal(b.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                                     b.begin() + static_cast<std::ptrdiff_t>(i + 8), "IEND");
+        i += 12 + std::size_t{length};
+        if (last) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void initImageOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -123,6 +143,9 @@ Result<Picture> Picture::decode(std::span<const std::uint8_t> bytes) {
     };
     if (w > static_cast<std::uint32_t>(kMaxSide) || h > static_cast<std::uint32_t>(kMaxSide)) {
         return tooLarge(w, h);
+    }
+    if (kind == Kind::Png && !pngChunksWithin(bytes)) {
+        return Result<Picture>::failure("Cannot decode picture: the data ends inside a chunk");
     }
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         return Result<Picture>::failure("Picture file too large");

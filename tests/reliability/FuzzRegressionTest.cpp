@@ -1,10 +1,13 @@
 // Inputs the fuzz targets found crashes with, reduced to what shows the fault. Each is also in
 // the target's seed corpus, so the corpus replay runs it under the sanitizers.
 #include "content/ContentFeed.h"
+#include "engine/assets/Picture.h"
 #include "stats/ZVFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -38,6 +41,26 @@ TEST(FuzzRegression, PlaceholderAlignmentIsBoundedBothWays) {
     }
     EXPECT_EQ(ZVFormat::Format("{0,-3}|", {1}), "1  |");
     EXPECT_EQ(ZVFormat::Format("{0,3}|", {1}), "  1|");
+}
+
+// A 121-byte PNG whose bKGD chunk claims more bytes than follow: the PNG decoder took the stale
+// buffer for the missing data and kept reading chunk after stale chunk for minutes (found by
+// fuzz_picture). A picture whose chunks do not all lie within its bytes is now refused first.
+TEST(FuzzRegression, PngEndingInsideAChunkIsRefusedAtOnce) {
+    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/fuzz/corpus/picture/hang-chunk-past-end.png",
+                     std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 121u);
+    auto picture = zv::Picture::decode(bytes);
+    EXPECT_FALSE(picture.ok());
+    EXPECT_NE(picture.error(), "");
+
+    // A whole picture decodes; the same cut short is refused.
+    std::ifstream good(std::string(ZV_SOURCE_DIR) + "/fuzz/corpus/picture/tiny.png",
+                       std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(good), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(zv::Picture::decode(whole).ok());
+    EXPECT_FALSE(zv::Picture::decode(whole.substr(0, whole.size() - 20)).ok());
 }
 
 } // namespace
