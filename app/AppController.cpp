@@ -3,8 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
-
-#include <cstdio>
+#include "stats/ZVFormat.h"
 
 namespace zorvik {
 
@@ -18,11 +17,10 @@ void AppController::start() {
         canvasWidth = size.x;
         canvasHeight = size.y;
     }
-    // A diagnostic line, written to the platform log without the app's prefix.
-    char line[96];
-    std::snprintf(line, sizeof line, "Canvas width:%g canvas height:%g ",
-                  static_cast<double>(canvasWidth), static_cast<double>(canvasHeight));
-    zv::Log::info(line);
+    // A diagnostic line, written to the platform log without the app's prefix; the sizes in the
+    // general number form of a float (up to 7 significant digits).
+    zv::Log::info(
+        ZVFormat::Format("Canvas width:{0} canvas height:{1} ", {canvasWidth, canvasHeight}));
 }
 
 std::string AppController::SelectedGame() {

@@ -33,9 +33,18 @@ void AppHarness::setBaseUrl(const std::string& url) {
     SceneSettings::current().betaUrl = url;
 }
 
+void AppHarness::setWindowSize(int width, int height) {
+    m_width = width;
+    m_height = height;
+}
+
 bool AppHarness::start(int settleSeconds) {
     zv::HostOptions options;
     options.headless = true;
+    if (m_width > 0 && m_height > 0) {
+        options.width = m_width;
+        options.height = m_height;
+    }
     options.runtime = zv::RuntimeOptions::fixed(dataDir(), ZV_SOURCE_DIR "/assets");
     options.registerScenes = [](zv::Scene& scene) { registerAppScenes(scene); };
     m_host = std::make_unique<zv::Host>(options);

@@ -30,6 +30,8 @@ public:
     std::string dataDir() const { return m_dir.str() + "/data"; }
     // The content server the next start reads (default: the folder "server" of dir()).
     void setBaseUrl(const std::string& url);
+    // The window size in pixels of the next start (default: the host's).
+    void setWindowSize(int width, int height);
 
     // Runs one driver command and returns its output; a failed command fails the test.
     std::string run(const std::string& command);
@@ -45,6 +47,8 @@ private:
     std::unique_ptr<zv::Host> m_host;
     std::unique_ptr<zv::Driver> m_driver;
     std::vector<std::string> m_log;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 } // namespace zorvik::test

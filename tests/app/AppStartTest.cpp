@@ -51,6 +51,16 @@ TEST(AppStart, NoStoredGameComesUpWithMWAndMeasuresTheCanvas) {
     EXPECT_TRUE(app.logged("[ZV] WZ - False"));
 }
 
+// A canvas whose height is no whole number: the size is written as a float's general form,
+// seven significant digits (1080 / 585 * 1266 = 2337.2308).
+TEST(AppStart, CanvasLineWritesFractionalSizesWithSevenDigits) {
+    AppHarness app;
+    app.setWindowSize(585, 1266);
+    ASSERT_TRUE(app.start());
+    EXPECT_NEAR(AppController::Instance()->canvasHeight, 2337.2308f, 0.001f);
+    EXPECT_TRUE(app.logged("Canvas width:1080 canvas height:2337.231 "));
+}
+
 TEST(AppStart, StoredGameIsRestoredAndOnlyItsButtonIsOpen) {
     AppHarness app;
     storeSelectedGame(app.dataDir(), "WZ");
