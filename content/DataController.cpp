@@ -112,13 +112,16 @@ SavedData& DataController::Load() {
     SavedDataFile::Loaded loaded = SavedDataFile::load(zv::Runtime::current().storage());
     savedData = std::move(loaded.data);
     m_savedDataWritable = loaded.writable;
+    m_savedDataRead = true;
     return savedData;
 }
 
 zv::Status DataController::Save() {
     if (!m_savedDataWritable) {
         zv::Status refused = zv::Status::failure(
-            "the saved-data file could not be read nor moved aside; it is left untouched");
+            m_savedDataRead
+                ? "the saved-data file could not be read nor moved aside; it is left untouched"
+                : "the saved data has not been read yet; the file is left untouched");
         log("DataController Save: " + refused.error());
         return refused;
     }

@@ -77,8 +77,10 @@ public:
     // Reads the saved-data file into savedData and returns it (a missing file is created empty;
     // an unreadable one is moved aside and savedData is empty).
     SavedData& Load();
-    // Writes savedData to the saved-data file (never over a file that could not be read and not
-    // be moved aside). Call right after every change of saved data.
+    // Writes savedData to the saved-data file. Refused (logged) before Load() has read or
+    // created the file, which would replace the user's data with the empty record of creation,
+    // and over a file that could not be read nor moved aside. Call right after every change of
+    // saved data.
     zv::Status Save();
     // Reads the content cache into data (a missing cache is created empty; an unreadable one
     // gives an empty content set).
@@ -98,8 +100,11 @@ private:
     zv::Routine TimedRefresh();
     static DataControllerHost& host();
 
-    // False when the saved-data file could not be read nor moved aside.
-    bool m_savedDataWritable = true;
+    // False until Load() has read or created the saved-data file, and when it could not be read
+    // nor moved aside.
+    bool m_savedDataWritable = false;
+    // Load() has run.
+    bool m_savedDataRead = false;
     // Holds the content set on display once it has been replaced; shared by its handles.
     struct RetiredContent;
     std::shared_ptr<RetiredContent> m_contentOwner;

@@ -422,6 +422,32 @@ TEST(DataControllerTest, BetaServerResetVersionAndSingleInstance) {
     EXPECT_EQ(DataController::Instance(), app.controller);
 }
 
+// Saving before the saved-data file has been read would replace the user's records with the
+// empty saved data the controller is created with.
+TEST(DataControllerTest, SaveBeforeTheSavedDataWasReadLeavesTheFileUntouched) {
+    zv::test::TempDir dir;
+    SavedData stored;
+    stored.Loadouts.emplace_back().LoadoutName = "Kept";
+    ASSERT_TRUE(SavedDataFile::save(zv::Storage(dir.path()), stored));
+    const std::string bytes = dir.read("saveddata.data");
+
+    RecordingHost host;
+    AppStart app(dir, "http://127.0.0.1:9", host);
+    app.controller->savedData.statCharts.emplace_back().Name = "made before the read";
+    EXPECT_FALSE(app.controller->Save());
+    EXPECT_EQ(dir.read("saveddata.data"), bytes);
+    EXPECT_THAT(app.lines, ElementsAre(HasSubstr("DataController Save: ")));
+
+    EXPECT_EQ(app.controller->Load(), stored);
+    app.controller->savedData.statCharts.emplace_back().Name = "after the read";
+    ASSERT_TRUE(app.controller->Save());
+    const SavedData reread = SavedDataFile::decode(dir.read("saveddata.data")).value();
+    ASSERT_EQ(reread.Loadouts.size(), 1u);
+    EXPECT_EQ(reread.Loadouts[0].LoadoutName, "Kept");
+    ASSERT_EQ(reread.statCharts.size(), 1u);
+    EXPECT_EQ(reread.statCharts[0].Name, "after the read");
+}
+
 TEST(DataControllerTest, TimedRefreshHidesTheLoadingScreenAfterThreeSeconds) {
     ContentServer server;
     zv::test::TempDir dir;

@@ -149,6 +149,7 @@ TEST(CamoControllerInstance, HandlesSurviveTheListGrowing) {
     zv::Runtime runtime(zv::RuntimeOptions::fixed(dir.str(), dir.str()));
     runtime.prefs().setString("CW_AK 0Tiger", "25");
     auto& data = runtime.scene().create("Data").addComponent<DataController>();
+    data.Load();
     auto& camos = runtime.scene().create("Camos").addComponent<CamoController>();
     ASSERT_EQ(CamoController::Instance(), &camos);
 
