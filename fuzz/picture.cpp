@@ -4,6 +4,12 @@
 
 #include <span>
 
+// Some damaged JPEGs make the distribution's SDL library lose 16 bytes; that is not ours to
+// find here (and not a crash).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-2.0.so";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto picture = zv::Picture::decode(std::span<const std::uint8_t>(data, size));
     if (!picture) {
