@@ -43,6 +43,9 @@ ContentScope ContentScope::ForGame(const LocalData& content, std::string_view ga
     } else if (game == "CW" || game == "WZ") {
         scope.weapons = game == "CW" ? &content.CW_Weapons : &content.WZ_Weapons;
         scope.camos = zombiesCamos ? &content.CW_CamosZM : &content.CW_Camos;
+    } else {
+        // An unknown game code has no weapons, and the multiplayer camos of the CW list.
+        scope.camos = &content.CW_Camos;
     }
     return scope;
 }

@@ -32,7 +32,8 @@ struct ContentScope {
     std::vector<std::string> statChartClasses;
 
     // The scope for `game` ("MW", "CW", "WZ") over `content`: its weapon list and, for "CW" and
-    // "WZ", the multiplayer camo list (`zombiesCamos` picks the zombies list).
+    // "WZ", the multiplayer camo list (`zombiesCamos` picks the zombies list). Any other game code
+    // has no weapon list and the CW multiplayer camo list.
     static ContentScope ForGame(const LocalData& content, std::string_view game,
                                 std::string modeCode, bool zombiesCamos = false);
 };

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace zorvik {
 
@@ -37,6 +38,19 @@ namespace {
 
 int clampToInt(std::int64_t value) {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+// The product of whole numbers, held at the limits of an int instead of overflowing.
+int clampedProduct(std::initializer_list<std::int64_t> factors) {
+    std::int64_t product = 1;
+    for (std::int64_t factor : factors) {
+        std::int64_t next = 0;
+        if (__builtin_mul_overflow(product, factor, &next)) {
+            return (product < 0) != (factor < 0) ? INT_MIN : INT_MAX;
+        }
+        product = next;
+    }
+    return clampToInt(product);
 }
 
 const Text& damageText(const DamageStat& profile, BodyPart part) {
@@ -156,7 +170,7 @@ float CalculatedDamageStat::SingleShot() const {
 }
 
 int CalculatedDamageStat::ShotsPerSecond() const {
-    return floorToInt(1.0f / SingleShot()) + 1;
+    return clampToInt(std::int64_t(floorToInt(1.0f / SingleShot())) + 1);
 }
 
 float CalculatedDamageStat::Damage(BodyPart part) const {
@@ -205,7 +219,7 @@ int CalculatedDamageStat::DPS(BodyPart part) const {
     if (IsBurst()) {
         std::int64_t bullets = truncateToInt(GetValue("BurstBullets"));
         std::int64_t bursts = std::int64_t(floorToInt(1.0f / GetValue("SingleBurst"))) + 1;
-        return clampToInt(bullets * truncateToInt(d) * bursts);
+        return clampedProduct({bullets, truncateToInt(d), bursts});
     }
     int shotsPerSecond = ShotsPerSecond();
     int result = clampToInt(std::int64_t(truncateToInt(d)) * shotsPerSecond);

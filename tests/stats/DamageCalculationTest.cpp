@@ -367,6 +367,15 @@ TEST(DamageCalculationTest, ZeroRatesAndDamageNeitherCrashNorOverflow) {
     Evaluated zeroBurst(weapon("600", {burstProfile("50", "3", "0")}));
     zeroBurst.first().GetDPS("HEAD");
     zeroBurst.first().GetTTK("HEAD");
+    // Absurd rates and damage hold the whole-number results at the limit of an int instead of
+    // wrapping around to negative shot counts and damage.
+    Evaluated fastest(weapon("1e12", {profile("0", "10", "50")}));
+    EXPECT_EQ(fastest.first().ShotsPerSecond(), INT_MAX);
+    EXPECT_EQ(fastest.first().DPS(BodyPart::Head), INT_MAX);
+    Evaluated hugeBurst(weapon("600", {burstProfile("1e30", "2000000000", "1e-30")}));
+    EXPECT_EQ(hugeBurst.first().DPS(BodyPart::Head), INT_MAX);
+    Evaluated negativeBurst(weapon("600", {burstProfile("-1e30", "2000000000", "1e-30")}));
+    EXPECT_EQ(negativeBurst.first().DPS(BodyPart::Head), INT_MIN);
     EXPECT_EQ(truncateToInt(std::nanf("")), 0);
     EXPECT_EQ(ceilToInt(1e30f), INT_MAX);
     EXPECT_EQ(floorToInt(-1e30f), INT_MIN);

@@ -217,6 +217,11 @@ TEST(DataAccessTest, CamoQueries) {
               (std::vector<std::string>{"Pistol"}));
     EXPECT_EQ(DataAccess::GetCamoWeaponClasses(ContentScope::ForGame(d, "CW", "", true)),
               (std::vector<std::string>{"Launcher"}));
+    // A game code that is none of the three has no weapons but the CW multiplayer camos, in
+    // zombies mode too.
+    ContentScope unknown = ContentScope::ForGame(d, "XX", "", true);
+    EXPECT_TRUE(DataAccess::GetAllWeapons(unknown).empty());
+    EXPECT_EQ(DataAccess::GetCamoWeaponClasses(unknown), (std::vector<std::string>{"Pistol"}));
 }
 
 TEST(DataAccessTest, NoArgumentQueriesReadTheInstalledScopeOnEveryCall) {
