@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -57,6 +59,30 @@ Status fsyncFolder(const std::filesystem::path& folder, const std::filesystem::p
         return Status::failure("Flushing folder " + folder.string() + " failed: " + errnoText(err));
     }
     return Status::success();
+}
+
+// A replacement killed between creating its temporary file and renaming it leaves the temporary
+// file behind. Removes those of `target` whose writer is gone; a live writer's file is kept.
+void removeAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::filesystem::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (end == name.c_str() + prefix.size() || *end != '-' || pid <= 0) {
+            continue;
+        }
+        const bool writerAlive =
+            pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+        if (!writerAlive && ::unlink(entry.path().c_str()) == 0) {
+            Log::info("Removed " + entry.path().string() + " left by an interrupted save");
+        }
+    }
 }
 
 } // namespace
@@ -163,6 +189,7 @@ Status Storage::replace(std::string_view name, std::string_view contents) const 
     if (::rename(tmp.c_str(), target.c_str()) != 0) {
         return fail("Renaming over", errno);
     }
+    removeAbandonedTemporaries(folder, target);
     Status flushed = fsyncFolder(folder, target);
     if (!flushed) {
         return Status::failure(target.string() +

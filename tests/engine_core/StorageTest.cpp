@@ -60,6 +60,20 @@ TEST(Storage, ReplaceAndReadWholeFiles) {
     EXPECT_EQ(filesIn(s.folder()), std::vector<std::string>{"saveddata.data"});
 }
 
+TEST(Storage, ReplaceRemovesTemporariesOfInterruptedSavesOnly) {
+    zv::test::TempDir dir;
+    zv::Storage s(dir.path());
+    // A save killed before its rename (no such process), and one still being written by a live
+    // process (this test's parent), and a file of another name.
+    dir.write(".saveddata.data.tmp-2147483646-3", "half");
+    const std::string live = ".saveddata.data.tmp-" + std::to_string(::getppid()) + "-0";
+    dir.write(live, "in progress");
+    dir.write(".other.data.tmp-2147483646-0", "other");
+    ASSERT_TRUE(s.replace("saveddata.data", "whole"));
+    EXPECT_EQ(filesIn(s.folder()),
+              (std::vector<std::string>{".other.data.tmp-2147483646-0", live, "saveddata.data"}));
+}
+
 TEST(Storage, FailedStepLeavesOldFileUntouchedAndIsReported) {
     FaultGuard guard;
     for (Step failing : {Step::Write, Step::Flush, Step::Rename}) {
