@@ -65,7 +65,8 @@ Status fsyncFolder(const std::filesystem::path& folder, const std::filesystem::p
 // file behind. Removes those of `target` whose writer is gone; a live writer's file is kept.
 void removeAbandonedTemporaries(const std::filesystem::path& folder,
                                 const std::filesystem::path& target) {
-    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::string prefix = ".";
+    prefix.append(target.filename().string()).append(".tmp-");
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();

@@ -41,7 +41,9 @@ struct LayoutScene {
     std::vector<GameObject*> children(GameObject& parent, int n) {
         std::vector<GameObject*> out;
         for (int i = 0; i < n; ++i) {
-            out.push_back(&parent.createChild("C" + std::to_string(i)));
+            std::string name = "C";
+            name += std::to_string(i);
+            out.push_back(&parent.createChild(name));
         }
         return out;
     }

@@ -86,7 +86,7 @@ TEST(UnsafeAddresses, AssetAddressesLeavingTheFolderAreRefusedUnopened) {
         "Weapons/../../outside/secret.png",
         "Weapons/..",
         out + "/secret.png",
-        "/" + out.substr(1) + "/secret.png",
+        std::string("/").append(out.substr(1)).append("/secret.png"),
         "Weapons\\..\\..\\outside\\secret.png",
         "..\\outside\\secret.png",
         "Weapons/ALDER.png\0../../outside/secret.png"s,
