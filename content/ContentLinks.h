@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+// The links that content carries: picture links, downloaded by the app, and tap-through links,
+// opened in the browser. Both come from the content server, so both are checked before use.
+class ContentLinks {
+public:
+    // Turns a picture link of the content into the URL to download. A relative link resolves
+    // against `baseUrl`, the folder the content is served from ("file:///.../content" or
+    // "https://host/content"; a missing trailing "/" is implied, as for the content documents).
+    // The result is an http or https URL, or a file URL that lies inside the base URL's own
+    // folder once ".", ".." and percent-escapes are resolved. Any other scheme, a file URL
+    // outside that folder, a malformed link and control characters are refused: the refusal is
+    // logged (one warning naming the link) and comes back as the error.
+    static Result<std::string> ResolvePictureLink(std::string_view baseUrl, std::string_view link);
+
+    // Opens a tap-through link in the browser through zv::UrlOpener, which opens only http and
+    // https links and logs the others. Returns whether the link was handed on.
+    static bool OpenTapThroughLink(std::string_view link);
+};
+
+} // namespace zorvik

@@ -1,0 +1,150 @@
+// Picture links and tap-through links from content: what a picture link resolves to (or why it
+// is refused), that the bundled news picture is really fetched from its file URL, and that only
+// web links reach the browser.
+#include "content/ContentLinks.h"
+#include "content/DataController.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+using namespace std::string_literals;
+
+// Collects log lines while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        zv::Log::setStderrEnabled(false);
+        zv::Log::setSink([this](zv::LogLevel level, const std::string& line) {
+            lines.push_back(std::string(zv::Log::levelName(level)) + ": " + line);
+        });
+    }
+    ~LogCapture() {
+        zv::Log::setSink({});
+        zv::Log::setStderrEnabled(true);
+    }
+    std::vector<std::string> lines;
+};
+
+constexpr const char* kWeb = "https://cdn.example/content";
+constexpr const char* kFiles = "file:///srv/zv/content";
+
+struct Case {
+    const char* base;
+    std::string link;
+    const char* expected; // nullptr: refused
+};
+
+TEST(ContentLinksTest, PictureLinksResolveOnlyToWebUrlsOrFilesOfTheContentFolder) {
+    const std::vector<Case> cases = {
+        // Relative links go below the base folder, with or without its trailing slash.
+        {kWeb, "news/update-6.png", "https://cdn.example/content/news/update-6.png"},
+        {"https://cdn.example/content/", "news/a.png", "https://cdn.example/content/news/a.png"},
+        {kFiles, "news/update-6.png", "file:///srv/zv/content/news/update-6.png"},
+        {kFiles, "./news/../news/a.png", "file:///srv/zv/content/news/a.png"},
+        {kFiles, "news/%2e%2e/a%20b.png", "file:///srv/zv/content/a%20b.png"},
+        // A web link may point anywhere on the web.
+        {kWeb, "../other/a.png", "https://cdn.example/other/a.png"},
+        {kFiles, "https://pictures.example/a.png?w=2", "https://pictures.example/a.png?w=2"},
+        {kFiles, "HTTP://pictures.example/a.png", "http://pictures.example/a.png"},
+        // A file link only inside the content's folder, after "..", escapes and case.
+        {kFiles, "file:///srv/zv/content/news/a.png", "file:///srv/zv/content/news/a.png"},
+        {kFiles, "FILE://localhost/srv/zv/content/a.png", "file:///srv/zv/content/a.png"},
+        {kFiles, "../secret.png", nullptr},
+        {kFiles, "news/../../secret.png", nullptr},
+        {kFiles, "%2e%2e/secret.png", nullptr},
+        {kFiles, "news/%2E%2E/%2e%2e/secret.png", nullptr},
+        {kFiles, "%2e%2e%2fsecret.png", nullptr},
+        {kFiles, "/etc/passwd", nullptr},
+        {kFiles, "file:///etc/passwd", nullptr},
+        {kFiles, "file:///srv/zv/content/../secret.png", nullptr},
+        {kFiles, "file:///srv/zv/content-other/a.png", nullptr},
+        {kFiles, "file:///srv/zv/content", nullptr},
+        {kFiles, "file://otherhost/srv/zv/content/a.png", nullptr},
+        {kFiles, "//otherhost/srv/zv/content/a.png", nullptr},
+        {kWeb, "file:///srv/zv/content/a.png", nullptr},
+        // Other schemes, nothing, control characters and escapes of them.
+        {kWeb, "javascript:alert(1)", nullptr},
+        {kFiles, "JavaScript:alert(1)", nullptr},
+        {kWeb, "data:image/png;base64,iVBORw0KGgo=", nullptr},
+        {kWeb, "ftp://127.0.0.1/a.png", nullptr},
+        {kWeb, "", nullptr},
+        {kWeb, "news/a.png\0.txt"s, nullptr},
+        {kFiles, "news/a.png\n", nullptr},
+        {kFiles, "news/%00.png", nullptr},
+        {"", "news/a.png", nullptr},
+    };
+    std::size_t refusals = 0;
+    LogCapture log;
+    for (const Case& c : cases) {
+        const std::size_t before = log.lines.size();
+        const Result<std::string> url = ContentLinks::ResolvePictureLink(c.base, c.link);
+        if (c.expected) {
+            ASSERT_TRUE(url.ok()) << c.base << " + " << c.link << ": " << url.error();
+            EXPECT_EQ(url.value(), c.expected) << c.base << " + " << c.link;
+            EXPECT_EQ(log.lines.size(), before) << c.link;
+            continue;
+        }
+        ++refusals;
+        EXPECT_FALSE(url.ok()) << c.base << " + " << c.link << " gave " << url.value();
+        ASSERT_EQ(log.lines.size(), before + 1) << "one warning per refusal: " << c.link;
+        EXPECT_EQ(log.lines.back(),
+                  zv::Log::levelName(zv::LogLevel::Warning) + ": "s + url.error());
+        EXPECT_NE(url.error().find("Refusing picture link"), std::string::npos);
+        EXPECT_EQ(log.lines.back().find('\n'), std::string::npos) << "a link breaks no log line";
+    }
+    EXPECT_GT(refusals, 0u);
+}
+
+TEST(ContentLinksTest, TheBundledNewsPictureIsFetchedFromItsFileUrl) {
+    const Result<std::string> url =
+        ContentLinks::ResolvePictureLink(DataController::DefaultBaseUrl(), "news/update-6.png");
+    ASSERT_TRUE(url.ok()) << url.error();
+    std::ifstream file(ZV_SOURCE_DIR "/demo/content/news/update-6.png", std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(expected.empty());
+
+    zv::HttpClient http;
+    zv::HttpRequest request = http.get(url.value());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; i < 10000 && !request.isDone() && std::chrono::steady_clock::now() < deadline;
+         ++i) {
+        http.pump();
+        http.wait(10);
+    }
+    ASSERT_TRUE(request.isDone());
+    EXPECT_FALSE(request.isNetworkError()) << request.error();
+    EXPECT_FALSE(request.isHttpError()) << request.error();
+    EXPECT_EQ(request.text(), expected);
+}
+
+TEST(ContentLinksTest, OnlyWebTapThroughLinksReachTheBrowser) {
+    std::vector<std::string> opened;
+    zv::UrlOpener::setHandler([&](const std::string& link) { opened.push_back(link); });
+    {
+        LogCapture log;
+        for (const std::string& link :
+             {"javascript:alert(1)"s, "data:text/html,x"s, "file:///etc/passwd"s,
+              "news/update-6.png"s, ""s, "https://zorvik.example/\0x"s}) {
+            EXPECT_FALSE(ContentLinks::OpenTapThroughLink(link)) << link;
+        }
+        EXPECT_TRUE(ContentLinks::OpenTapThroughLink("https://zorvik.example/notes/6"));
+        EXPECT_EQ(log.lines.size(), 6u) << "each refusal is logged";
+    }
+    zv::UrlOpener::setHandler({});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://zorvik.example/notes/6"});
+}
+
+} // namespace
+} // namespace zorvik
