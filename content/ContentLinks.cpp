@@ -31,23 +31,6 @@ bool hasControlCharacters(std::string_view s) {
     return false;
 }
 
-// The link as it may appear in a log line: control characters written as \xNN, so a link
-// cannot break the line or forge another one.
-std::string printable(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
@@ -111,7 +94,7 @@ bool isInside(const fs::path& file, const fs::path& folder) {
 }
 
 Result<std::string> refuse(std::string_view link, const std::string& why) {
-    std::string message = "Refusing picture link \"" + printable(link) + "\": " + why;
+    std::string message = "Refusing picture link \"" + zv::Log::printable(link) + "\": " + why;
     zv::Log::warning(message);
     return Result<std::string>::failure(std::move(message));
 }
@@ -144,8 +127,8 @@ Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
     const bool baseOk = !baseUrl.empty() && !hasControlCharacters(baseUrl) &&
                         set(base.get(), folderUrl) && set(resolved.get(), folderUrl);
     if (scheme.empty() && !baseOk) {
-        return refuse(link, "it is relative and the content's base URL \"" + printable(baseUrl) +
-                                "\" cannot be read");
+        return refuse(link, "it is relative and the content's base URL \"" +
+                                zv::Log::printable(baseUrl) + "\" cannot be read");
     }
     if (!set(resolved.get(), std::string(link))) {
         return refuse(link, "it is not a valid URL");

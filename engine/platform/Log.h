@@ -49,6 +49,10 @@ public:
     static void setSink(Sink sink);
 
     static const char* levelName(LogLevel level);
+
+    // Outside text as it may appear in a log line: control characters written as \xNN, so the
+    // text cannot break the line or forge another one.
+    static std::string printable(std::string_view text);
 };
 
 } // namespace zv

@@ -42,7 +42,8 @@ bool UrlOpener::isWebLink(std::string_view url) {
 bool UrlOpener::open(std::string_view url) {
     const std::string link(url);
     if (!isWebLink(url)) {
-        Log::warning("Not opening link \"" + link + "\": only http and https links are opened");
+        Log::warning("Not opening link \"" + Log::printable(link) +
+                     "\": only http and https links are opened");
         return false;
     }
     if (handler()) {

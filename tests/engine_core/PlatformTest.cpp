@@ -88,7 +88,10 @@ TEST(UrlOpener, OnlyWebLinksAreOpened) {
     zv::UrlOpener::setHandler({});
     EXPECT_EQ(opened,
               (std::vector<std::string>{"https://example.org/news?id=1", "HTTP://example.org"}));
-    EXPECT_EQ(c.lines.size(), 6u);
+    ASSERT_EQ(c.lines.size(), 6u);
+    // A refused link cannot break its log line.
+    EXPECT_NE(c.lines.back().second.find("https://x.org/\\x0Arm"), std::string::npos);
+    EXPECT_EQ(c.lines.back().second.find('\n'), std::string::npos);
 }
 
 } // namespace
