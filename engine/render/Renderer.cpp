@@ -172,7 +172,13 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
         if (src.w > 0 && src.h > 0) {
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopyF(m_renderer, texture, &src, &dst);
+            // Whole pixels: a fractional destination lets a GPU renderer's nearest sampling drop
+            // thin strokes of small text (a middle dot vanished in a window, not offscreen).
+            const int x0 = static_cast<int>(std::lround(dst.x));
+            const int y0 = static_cast<int>(std::lround(dst.y));
+            const SDL_Rect whole{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                                 static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+            SDL_RenderCopy(m_renderer, texture, &src, &whole);
         }
         return;
     }
