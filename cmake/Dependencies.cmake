@@ -12,7 +12,11 @@ if(NOT TARGET SDL2::image)
 endif()
 
 find_package(CURL REQUIRED)
+# simdjson reads the large content documents; nlohmann::json reads and writes the small documents
+# we produce ourselves (preferences, the driver's dump, the tools' --json output): simdjson 3.0
+# has no writer.
 find_package(simdjson REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
 if(ZV_BUILD_TESTS OR ZV_BUILD_BENCH)
