@@ -51,10 +51,10 @@ void say(int fd, const std::string& line) {
     }
 }
 
-[[noreturn]] void runSaveChild(const std::string& spec) {
-    const auto colon = spec.rfind(':');
-    const std::string folder = spec.substr(0, colon);
-    const int fd = std::atoi(spec.c_str() + colon + 1);
+[[noreturn]] void runSaveChild(const std::string& childArgs) {
+    const auto colon = childArgs.rfind(':');
+    const std::string folder = childArgs.substr(0, colon);
+    const int fd = std::atoi(childArgs.c_str() + colon + 1);
     zv::Log::setStderrEnabled(false);
     // The app's own path: the data controller on a runtime over the folder.
     zv::Runtime runtime(zv::RuntimeOptions::fixed(folder, folder));
@@ -90,8 +90,8 @@ void say(int fd, const std::string& line) {
 class SaveChildEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (const char* spec = std::getenv(kChildVariable)) {
-            runSaveChild(spec);
+        if (const char* childArgs = std::getenv(kChildVariable)) {
+            runSaveChild(childArgs);
         }
     }
 };
