@@ -6,9 +6,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 namespace zv::fuzz {
+
+// Writes a seed file DIR/NAME: the mode byte, then the bytes.
+inline void writeSeed(const std::string& dir, const std::string& name, char mode,
+                      std::string_view bytes) {
+    std::ofstream out(dir + "/" + name, std::ios::binary);
+    out.put(mode);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 // The input as text.
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {

@@ -15,18 +15,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 // ZV_FUZZ_WRITE_SEEDS=DIR writes seed files to DIR from the content excerpt of the content
 // corpus and from records filled through their field tables, then fuzzing goes on as usual.
-void writeSeed(const std::string& dir, const std::string& name, char mode, std::string_view bytes) {
-    std::ofstream out(dir + "/" + name, std::ios::binary);
-    out.put(mode);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* dir = std::getenv("ZV_FUZZ_WRITE_SEEDS");
     if (dir == nullptr) {
@@ -45,8 +35,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sets.emplace_back("filled", std::move(filled));
     for (const auto& [name, set] : sets) {
         const std::string file = ContentCache::encode(set);
-        writeSeed(dir, name + ".payload", 0, std::string_view(file).substr(DataFile::kHeaderSize));
-        writeSeed(dir, name + ".file", 1, file);
+        zv::fuzz::writeSeed(dir, name + ".payload", 0,
+                            std::string_view(file).substr(DataFile::kHeaderSize));
+        zv::fuzz::writeSeed(dir, name + ".file", 1, file);
     }
     return 0;
 }
