@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,25 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrints) {
     ProgramRun version = runZorvik("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("zorvik ", 0), 0u);
+}
+
+TEST(CommandLine, ToolsExplainTheirOptions) {
+    struct Case {
+        const char* tool;
+        std::vector<const char*> options;
+    };
+    for (const Case& c : {Case{"card",
+                               {"--content", "--game", "--weapon", "--mode", "--attachment",
+                                "--health", "--ttk-option", "--dps-option", "--json"}},
+                          Case{"chart",
+                               {"--content", "--game", "--stat", "--mode", "--class", "--body",
+                                "--range", "--health", "--json"}}}) {
+        ProgramRun help = runZorvik(std::string(c.tool) + " --help");
+        EXPECT_EQ(help.status, 0) << c.tool;
+        for (const char* option : c.options) {
+            EXPECT_NE(help.out.find(option), std::string::npos) << c.tool << " " << option;
+        }
+    }
 }
 
 TEST(CommandLine, BadFlagsExitWithStatusTwo) {
