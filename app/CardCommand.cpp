@@ -20,12 +20,11 @@ namespace zorvik {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kContentError = 1;
+constexpr int kUsageError = StatTool::kUsageError;
+constexpr int kContentError = StatTool::kContentError;
 
 int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "zorvik card: %s\n", message.c_str());
-    return status;
+    return StatTool::Fail("zorvik card", status, message);
 }
 
 struct FixedAttachment {

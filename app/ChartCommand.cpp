@@ -24,31 +24,11 @@ namespace zorvik {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kContentError = 1;
+constexpr int kUsageError = StatTool::kUsageError;
+constexpr int kContentError = StatTool::kContentError;
 
 int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "zorvik chart: %s\n", message.c_str());
-    return status;
-}
-
-bool isBodyOption(std::string_view key) {
-    for (const auto& entry : Definitions::BodyOptionDefinitions) {
-        if (entry.first == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string otherSubmachineGunSpelling(std::string_view weaponClass) {
-    if (weaponClass == "Sub-Machine Gun") {
-        return "Submachine Gun";
-    }
-    if (weaponClass == "Submachine Gun") {
-        return "Sub-Machine Gun";
-    }
-    return "";
+    return StatTool::Fail("zorvik chart", status, message);
 }
 
 } // namespace
@@ -88,7 +68,8 @@ int runChartCommand(const std::vector<std::string>& args) {
     if (damageStat && !options.has("--body")) {
         return fail(kUsageError, "the damage stat " + settings.selectedStat + " needs --body");
     }
-    if (options.has("--body") && !isBodyOption(settings.selectedBodyOption)) {
+    if (options.has("--body") &&
+        !Definitions::BodyOptionDefinitions.contains(settings.selectedBodyOption)) {
         return fail(kUsageError, "unknown body option \"" + settings.selectedBodyOption + "\"");
     }
     if (options.has("--range")) {
@@ -112,7 +93,7 @@ int runChartCommand(const std::vector<std::string>& args) {
             scope.statChartClasses.clear();
             continue;
         }
-        std::string other = otherSubmachineGunSpelling(weaponClass);
+        std::string_view other = Definitions::OtherClassSpelling(weaponClass);
         if (std::find(classes.begin(), classes.end(), weaponClass) == classes.end() &&
             (other.empty() || std::find(classes.begin(), classes.end(), other) == classes.end())) {
             return fail(kUsageError,

@@ -1,5 +1,7 @@
 #include "content/DataAccess.h"
 
+#include "content/Definitions.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -254,10 +256,8 @@ std::vector<const Weapon*> DataAccess::GetStatChartWeapons(const ContentScope& s
     std::vector<std::string> accepted;
     for (const std::string& weaponClass : scope.statChartClasses) {
         addDistinct(accepted, weaponClass);
-        if (weaponClass == "Sub-Machine Gun") {
-            addDistinct(accepted, "Submachine Gun");
-        } else if (weaponClass == "Submachine Gun") {
-            addDistinct(accepted, "Sub-Machine Gun");
+        if (std::string_view other = Definitions::OtherClassSpelling(weaponClass); !other.empty()) {
+            addDistinct(accepted, std::string(other));
         }
     }
     std::vector<const Weapon*> weapons;

@@ -467,4 +467,14 @@ std::optional<std::string_view> Definitions::CamoValue(std::string_view camoName
     return row ? row->get(column) : std::nullopt;
 }
 
+std::string_view Definitions::OtherClassSpelling(std::string_view weaponClass) {
+    if (weaponClass == "Sub-Machine Gun") {
+        return "Submachine Gun";
+    }
+    if (weaponClass == "Submachine Gun") {
+        return "Sub-Machine Gun";
+    }
+    return {};
+}
+
 } // namespace zorvik

@@ -42,6 +42,10 @@ struct Definitions {
     // The same for CamoDefn.
     static std::optional<std::string_view> CamoValue(std::string_view camoName,
                                                      std::string_view column);
+
+    // The games spell the submachine-gun class two ways, "Sub-Machine Gun" and "Submachine Gun",
+    // which name one class: the other spelling of `weaponClass`, or empty for any other class.
+    static std::string_view OtherClassSpelling(std::string_view weaponClass);
 };
 
 } // namespace zorvik

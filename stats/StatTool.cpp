@@ -5,6 +5,7 @@
 #include "stats/ZVFormat.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -161,6 +162,11 @@ bool StatTool::IsTtkOption(std::string_view option) {
 
 bool StatTool::IsDpsOption(std::string_view option) {
     return option == "STANDARD" || option == "ALTERNATIVE";
+}
+
+int StatTool::Fail(std::string_view tool, int status, const std::string& message) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(tool.size()), tool.data(), message.c_str());
+    return status;
 }
 
 } // namespace zorvik

@@ -15,6 +15,12 @@ namespace zorvik {
 // loading a content file and the per-game defaults of the weapon list.
 class StatTool {
 public:
+    // Exit statuses of the tools: bad options or unknown names, and content that cannot be read.
+    static constexpr int kUsageError = 2;
+    static constexpr int kContentError = 1;
+    // Writes "TOOL: MESSAGE" to standard error and answers `status`.
+    static int Fail(std::string_view tool, int status, const std::string& message);
+
     // Options as given: "--flag value" pairs (a repeated flag keeps every value in order) and
     // bare switches such as "--json".
     struct Options {

@@ -17,15 +17,6 @@ std::optional<std::string_view> statColumn(std::string_view statName, std::strin
     return Definitions::StatValue(statName, column);
 }
 
-std::string bodyOptionLabel(std::string_view bodyOption) {
-    for (const auto& entry : Definitions::BodyOptionDefinitions) {
-        if (entry.first == bodyOption) {
-            return std::string(entry.second);
-        }
-    }
-    return {};
-}
-
 bool isDamageStat(std::string_view statName) {
     return statColumn(statName, "StatType") == std::optional<std::string_view>("Damage");
 }
@@ -108,7 +99,10 @@ StatChartTable StatChartRanking::BuildChart(std::span<const LoadedWeapon> weapon
         return table;
     }
 
-    table.title = label + "\n" + bodyOptionLabel(settings.selectedBodyOption);
+    table.title =
+        label + "\n" +
+        std::string(
+            Definitions::BodyOptionDefinitions.get(settings.selectedBodyOption).value_or(""));
     int number = 0;
     for (const RankedWeapon& entry : SortByStatAndBodyOption(weapons, settings)) {
         const Weapon* weapon = entry.weapon->weapon.get();

@@ -1,6 +1,7 @@
 #include "screens/charts/StatChartsController.h"
 
 #include "content/DataController.h"
+#include "content/Definitions.h"
 #include "engine/platform/Uuid.h"
 #include "engine/platform/ZVDebug.h"
 #include "screens/compare/WeaponLoader.h"
@@ -20,10 +21,9 @@ void StatChartsController::Initialize(const StatChart& statChart) {
     Initialize();
     for (const Text& weaponClass : statChart.weaponClasses) {
         selectedWeaponClasses.push_back(weaponClass.str());
-        if (weaponClass == kSubMachineGun) {
-            selectedWeaponClasses.emplace_back(kSubmachineGun);
-        } else if (weaponClass == kSubmachineGun) {
-            selectedWeaponClasses.emplace_back(kSubMachineGun);
+        if (std::string_view other = Definitions::OtherClassSpelling(weaponClass.view());
+            !other.empty()) {
+            selectedWeaponClasses.emplace_back(other);
         }
     }
     selectedStat = statChart.statName.str();

@@ -68,10 +68,6 @@ public:
     bool Save();
     // Appends the chart to `savedData` without writing any file; answers the appended chart.
     const StatChart& SaveTo(SavedData& savedData) const;
-
-    // Both spellings of the submachine-gun class.
-    static constexpr std::string_view kSubMachineGun = "Sub-Machine Gun";
-    static constexpr std::string_view kSubmachineGun = "Submachine Gun";
 };
 
 } // namespace zorvik
