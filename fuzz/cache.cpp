@@ -5,7 +5,7 @@
 #include "content/ContentFeed.h"
 #include "content/DataFile.h"
 #include "content/RecordCodec.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/DataFileFuzz.h"
 #include "tests/content/RecordFiller.h"
 
 #include <cstdlib>
@@ -35,9 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sets.emplace_back("filled", std::move(filled));
     for (const auto& [name, set] : sets) {
         const std::string file = ContentCache::encode(set);
-        zv::fuzz::writeSeed(dir, name + ".payload", 0,
-                            std::string_view(file).substr(DataFile::kHeaderSize));
-        zv::fuzz::writeSeed(dir, name + ".file", 1, file);
+        zv::fuzz::writeDataFileSeeds(dir, name, file);
     }
     return 0;
 }
@@ -45,18 +43,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorvik;
     zv::fuzz::quietLog();
-    if (size == 0) {
+    const auto input =
+        zv::fuzz::dataFileInput(data, size,
+                                DataFile::Kind{ContentCache::kMagic, ContentCache::kFormatVersion,
+                                               RecordCodec::schemaFingerprint<LocalData>()});
+    if (!input) {
         return 0;
     }
-    const std::string_view rest = zv::fuzz::text(data + 1, size - 1);
-    std::string file;
-    if (data[0] % 2 == 0) {
-        const DataFile::Kind kind{ContentCache::kMagic, ContentCache::kFormatVersion,
-                                  RecordCodec::schemaFingerprint<LocalData>()};
-        file = DataFile::wrap(kind, rest);
-    } else {
-        file = std::string(rest);
-    }
+    const std::string& file = *input;
     auto decoded = ContentCache::decode(file);
     if (!decoded) {
         zv::fuzz::check(!decoded.error().empty(), "a refusal says why");

@@ -2,7 +2,7 @@
 // here with a valid header so that the record reader is reached; odd, the rest is the whole file.
 #include "content/DataFile.h"
 #include "content/SavedDataFile.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/DataFileFuzz.h"
 #include "tests/content/RecordFiller.h"
 
 #include <cstdlib>
@@ -28,9 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     for (const auto& [name, set] : sets) {
         const std::string file = SavedDataFile::encode(set);
-        zv::fuzz::writeSeed(dir, name + ".payload", 0,
-                            std::string_view(file).substr(DataFile::kHeaderSize));
-        zv::fuzz::writeSeed(dir, name + ".file", 1, file);
+        zv::fuzz::writeDataFileSeeds(dir, name, file);
     }
     return 0;
 }
@@ -38,17 +36,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorvik;
     zv::fuzz::quietLog();
-    if (size == 0) {
+    const auto input = zv::fuzz::dataFileInput(
+        data, size, DataFile::Kind{SavedDataFile::kMagic, SavedDataFile::kFormatVersion, 0});
+    if (!input) {
         return 0;
     }
-    const std::string_view rest = zv::fuzz::text(data + 1, size - 1);
-    std::string file;
-    if (data[0] % 2 == 0) {
-        const DataFile::Kind kind{SavedDataFile::kMagic, SavedDataFile::kFormatVersion, 0};
-        file = DataFile::wrap(kind, rest);
-    } else {
-        file = std::string(rest);
-    }
+    const std::string& file = *input;
     auto decoded = SavedDataFile::decode(file);
     if (!decoded) {
         zv::fuzz::check(!decoded.error().empty(), "a refusal says why");
