@@ -4,6 +4,8 @@
 #include "content/DataController.h"
 #include "engine/scene/Scene.h"
 
+#include "tests/stats/StatFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,19 +15,7 @@
 namespace zorvik {
 namespace {
 
-DamageStat band(std::string minRange, std::string maxRange, std::string damage,
-                std::string gameMode = "") {
-    DamageStat d;
-    d.MinRange = minRange;
-    d.MaxRange = maxRange;
-    d.DamageHead = damage;
-    d.DamageChest = damage;
-    d.DamageStomach = damage;
-    d.DamageLimbs = damage;
-    d.BurstBullets = "0";
-    d.GameMode = gameMode;
-    return d;
-}
+using test::band;
 
 Weapon weapon(std::string tag, std::vector<DamageStat> profiles) {
     Weapon w;

@@ -1,5 +1,7 @@
 #include "screens/charts/StatChartRanking.h"
 
+#include "tests/stats/StatFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,17 +10,7 @@
 namespace zorvik {
 namespace {
 
-DamageStat band(std::string minRange, std::string maxRange, std::string damage) {
-    DamageStat d;
-    d.MinRange = minRange;
-    d.MaxRange = maxRange;
-    d.DamageHead = damage;
-    d.DamageChest = damage;
-    d.DamageStomach = damage;
-    d.DamageLimbs = damage;
-    d.BurstBullets = "0";
-    return d;
-}
+using test::band;
 
 Weapon weapon(std::string name, std::string stat, std::string value,
               std::vector<DamageStat> profiles = {}) {

@@ -30,6 +30,21 @@ inline DamageStat profile(std::string minRange, std::string maxRange, std::strin
     return d;
 }
 
+// A range band of the same damage on every body part (no weapon tag).
+inline DamageStat band(std::string minRange, std::string maxRange, std::string damage,
+                       std::string gameMode = "") {
+    DamageStat d;
+    d.MinRange = minRange;
+    d.MaxRange = maxRange;
+    d.DamageHead = damage;
+    d.DamageChest = damage;
+    d.DamageStomach = damage;
+    d.DamageLimbs = damage;
+    d.BurstBullets = "0";
+    d.GameMode = gameMode;
+    return d;
+}
+
 inline DamageStat burstProfile(std::string head, std::string bullets, std::string singleBurst) {
     DamageStat d = profile("0", "1000", std::move(head));
     d.BurstBullets = bullets;
