@@ -40,18 +40,6 @@ void toggle(std::vector<std::string>& list, std::string_view entry) {
 
 } // namespace
 
-void WeaponStatController::awake() {
-    if (!claimInstance()) {
-        return;
-    }
-    // The calculation layer reads the settings through this source; it answers the defaults
-    // whenever no controller is registered, so it never outlives its controller.
-    StatContext::SetSource([] {
-        WeaponStatController* controller = Instance();
-        return controller ? controller->GetStatContext() : StatContext{};
-    });
-}
-
 void WeaponStatController::start() {
     Load();
 }

@@ -4,9 +4,9 @@
 #include "app/MWGameMode.h"
 #include "content/DamageStat.h"
 #include "content/Loadout.h"
+#include "content/StatContext.h"
 #include "content/Weapon.h"
 #include "engine/scene/SingleInstance.h"
-#include "stats/StatContext.h"
 #include "stats/StatResult.h"
 
 #include <cstdint>
@@ -29,8 +29,8 @@ namespace zorvik {
 // `dpsOption`, `ttkOption`) live in the preference store; whoever changes one calls `Save()`
 // right after. The modes and the health live only while the app runs.
 //
-// While an instance is registered it is the source of the stat calculation's context
-// (StatContext::Current()).
+// The running scene's app context answers the stat calculation's context
+// (StatContext::Current()) from the registered instance.
 class WeaponStatController : public zv::SingleInstance<WeaponStatController> {
 public:
     // The weapon on the stat card, or nothing. It belongs to a content set and keeps it alive
@@ -56,7 +56,6 @@ public:
     static constexpr std::string_view kDpsOptionKey = "STAT_DPS_OPTION";
     static constexpr std::string_view kTtkOptionKey = "STAT_TTK_OPTION";
 
-    void awake() override;
     // Restores the settings at first start.
     void start() override;
 

@@ -7,7 +7,7 @@
 #include "content/ContentFeed.h"
 #include "content/Loadout.h"
 #include "content/LocalData.h"
-#include "stats/StatContext.h"
+#include "content/StatContext.h"
 #include "stats/StatTool.h"
 
 #include <cstdio>

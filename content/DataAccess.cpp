@@ -1,5 +1,6 @@
 #include "content/DataAccess.h"
 
+#include "content/AppContext.h"
 #include "content/Definitions.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace zorvik {
 
 namespace {
-
-DataAccess::ScopeSource& scopeSource() {
-    static DataAccess::ScopeSource source;
-    return source;
-}
 
 void addDistinct(std::vector<std::string>& list, std::string_view text) {
     if (std::find(list.begin(), list.end(), text) == list.end()) {
@@ -52,13 +48,8 @@ ContentScope ContentScope::ForGame(const LocalData& content, std::string_view ga
     return scope;
 }
 
-void DataAccess::SetScopeSource(ScopeSource source) {
-    scopeSource() = std::move(source);
-}
-
 ContentScope DataAccess::CurrentScope() {
-    const ScopeSource& source = scopeSource();
-    return source ? source() : ContentScope{};
+    return AppContext::current().contentScope();
 }
 
 bool DataAccess::AppliesToMode(const DamageStat& damageStat, std::string_view modeCode) {

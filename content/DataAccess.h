@@ -39,16 +39,14 @@ struct ContentScope {
 };
 
 // The questions screens ask of the content set. Every query reads the scope at the moment it
-// is called (the installed source reads the app's controllers, and the mode code once per call)
+// is called (the installed AppContext reads the app's controllers, and the mode code once per call)
 // and returns a new list; records are returned as pointers into the content set, valid while it
 // is on display (DataController::Share keeps one beyond the call that found it). Text comparisons
 // are exact and case-sensitive; distinct lists keep first occurrences in order; results keep
 // document order unless a sort is stated (sorts are stable).
 class DataAccess {
 public:
-    using ScopeSource = std::function<ContentScope()>;
-    // Installed by the app once its controllers exist; until then the scope is empty.
-    static void SetScopeSource(ScopeSource source);
+    // The scope of the installed AppContext (empty while none is installed).
     static ContentScope CurrentScope();
 
     // A damage profile applies to a mode when its GameMode text is empty or contains the mode

@@ -13,21 +13,6 @@ namespace zorvik {
 
 namespace {
 
-// Without an app: game "MW", multiplayer, no beta, no screens.
-class NoHost : public DataControllerHost {
-public:
-    std::string codGame() const override { return "MW"; }
-    int cwGameMode() const override { return 1; }
-    bool isBeta() const override { return false; }
-    void showLoadingScreen() override {}
-    void setLoadingProgress(float) override {}
-    void hideLoadingScreen() override {}
-    void initializeMainMenu() override {}
-};
-
-NoHost g_noHost;
-DataControllerHost* g_host = nullptr;
-
 constexpr int kCWZombies = 2;
 
 void log(const std::string& line) {
@@ -67,12 +52,8 @@ std::string DataController::DefaultBaseUrl() {
     return "file://" ZV_SOURCE_DIR "/demo/content";
 }
 
-void DataController::SetHost(DataControllerHost* host) {
-    g_host = host;
-}
-
-DataControllerHost& DataController::host() {
-    return g_host ? *g_host : g_noHost;
+AppContext& DataController::host() {
+    return AppContext::current();
 }
 
 const std::vector<Weapon>& DataController::Weapons() const {

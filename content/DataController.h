@@ -1,12 +1,12 @@
 #pragma once
 
+#include "content/AppContext.h"
 #include "content/Camo.h"
-#include "content/DataControllerHost.h"
 #include "content/LocalData.h"
 #include "content/SavedData.h"
 #include "content/Weapon.h"
 #include "engine/platform/Status.h"
-#include "engine/runtime/Routine.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 
@@ -45,9 +45,6 @@ public:
 
     DataController();
     ~DataController() override;
-
-    // Installs the app's side (see DataControllerHost); nullptr removes it. Not owned.
-    static void SetHost(DataControllerHost* host);
 
     // A share in the content set on display: its records stay valid for as long as a handle is
     // held, also after the set was replaced or this controller is gone. Whoever keeps a record
@@ -98,7 +95,8 @@ public:
 private:
     zv::Routine GetData();
     zv::Routine TimedRefresh();
-    static DataControllerHost& host();
+    // The app's side: selected game, beta switch, loading screen, home screen.
+    static AppContext& host();
 
     // False until Load() has read or created the saved-data file, and when it could not be read
     // nor moved aside.

@@ -1,5 +1,5 @@
 // Rich-text tags of content texts shown in labels.
-#include "engine/ui/RichText.h"
+#include "engine/graphics/RichText.h"
 #include "engine/render/FontLibrary.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -8,6 +8,7 @@ class Scene;
 
 namespace zorvik {
 
+struct SceneSettings;
 class AppController;
 class ZorvikController;
 
@@ -18,8 +19,9 @@ struct AppControllers {
     ZorvikController* zorvik = nullptr;
 };
 
-// Creates the "Controllers" object as the first object of the scene, with the controllers and
-// their build settings (SceneSettings). The loading screen and the canvas are wired by the caller.
-AppControllers addAppControllers(zv::Scene& scene);
+// Creates the "Controllers" object as the first object of the scene, with the controllers, their
+// build settings and the scene's app context. The loading screen and the canvas are wired by the
+// caller.
+AppControllers addAppControllers(zv::Scene& scene, const SceneSettings& settings);
 
 } // namespace zorvik

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/graphics/Color.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Color.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextAnchor.h"
 

@@ -5,8 +5,8 @@
 namespace zorvik {
 
 // Settings that the scenes put on their controllers when they are built (the build settings of
-// the scene objects): the beta switch and the content server's base URLs. The app sets them
-// from its command line before the first scene loads; every later scene load uses them again.
+// the scene objects): the beta switch and the content server's base URLs. The shell hands them
+// to registerAppScenes, and every load of a scene builds it with them again.
 struct SceneSettings {
     // Fetch content from the beta server.
     bool isBeta = false;
@@ -14,8 +14,6 @@ struct SceneSettings {
     std::string baseUrl;
     // Base URL of the beta content server; empty keeps the content controller's default.
     std::string betaUrl;
-
-    static SceneSettings& current();
 };
 
 } // namespace zorvik

@@ -11,9 +11,9 @@
 
 namespace zorvik {
 
-void buildV1Scene(zv::Scene& scene) {
+void buildV1Scene(zv::Scene& scene, const SceneSettings& settings) {
     using namespace kit;
-    AppControllers controllers = addAppControllers(scene);
+    AppControllers controllers = addAppControllers(scene, settings);
 
     zv::GameObject& canvasObject = scene.create("Canvas");
     auto& canvas = canvasObject.addComponent<zv::Canvas>();

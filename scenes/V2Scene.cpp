@@ -281,8 +281,8 @@ void buildLoadingScreen(zv::GameObject& canvas, ZorvikController& zorvik) {
 
 } // namespace
 
-void buildV2Scene(zv::Scene& scene) {
-    AppControllers controllers = addAppControllers(scene);
+void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
+    AppControllers controllers = addAppControllers(scene, settings);
 
     zv::GameObject& canvasObject = scene.create("Canvas");
     auto& canvas = canvasObject.addComponent<zv::Canvas>();

@@ -2,9 +2,9 @@
 
 #include "content/Attachment.h"
 #include "content/DamageStat.h"
+#include "content/StatContext.h"
 #include "content/Weapon.h"
 #include "stats/BodyPart.h"
-#include "stats/StatContext.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/DamageStat.h"
+#include "content/StatContext.h"
 #include "content/Weapon.h"
-#include "stats/StatContext.h"
 #include "stats/StatResult.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/Loadout.h"
+#include "content/StatContext.h"
 #include "content/Weapon.h"
 #include "stats/CalculatedDamageStat.h"
-#include "stats/StatContext.h"
 #include "stats/StatResult.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/StatContext.h"
 #include "content/Weapon.h"
-#include "stats/StatContext.h"
 #include "stats/StatLine.h"
 #include "stats/StatResult.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Attachment.h"
+#include "content/StatContext.h"
 #include "content/Weapon.h"
-#include "stats/StatContext.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/LocalData.h"
-#include "stats/StatContext.h"
+#include "content/StatContext.h"
 #include "stats/StatResult.h"
 
 #include <map>

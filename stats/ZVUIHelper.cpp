@@ -1,7 +1,7 @@
 #include "stats/ZVUIHelper.h"
 
 #include "content/Definitions.h"
-#include "stats/StatContext.h"
+#include "content/StatContext.h"
 
 namespace zorvik {
 

@@ -1,11 +1,11 @@
 #include "engine/driver/Host.h"
 
 #include "engine/driver/Driver.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "engine/render/CanvasRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Navigator.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
+#include "engine/graphics/Color.h"
 #include "engine/platform/Status.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/Color.h"
 
 #include <SDL.h>
 

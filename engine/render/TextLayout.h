@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/RichText.h"
+#include "engine/graphics/Color.h"
+#include "engine/graphics/RichText.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Routine.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Trackable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/graphics/Color.h"
 #include "engine/render/DrawContext.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Color.h"
 
 namespace zv {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/Label.h"
 
+#include "engine/graphics/RichText.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RichText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/graphics/Color.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Color.h"
 
 namespace zv {
 

@@ -15,22 +15,18 @@ AppHarness::AppHarness() {
     zv::Log::setStderrEnabled(false);
     zv::Log::setSink([this](zv::LogLevel, const std::string& line) { m_log.push_back(line); });
     // Content comes from a folder of this test only (empty unless the test writes documents).
-    SceneSettings& settings = SceneSettings::current();
-    settings = SceneSettings{};
-    settings.baseUrl = "file://" + m_dir.str() + "/server";
-    settings.betaUrl = settings.baseUrl;
+    setBaseUrl("file://" + m_dir.str() + "/server");
 }
 
 AppHarness::~AppHarness() {
     stop();
     zv::Log::setSink({});
     zv::Log::setStderrEnabled(true);
-    SceneSettings::current() = SceneSettings{};
 }
 
 void AppHarness::setBaseUrl(const std::string& url) {
-    SceneSettings::current().baseUrl = url;
-    SceneSettings::current().betaUrl = url;
+    m_settings.baseUrl = url;
+    m_settings.betaUrl = url;
 }
 
 void AppHarness::setWindowSize(int width, int height) {
@@ -46,7 +42,9 @@ bool AppHarness::start(int settleSeconds) {
         options.height = m_height;
     }
     options.runtime = zv::RuntimeOptions::fixed(dataDir(), ZV_SOURCE_DIR "/assets");
-    options.registerScenes = [](zv::Scene& scene) { registerAppScenes(scene); };
+    options.registerScenes = [settings = m_settings](zv::Scene& scene) {
+        registerAppScenes(scene, settings);
+    };
     m_host = std::make_unique<zv::Host>(options);
     if (!m_host->open()) {
         return false;

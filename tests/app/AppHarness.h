@@ -3,6 +3,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/driver/Host.h"
 #include "engine/platform/Log.h"
+#include "scenes/SceneSettings.h"
 #include "tests/support/TempDir.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<zv::Host> m_host;
     std::unique_ptr<zv::Driver> m_driver;
     std::vector<std::string> m_log;
+    SceneSettings m_settings;
     int m_width = 0;
     int m_height = 0;
 };

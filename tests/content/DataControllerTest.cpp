@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +27,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Records what the controller asks of the app.
-class RecordingHost : public DataControllerHost {
+class RecordingHost : public AppContext {
 public:
     std::string game = "MW";
     int mode = 1;
@@ -98,7 +99,7 @@ public:
     AppStart(const zv::test::TempDir& dataDir, const std::string& baseUrl, RecordingHost& host,
              long stallSeconds = 30)
         : m_runtime(options(dataDir, stallSeconds)) {
-        DataController::SetHost(&host);
+        m_context.emplace(host);
         controller = &m_runtime.scene().create("DataController").addComponent<DataController>();
         controller->baseUrl = baseUrl;
         zv::Log::setStderrEnabled(false);
@@ -110,7 +111,7 @@ public:
     }
     ~AppStart() {
         zv::Log::setSink({});
-        DataController::SetHost(nullptr);
+        m_context.reset();
     }
 
     // Runs frames until the app has settled (at most 25 s of wall time); `eachFrame` runs after
@@ -138,6 +139,7 @@ public:
     std::vector<std::string> lines;
 
 private:
+    std::optional<AppContext::Installation> m_context;
     static zv::RuntimeOptions options(const zv::test::TempDir& dataDir, long stallSeconds) {
         auto o = zv::RuntimeOptions::fixed(dataDir.str(), dataDir.str());
         o.http.stallTimeoutSeconds = stallSeconds;

@@ -4,6 +4,7 @@
 #include "content/DataController.h"
 #include "engine/scene/Scene.h"
 
+#include "scenes/ControllerContext.h"
 #include "tests/stats/StatFixtures.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ class CompareWeaponsControllerTest : public ::testing::Test {
 protected:
     zv::Scene scene;
     DataController& data = scene.create("Data").addComponent<DataController>();
+    ControllerContext& context = scene.create("Context").addComponent<ControllerContext>();
     WeaponStatController& stats = scene.create("Stats").addComponent<WeaponStatController>();
     CompareWeaponsController& compare =
         scene.create("Compare").addComponent<CompareWeaponsController>();

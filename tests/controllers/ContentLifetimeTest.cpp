@@ -2,6 +2,7 @@
 #include "content/DataController.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ControllerContext.h"
 #include "screens/charts/StatChartsController.h"
 #include "screens/compare/CompareWeaponsController.h"
 #include "screens/compare/WeaponLoader.h"
@@ -70,6 +71,8 @@ protected:
     DataController& data = runtime.scene().create("Data").addComponent<DataController>();
     WeaponStatController& stats =
         runtime.scene().create("Stats").addComponent<WeaponStatController>();
+    ControllerContext& context =
+        runtime.scene().create("Context").addComponent<ControllerContext>();
     CompareWeaponsController& compare =
         runtime.scene().create("Compare").addComponent<CompareWeaponsController>();
     StatChartsController& charts =

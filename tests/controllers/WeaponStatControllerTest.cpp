@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
+#include "scenes/ControllerContext.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -168,13 +169,14 @@ TEST(WeaponStatControllerLists, SplitKeepsEmptyPieces) {
 
 TEST(WeaponStatControllerInstance, SecondControllerRemovesItself) {
     zv::Scene scene;
+    scene.create("Context").addComponent<ControllerContext>();
     auto& first = scene.create("A").addComponent<WeaponStatController>();
     zv::GameObject& other = scene.create("B");
     zv::Ref<zv::GameObject> otherRef(other);
     other.addComponent<WeaponStatController>();
     EXPECT_FALSE(otherRef);
     EXPECT_EQ(WeaponStatController::Instance(), &first);
-    // The stat calculation reads this controller's settings.
+    // The stat calculation reads this controller's settings through the scene's context.
     first.currentHealth = 123;
     first.ttkOption = "TRIGGER_DELAY";
     EXPECT_EQ(StatContext::Current().currentHealth, 123);
@@ -183,6 +185,7 @@ TEST(WeaponStatControllerInstance, SecondControllerRemovesItself) {
 
 TEST(WeaponStatControllerDamageQueries, AnswerForTheCardsWeaponWithTheControllersSettings) {
     zv::Scene scene;
+    scene.create("Context").addComponent<ControllerContext>();
     auto& controller = scene.create("Stats").addComponent<WeaponStatController>();
     Weapon w = test::weapon("750", {test::profile("0", "30", "40", "31", "28.5", "20", "MP"),
                                     test::profile("30", "60", "x")});

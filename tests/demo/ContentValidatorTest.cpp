@@ -1,5 +1,5 @@
 #include "content/ContentValidator.h"
-#include "app/ToolCommands.h"
+#include "cli/ToolCommands.h"
 #include "stats/ZVFormat.h"
 #include "tests/support/TempDir.h"
 

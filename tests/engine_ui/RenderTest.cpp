@@ -1,12 +1,12 @@
 #include "UiTestHost.h"
 
+#include "engine/graphics/RichText.h"
 #include "engine/input/Input.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/RichText.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

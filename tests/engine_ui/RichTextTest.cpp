@@ -1,4 +1,4 @@
-#include "engine/ui/RichText.h"
+#include "engine/graphics/RichText.h"
 
 #include <gtest/gtest.h>
 

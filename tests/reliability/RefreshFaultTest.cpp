@@ -28,7 +28,7 @@ using zorvik::test::FaultServer;
 
 constexpr std::size_t kBodyLimit = 64 * 1024;
 
-class ScreenCalls : public DataControllerHost {
+class ScreenCalls : public AppContext {
 public:
     std::vector<std::string> calls;
     std::string codGame() const override { return "MW"; }
@@ -54,7 +54,7 @@ struct Refresh {
         zv::Runtime runtime(options);
         zv::Log::setStderrEnabled(false);
         zv::Log::setSink([this](zv::LogLevel, const std::string& line) { log.push_back(line); });
-        DataController::SetHost(&screens);
+        AppContext::Installation context(screens);
         auto& controller = runtime.scene().create("DataController").addComponent<DataController>();
         controller.baseUrl = baseUrl;
         controller.Initialize();
@@ -70,7 +70,6 @@ struct Refresh {
         }
         EXPECT_TRUE(settled) << "the refresh did not end in time";
         data = controller.data;
-        DataController::SetHost(nullptr);
         zv::Log::setSink({});
         zv::Log::setStderrEnabled(true);
     }

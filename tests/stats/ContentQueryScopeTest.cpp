@@ -1,10 +1,10 @@
 #include "app/AppController.h"
-#include "app/AppDataBridge.h"
 #include "app/WeaponStatController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "scenes/ControllerContext.h"
 #include "screens/charts/StatChartsController.h"
 #include "tests/stats/StatFixtures.h"
 
@@ -30,7 +30,7 @@ TEST(ContentQueryScopeTest, QueriesReadTheRunningControllers) {
     data.data.MW_Weapons = {weaponOf("A", "Sniper", "MP"), weaponOf("B", "Submachine Gun", "CDL"),
                             weaponOf("C", "Sub-Machine Gun", "MP|CDL")};
     data.data.CW_Weapons = {weaponOf("Z", "Pistol", "ZOMBIES")};
-    AppDataBridge::install();
+    root.createChild("Context").addComponent<ControllerContext>();
 
     app.codGame = "MW";
     stats.mwGameMode = MWGameMode::Multiplayer;
@@ -54,7 +54,8 @@ TEST(ContentQueryScopeTest, QueriesReadTheRunningControllers) {
     charts.selectedWeaponClasses.clear();
     ASSERT_EQ(DataAccess::GetStatChartWeapons().size(), 1u);
     EXPECT_EQ(DataAccess::GetWeaponByName("Z"), &data.data.CW_Weapons[0]);
-    DataAccess::SetScopeSource({});
+    zv::destroy(&root);
+    EXPECT_TRUE(DataAccess::GetAllWeapons().empty()) << "the context leaves with its scene";
 }
 
 } // namespace

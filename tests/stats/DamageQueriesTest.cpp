@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 namespace zorvik {
@@ -129,10 +131,12 @@ TEST(StatContextTest, OperationsWithoutAContextReadTheInstalledSource) {
     installed.currentWeapon = &w;
     installed.currentLoadout = test::loadout({test::attachment("Damage", "1.2")});
     int reads = 0;
-    StatContext::SetSource([&] {
+    test::FunctionContext app;
+    app.stats = [&] {
         ++reads;
         return installed;
-    });
+    };
+    std::optional<AppContext::Installation> installation(std::in_place, app);
     LoadedWeapon loaded(w, nullptr);
     ASSERT_TRUE(loaded.GetCalculatedDamageStats().ok());
     ASSERT_EQ(loaded.calculatedDamageStats.size(), 1u);
@@ -145,7 +149,7 @@ TEST(StatContextTest, OperationsWithoutAContextReadTheInstalledSource) {
     EXPECT_EQ(DamageQueries::GetSTKFormatted(w.DamageStats[0], "HEAD").value(), "3");
     EXPECT_FLOAT_EQ(DamageQueries::GetMultiplierValue("Damage", 10.0f), 12.0f);
     EXPECT_GE(reads, 4);
-    StatContext::SetSource({});
+    installation.reset();
     EXPECT_EQ(StatContext::Current().currentWeapon, nullptr);
     EXPECT_FALSE(DamageQueries::GetDamage(w.DamageStats[0], "HEAD").ok());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -228,15 +230,17 @@ TEST(DataAccessTest, NoArgumentQueriesReadTheInstalledScopeOnEveryCall) {
     const LocalData d = content();
     int calls = 0;
     std::string mode = "MP";
-    DataAccess::SetScopeSource([&] {
+    test::FunctionContext app;
+    app.scope = [&] {
         ++calls;
         return ContentScope::ForGame(d, "MW", mode);
-    });
+    };
+    std::optional<AppContext::Installation> installation(std::in_place, app);
     EXPECT_EQ(namesOf(DataAccess::GetAllWeapons()), (std::vector<std::string>{"A", "C", "E", "A"}));
     mode = "CDL";
     EXPECT_EQ(namesOf(DataAccess::GetAllWeapons()), (std::vector<std::string>{"C", "D"}));
     EXPECT_EQ(calls, 2);
-    DataAccess::SetScopeSource({});
+    installation.reset();
     EXPECT_TRUE(DataAccess::GetAllWeapons().empty());
 }
 

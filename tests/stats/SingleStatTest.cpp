@@ -1,10 +1,12 @@
-#include "stats/SingleStat.h"
+#include "screens/weapons/SingleStat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "tests/stats/StatFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zorvik {
 namespace {
@@ -38,7 +40,9 @@ TEST(SingleStatTest, FillsItsThreeLabelsFromTheStatCard) {
     context.currentLoadout = test::loadout({test::attachment("ADSSpeed", "1.1", "Scope"),
                                             test::attachment("ADSSpeed", "1.05", "Stock"),
                                             test::attachment("Damage", "1.1")});
-    StatContext::SetSource([&] { return context; });
+    test::FunctionContext app;
+    app.stats = [&] { return context; };
+    std::optional<AppContext::Installation> installed(std::in_place, app);
 
     StatLineObject ads;
     ads.line->Initialize(w, "ADSSpeed");
@@ -58,7 +62,7 @@ TEST(SingleStatTest, FillsItsThreeLabelsFromTheStatCard) {
     cw.line->Initialize(w, "ADSSpeed");
     EXPECT_EQ(cw.value->text(), "0.276 sec");
     EXPECT_EQ(cw.change->text(), "<color=#FE6043>+0.036");
-    StatContext::SetSource({});
+    installed.reset();
 
     // Labels the layout did not wire are skipped.
     StatLineObject unwired;

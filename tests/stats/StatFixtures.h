@@ -1,10 +1,14 @@
 #pragma once
 
+#include "content/AppContext.h"
 #include "content/Attachment.h"
 #include "content/DamageStat.h"
+#include "content/DataAccess.h"
 #include "content/Loadout.h"
+#include "content/StatContext.h"
 #include "content/Weapon.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -82,5 +86,14 @@ inline std::shared_ptr<const Loadout> loadout(std::initializer_list<Attachment> 
     l->Attachments = attachments;
     return l;
 }
+
+// An app context whose stat settings and content scope come from functions (the defaults
+// where none is set).
+struct FunctionContext : AppContext {
+    std::function<StatContext()> stats;
+    std::function<ContentScope()> scope;
+    StatContext statContext() const override { return stats ? stats() : StatContext{}; }
+    ContentScope contentScope() const override { return scope ? scope() : ContentScope{}; }
+};
 
 } // namespace zorvik::test

@@ -1,4 +1,4 @@
-#include "app/ToolCommands.h"
+#include "cli/ToolCommands.h"
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "tests/support/TempDir.h"

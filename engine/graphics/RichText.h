@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Color.h"
+#include "engine/graphics/Color.h"
 
 #include <optional>
 #include <string>

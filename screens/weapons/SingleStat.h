@@ -1,10 +1,10 @@
 #pragma once
 
+#include "content/StatContext.h"
 #include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Label.h"
-#include "stats/StatContext.h"
 #include "stats/StatLine.h"
 
 #include <string_view>

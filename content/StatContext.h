@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,9 +11,9 @@ struct Weapon;
 // The app state a stat calculation reads: the selected game, the mode code of the selected game
 // and mode, the stat settings and the weapon and loadout open on the stat card.
 //
-// The calculation layer sits below the controllers that own this state, so the controllers
-// install a source (`SetSource`) and the operations that take no explicit context read
-// `Current()`. The command-line tools and the tests build a context by hand.
+// The calculation layer sits below the controllers that own this state: the operations that take
+// no explicit context read `Current()`, the answer of the installed AppContext. The command-line
+// tools and the tests build a context by hand.
 struct StatContext {
     std::string codGame = "MW";
     // "WZ", "MP", "CDL", "ZOMBIES" or empty; a damage profile applies when its GameMode text is
@@ -28,10 +27,8 @@ struct StatContext {
     const Weapon* currentWeapon = nullptr;
     std::shared_ptr<const Loadout> currentLoadout;
 
-    using Source = std::function<StatContext()>;
-    // The context from the installed source; the defaults above when none is installed.
+    // The stat settings of the installed AppContext; the defaults above when none is installed.
     static StatContext Current();
-    static void SetSource(Source source);
 };
 
 } // namespace zorvik

@@ -1,4 +1,4 @@
-#include "engine/input/Raycaster.h"
+#include "engine/ui/Raycaster.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "app/ToolCommands.h"
+#include "cli/ToolCommands.h"
 
 #include "content/ContentValidator.h"
 #include "stats/ZVFormat.h"

@@ -1,4 +1,4 @@
-#include "app/AppDataBridge.h"
+#include "scenes/ControllerContext.h"
 
 #include "app/AppController.h"
 #include "app/MainMenu.h"
@@ -6,13 +6,20 @@
 #include "app/ZorvikController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
+#include "content/StatContext.h"
 #include "screens/charts/StatChartsController.h"
 
 namespace zorvik {
 
-namespace {
+void ControllerContext::awake() {
+    m_installation.emplace(*this);
+}
 
-ContentScope currentScope() {
+void ControllerContext::onDestroy() {
+    m_installation.reset();
+}
+
+ContentScope ControllerContext::contentScope() const {
     DataController* data = DataController::Instance();
     if (data == nullptr) {
         return {};
@@ -29,47 +36,44 @@ ContentScope currentScope() {
     return scope;
 }
 
-} // namespace
-
-void AppDataBridge::install() {
-    static AppDataBridge bridge;
-    DataController::SetHost(&bridge);
-    DataAccess::SetScopeSource(currentScope);
+StatContext ControllerContext::statContext() const {
+    const WeaponStatController* controller = WeaponStatController::Instance();
+    return controller != nullptr ? controller->GetStatContext() : StatContext{};
 }
 
-std::string AppDataBridge::codGame() const {
+std::string ControllerContext::codGame() const {
     return AppController::SelectedGame();
 }
 
-int AppDataBridge::cwGameMode() const {
+int ControllerContext::cwGameMode() const {
     const AppController* app = AppController::Instance();
     return static_cast<int>(app != nullptr ? app->cwGameMode : CWGameMode::Multiplayer);
 }
 
-bool AppDataBridge::isBeta() const {
+bool ControllerContext::isBeta() const {
     const ZorvikController* zorvik = ZorvikController::Instance();
     return zorvik != nullptr && zorvik->IsBeta;
 }
 
-void AppDataBridge::showLoadingScreen() {
+void ControllerContext::showLoadingScreen() {
     if (ZorvikController* zorvik = ZorvikController::Instance()) {
         zorvik->showLoadingScreen();
     }
 }
 
-void AppDataBridge::setLoadingProgress(float progress) {
+void ControllerContext::setLoadingProgress(float progress) {
     if (ZorvikController* zorvik = ZorvikController::Instance()) {
         zorvik->setLoadingProgress(progress);
     }
 }
 
-void AppDataBridge::hideLoadingScreen() {
+void ControllerContext::hideLoadingScreen() {
     if (ZorvikController* zorvik = ZorvikController::Instance()) {
         zorvik->hideLoadingScreen();
     }
 }
 
-void AppDataBridge::initializeMainMenu() {
+void ControllerContext::initializeMainMenu() {
     if (MainMenu* menu = MainMenu::Instance()) {
         menu->Initialize();
     }

@@ -1,7 +1,7 @@
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "app/AppOptions.h"
-#include "app/AppRunner.h"
+#include "cli/AppOptions.h"
+#include "cli/AppRunner.h"
 
 #include <cstdio>
 #include <cstdlib>

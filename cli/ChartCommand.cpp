@@ -1,11 +1,11 @@
-#include "app/ToolCommands.h"
+#include "cli/ToolCommands.h"
 
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
 #include "content/Loadout.h"
+#include "content/StatContext.h"
 #include "screens/charts/StatChartRanking.h"
 #include "stats/LoadedWeapon.h"
-#include "stats/StatContext.h"
 #include "stats/StatTool.h"
 #include "stats/ZVFormat.h"
 #include "stats/ZVUIHelper.h"

@@ -1,4 +1,4 @@
-#include "stats/SingleStat.h"
+#include "screens/weapons/SingleStat.h"
 
 #include "content/Loadout.h"
 #include "stats/AttachmentModifier.h"

@@ -1,9 +1,9 @@
-#include "engine/input/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include "engine/input/Input.h"
-#include "engine/input/Raycaster.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Raycaster.h"
 
 #include <cmath>
 

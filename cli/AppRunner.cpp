@@ -1,7 +1,7 @@
-#include "app/AppRunner.h"
+#include "cli/AppRunner.h"
 
-#include "app/ToolCommands.h"
 #include "app/ZorvikController.h"
+#include "cli/ToolCommands.h"
 #include "engine/driver/Host.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneSettings.h"
@@ -49,14 +49,14 @@ int runApp(const AppOptions& options) {
         options.assetsDir.empty() ? std::string(ZV_SOURCE_DIR "/assets") : options.assetsDir;
     host.runtime.logFile = options.logFile;
     host.runtime.verbose = options.verbose;
-    host.registerScenes = [](zv::Scene& scene) { registerAppScenes(scene); };
-
     // Build settings of the scenes' controllers. Without a beta server of its own the beta
     // switch reads from the same server.
-    SceneSettings& settings = SceneSettings::current();
+    SceneSettings settings;
     settings.isBeta = options.beta;
     settings.baseUrl = options.baseUrl.empty() ? defaultContentBaseUrl() : options.baseUrl;
     settings.betaUrl = options.betaUrl.empty() ? settings.baseUrl : options.betaUrl;
+
+    host.registerScenes = [settings](zv::Scene& scene) { registerAppScenes(scene, settings); };
 
     return zv::runHost(host, ZorvikController::kV2SceneName);
 }

@@ -1,4 +1,4 @@
-#include "engine/runtime/Routine.h"
+#include "engine/routine/Routine.h"
 
 #include "engine/platform/Log.h"
 

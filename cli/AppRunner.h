@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppOptions.h"
+#include "cli/AppOptions.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "app/ToolCommands.h"
+#include "cli/ToolCommands.h"
 
 #include "content/DataAccess.h"
 #include "content/Loadout.h"
+#include "content/StatContext.h"
 #include "stats/StatCard.h"
-#include "stats/StatContext.h"
 #include "stats/StatTool.h"
 #include "stats/ZVFormat.h"
 
