@@ -14,8 +14,8 @@
 namespace zorvik::test {
 namespace {
 
-constexpr const char* kVersionText = "Canvas/Home/Header/StatsVersionText";
-constexpr const char* kNewsText = "Canvas/Home/NewsBox/NewsText";
+constexpr const char* kVersionText = "Canvas/Home/Header/Line/Version/StatsVersionText";
+constexpr const char* kNewsText = "Canvas/Home/Body/NewsBox/Content/NewsText";
 
 // Open flags of the MW, CW and WZ buttons.
 std::vector<bool> openButtons() {

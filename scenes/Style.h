@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/graphics/Color.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Node.h"
+
+// The app's look: palette, type scale, spacing and control sizes. Layouts take every colour and
+// size from here. Sizes are canvas units of the 1080-wide reference canvas.
+namespace zorvik::style {
+
+namespace palette {
+inline constexpr zv::Color background = zv::Color::rgba8(14, 17, 22);
+inline constexpr zv::Color surface = zv::Color::rgba8(24, 29, 37);
+inline constexpr zv::Color surfaceRaised = zv::Color::rgba8(33, 40, 51);
+inline constexpr zv::Color outline = zv::Color::rgba8(52, 61, 75);
+inline constexpr zv::Color accent = zv::Color::rgba8(234, 184, 76);
+inline constexpr zv::Color accentDeep = zv::Color::rgba8(176, 128, 32);
+inline constexpr zv::Color text = zv::Color::rgba8(242, 244, 247);
+inline constexpr zv::Color textDim = zv::Color::rgba8(138, 148, 166);
+inline constexpr zv::Color textOnAccent = zv::Color::rgba8(20, 22, 28);
+inline constexpr zv::Color overlay = zv::Color::rgba8(8, 10, 14, 235);
+} // namespace palette
+
+// The type scale.
+namespace type {
+using zv::FontStyleBold;
+inline constexpr const char* kBold = "Roboto-Bold";
+// The app's name in the header.
+inline constexpr zv::ui::TextLook brand{84, palette::accent, kBold, FontStyleBold};
+// A big choice on a card (a game), shrinking to fit.
+inline constexpr zv::ui::TextLook display{64, palette::textDim, "Roboto-Regular", FontStyleBold,
+                                          32};
+// A screen's one big title.
+inline constexpr zv::ui::TextLook hero{72, palette::accent, "Roboto-Regular", FontStyleBold};
+// The heading of an overlay or a screen.
+inline constexpr zv::ui::TextLook title{48, palette::accent, "Roboto-Regular", FontStyleBold};
+// The heading of a card or tile.
+inline constexpr zv::ui::TextLook heading{32, palette::text, "Roboto-Regular", FontStyleBold};
+// Running text; `bodyFit` shrinks to fit its box.
+inline constexpr zv::ui::TextLook body{34, palette::text};
+inline constexpr zv::ui::TextLook bodyFit{34, palette::text, "Roboto-Regular", 0, 22};
+inline constexpr zv::ui::TextLook bodyDim{34, palette::textDim};
+// Secondary text: descriptions, hints.
+inline constexpr zv::ui::TextLook detail{26, palette::textDim};
+inline constexpr zv::ui::TextLook note{28, palette::textDim};
+// Section captions and small labels in capitals.
+inline constexpr zv::ui::TextLook caption{28, palette::textDim, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook captionSmall{24, palette::textDim, "Roboto-Regular",
+                                               FontStyleBold};
+inline constexpr zv::ui::TextLook captionAccent{28, palette::accent, "Roboto-Regular",
+                                                FontStyleBold};
+// The labels of controls (bottom bar, buttons).
+inline constexpr zv::ui::TextLook control{26, palette::text, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook controlDim{26, palette::textDim, "Roboto-Regular", FontStyleBold};
+// The label of a control on an accent background.
+inline constexpr zv::ui::TextLook onAccent{40, palette::textOnAccent, "Roboto-Regular",
+                                           FontStyleBold};
+// Figures: versions, progress.
+inline constexpr zv::ui::TextLook number{28, palette::text};
+inline constexpr zv::ui::TextLook numberLarge{32, palette::text};
+} // namespace type
+
+// Spacing.
+namespace space {
+inline constexpr float xs = 8;
+inline constexpr float s = 16;
+inline constexpr float m = 24;
+inline constexpr float l = 32;
+inline constexpr float xl = 40;
+// The margin between the screen's edges and its content.
+inline constexpr int side = 40;
+} // namespace space
+
+// Standard sizes of controls and bands.
+namespace size {
+// The smallest tappable control, each way (48 dp at the reference width).
+inline constexpr float minTarget = 126;
+inline constexpr float header = 230;
+inline constexpr float bottomBar = 170;
+inline constexpr float captionLine = 44;
+inline constexpr float gameCard = 280;
+inline constexpr float newsBox = 270;
+inline constexpr float tile = 190;
+inline constexpr float accentRule = 6;
+inline constexpr float stripe = 10;
+inline constexpr float marker = 8;
+inline constexpr float progressBar = 28;
+} // namespace size
+
+} // namespace zorvik::style

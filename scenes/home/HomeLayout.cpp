@@ -1,0 +1,192 @@
+#include "scenes/home/HomeLayout.h"
+
+#include "app/GameModeButton.h"
+#include "app/MainMenu.h"
+#include "engine/ui/AnimationFlags.h"
+#include "engine/ui/Binders.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "scenes/Style.h"
+
+#include <string>
+
+namespace zorvik {
+
+namespace {
+
+using namespace style;
+namespace ui = zv::ui;
+using zv::TextAnchor;
+
+// The app's name on the left, the version of the content on display on the right, an accent
+// rule along the bottom.
+void header(ui::Node home, MainMenu& menu) {
+    ui::Node header = home.panel("Header", {.color = palette::surface, .height = size::header});
+    ui::Node line = header.row(
+        "Line", {.padding = {space::side, space::side, 40, 40}, .align = TextAnchor::MiddleLeft});
+
+    ui::Node brand = line.column("Brand", {.spacing = space::xs, .stretch = false});
+    brand.text("Title", "ZORVIK", type::brand, {.wrap = false});
+    brand.text("Tagline", "STATS  \u00B7  LOADOUTS  \u00B7  CAMOS", type::note, {.wrap = false});
+    line.spacer("Gap", {.flexWidth = 1});
+
+    ui::Node version = line.column("Version", {.align = TextAnchor::UpperRight, .stretch = false});
+    version.text("StatsVersionCaption", "STATS VERSION", type::captionSmall,
+                 {.align = TextAnchor::LowerRight, .wrap = false});
+    menu.statsVersionText = &version.text("StatsVersionText", "\n", type::number,
+                                          {.align = TextAnchor::UpperRight, .wrap = false});
+
+    header.image("AccentRule",
+                 {.color = palette::accent, .place = ui::Place::bottom(size::accentRule)});
+}
+
+// One game button: a card whose look follows the animation flag "Open" (the selected game):
+// open, an accent card with dark text and the selection marker; closed, a raised card with dim
+// text.
+void gameButton(ui::Node row, MainMenu& menu, const std::string& name, const std::string& codGame,
+                const std::string& title, const std::string& subtitle) {
+    ui::Node card = row.button(name, {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
+    ui::Node face = card.column("Face", {.padding = {12, 12, 60, 24}, .spacing = space::s / 2});
+    zv::Label& big = face.text("Title", title, type::display,
+                               {.align = TextAnchor::MiddleCenter, .wrap = false, .height = 110});
+    zv::Label& small = face.text("Subtitle", subtitle, type::detail,
+                                 {.align = TextAnchor::MiddleCenter, .height = 50});
+    zv::Image& marker =
+        card.image("SelectedMarker", {.color = palette::textOnAccent,
+                                      .place = ui::Place::bottom(size::marker, 90, space::m)});
+
+    auto& flags = card.add<zv::AnimationFlags>();
+    flags.bind(GameModeButton::kOpenFlag,
+               ui::tint(card.get<zv::Image>(), palette::accent, palette::surfaceRaised));
+    flags.bind(GameModeButton::kOpenFlag, ui::tint(big, palette::textOnAccent, palette::textDim));
+    flags.bind(GameModeButton::kOpenFlag, ui::tint(small, palette::textOnAccent, palette::textDim));
+    flags.bind(GameModeButton::kOpenFlag, ui::shown(marker.gameObject()));
+
+    auto& button = card.add<GameModeButton>();
+    button.codGame = codGame;
+    button.animator = &flags;
+    ui::onTap(card, menu, &MainMenu::SetCODGame, codGame);
+
+    if (codGame == "MW") {
+        menu.MWButton = &button;
+    } else if (codGame == "CW") {
+        menu.CWButton = &button;
+    } else {
+        menu.WZButton = &button;
+    }
+}
+
+void selectGame(ui::Node body, MainMenu& menu) {
+    ui::Node section = body.column("SelectGame", {.spacing = space::s});
+    section.text("SelectGameCaption", "SELECT GAME", type::caption,
+                 {.align = TextAnchor::LowerLeft, .height = size::captionLine});
+    ui::Node games =
+        section.row("GameButtons", {.spacing = 30, .spread = true, .height = size::gameCard});
+    gameButton(games, menu, "MWButton", "MW", "MW", "MULTIPLAYER");
+    gameButton(games, menu, "CWButton", "CW", "COLD WAR", "MULTIPLAYER");
+    gameButton(games, menu, "WZButton", "WZ", "WARZONE", "BATTLE ROYALE");
+}
+
+// The latest app-update note; tapping it opens the news page.
+void newsBox(ui::Node body, MainMenu& menu) {
+    ui::Node box = body.button("NewsBox", {.color = palette::surface, .height = size::newsBox});
+    menu.newsBoxButton = &box.get<zv::Button>();
+    box.image("Stripe", {.color = palette::accent, .place = ui::Place::left(size::stripe)});
+
+    ui::Node content = box.column("Content", {.padding = {44, 44, 28, 30}, .spacing = space::m});
+    ui::Node top = content.row("TopLine", {.height = 40});
+    top.text("Caption", "LATEST UPDATE", type::captionAccent, {.wrap = false, .flexWidth = 1});
+    top.text("More", "READ MORE \u203A", type::controlDim,
+             {.align = TextAnchor::MiddleRight, .wrap = false});
+    menu.newsBox =
+        &content.text("NewsText", "Update notes appear here as soon as the content has loaded.",
+                      type::bodyFit, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
+}
+
+// A tile of the fixed quick-access rows.
+void tile(ui::Node row, const std::string& name, const std::string& title,
+          const std::string& text) {
+    ui::Node tile = row.column(name, {.color = palette::surfaceRaised,
+                                      .padding = {32, 32, 34, 20},
+                                      .spacing = space::s,
+                                      .width = 0,
+                                      .flexWidth = 1});
+    tile.text("Title", title, type::heading, {.wrap = false, .height = 48});
+    tile.text("Text", text, type::detail, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
+}
+
+// A quick-access row of two cells (loadouts, stat charts).
+zv::Template quickAccessRow() {
+    return [](zv::GameObject& parent) -> zv::GameObject& {
+        ui::Node row = ui::Node(parent).row(
+            "QuickAccessRow", {.spacing = space::m, .spread = true, .height = size::tile});
+        return row;
+    };
+}
+
+// A quick-access cell: what it opens, in two lines.
+zv::Template quickAccessCell(std::string name) {
+    return [name](zv::GameObject& parent) -> zv::GameObject& {
+        ui::Node cell = ui::Node(parent).button(
+            name, {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
+        ui::Node face = cell.column("Face", {.padding = {32, 32, 34, 20}, .spacing = space::s});
+        face.text("Title", "", type::heading, {.wrap = false, .height = 48});
+        face.text("Text", "", type::detail, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
+        return cell;
+    };
+}
+
+void quickAccess(ui::Node body, MainMenu& menu) {
+    ui::Node section = body.column("QuickAccess", {.spacing = space::s, .flexHeight = 1});
+    section.text("QuickAccessCaption", "QUICK ACCESS", type::caption,
+                 {.align = TextAnchor::LowerLeft, .height = size::captionLine});
+    // The rows scroll when there are more of them than fit above the bottom bar.
+    ui::Node rows = section.scroll("QuickAccessScroll", {.flexHeight = 1},
+                                   {.padding = {0, 0, 0, 24}, .spacing = space::m});
+    rows.named("QuickAccessContainer");
+    menu.quickAccessContainer = &rows.object();
+
+    ui::Node newsAndTips = rows.row(std::string(MainMenu::kNewsAndTipRow),
+                                    {.spacing = space::m, .spread = true, .height = size::tile});
+    tile(newsAndTips, "NewsTile", "NEWS", "Patch notes and what changed in the stats.");
+    tile(newsAndTips, "TipsTile", "TIPS", "Guides for every weapon class and map.");
+    ui::Node week = rows.row(std::string(MainMenu::kComingThisWeekRow),
+                             {.spacing = space::m, .spread = true, .height = size::tile});
+    tile(week, "ComingThisWeekTile", "COMING THIS WEEK",
+         "New camo challenges, events and balance changes.");
+
+    menu.quickAccessRowTemplate = quickAccessRow();
+    menu.loadoutQuickAccessCellTemplate = quickAccessCell("LoadoutQuickAccessCell");
+    menu.chartQuickAccessCellTemplate = quickAccessCell("ChartQuickAccessCell");
+    menu.camosQuickAccessTemplate = quickAccessCell("CamosQuickAccess");
+}
+
+} // namespace
+
+zv::GameObject& buildHome(zv::ui::Node canvas, const zv::ui::Place& place) {
+    ui::Node home = canvas.column("Home", {.place = place});
+    auto& menu = home.add<MainMenu>();
+    header(home, menu);
+    ui::Node body = home.column(
+        "Body",
+        {.padding = {space::side, space::side, 32, 30}, .spacing = space::l, .flexHeight = 1});
+    selectGame(body, menu);
+    newsBox(body, menu);
+    quickAccess(body, menu);
+
+    // Opened over the home screen from the news box.
+    ui::Node newsPage = home.panel("NewsPageView", {.place = ui::Place::fill()});
+    newsPage.show(false);
+    menu.newsPageView = &newsPage.object();
+
+    // The detail box of a quick-access camo card, hidden until a card asks for it.
+    ui::Node infoBox = home.panel(
+        "QuickAccessInfoBox", {.color = palette::surface, .place = ui::Place::centre({960, 640})});
+    menu.quickAccessInfo =
+        &infoBox.panel("QuickAccessInfo", {.place = ui::Place::fill({40, 40, 40, 40})}).object();
+    infoBox.show(false);
+    menu.quickAccessInfoBox = &infoBox.object();
+    return home;
+}
+
+} // namespace zorvik

@@ -1,0 +1,103 @@
+// Every layout wires what its components read, and every button of a screen reaches its action
+// through a real tap (hit-testing, not a call).
+
+#include "app/AppController.h"
+#include "app/MainMenu.h"
+#include "app/ZorvikController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "tests/app/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zorvik::test {
+namespace {
+
+TEST(HomeLayout, WiresEveryFieldAndTemplateOfTheHomeScreen) {
+    AppHarness app;
+    ASSERT_TRUE(app.start());
+    MainMenu* menu = MainMenu::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->MWButton && menu->CWButton && menu->WZButton);
+    for (const GameModeButton* b :
+         {menu->MWButton.get(), menu->CWButton.get(), menu->WZButton.get()}) {
+        EXPECT_TRUE(b->animator) << b->codGame;
+    }
+    EXPECT_EQ(menu->MWButton->codGame, "MW");
+    EXPECT_EQ(menu->CWButton->codGame, "CW");
+    EXPECT_EQ(menu->WZButton->codGame, "WZ");
+    EXPECT_TRUE(menu->newsBox);
+    EXPECT_TRUE(menu->newsBoxButton);
+    EXPECT_TRUE(menu->newsPageView);
+    EXPECT_TRUE(menu->statsVersionText);
+    EXPECT_TRUE(menu->quickAccessInfoBox);
+    EXPECT_TRUE(menu->quickAccessInfo);
+    EXPECT_TRUE(menu->quickAccessContainer);
+    EXPECT_TRUE(menu->camosQuickAccessTemplate);
+    EXPECT_TRUE(menu->quickAccessRowTemplate);
+    EXPECT_TRUE(menu->loadoutQuickAccessCellTemplate);
+    EXPECT_TRUE(menu->chartQuickAccessCellTemplate);
+
+    // The fixed rows come first in the container, and the templates build below it.
+    ASSERT_GE(menu->quickAccessContainer->childCount(), 2u);
+    EXPECT_EQ(menu->quickAccessContainer->child(0)->name(), MainMenu::kNewsAndTipRow);
+    EXPECT_EQ(menu->quickAccessContainer->child(1)->name(), MainMenu::kComingThisWeekRow);
+    zv::GameObject& row = menu->quickAccessRowTemplate.instantiate(*menu->quickAccessContainer);
+    menu->loadoutQuickAccessCellTemplate.instantiate(row);
+    EXPECT_EQ(row.childCount(), 1u);
+}
+
+TEST(HomeLayout, EveryButtonReachesItsAction) {
+    AppHarness app;
+    ASSERT_TRUE(app.start());
+    // The game buttons select their game.
+    for (const auto& [text, code] :
+         {std::pair{"COLD WAR", "CW"}, std::pair{"WARZONE", "WZ"}, std::pair{"MW", "MW"}}) {
+        app.run(std::string("tap \"") + text + "\"");
+        EXPECT_EQ(AppController::Instance()->codGame, code);
+    }
+    // The news box runs the action the home screen gives it once a note is on display.
+    int newsTaps = 0;
+    MainMenu::Instance()->newsBoxButton->onClick.addListener([&] { ++newsTaps; });
+    app.run("tap-path Canvas/Home/Body/NewsBox");
+    EXPECT_EQ(newsTaps, 1);
+    // The bottom bar asks the navigator for its section.
+    for (const char* section : {"WEAPONS", "COMPARE", "CHARTS", "CAMOS", "GUIDES"}) {
+        app.clearLog();
+        app.run(std::string("tap ") + section);
+        EXPECT_TRUE(app.logged(std::string("no screen for navigation Main / ") + section))
+            << section;
+    }
+}
+
+TEST(LoadingScreenLayout, WiresTheOverlayAndItsProgress) {
+    AppHarness app;
+    ASSERT_TRUE(app.start());
+    ZorvikController* zorvik = ZorvikController::Instance();
+    ASSERT_TRUE(zorvik->loadingScreen && zorvik->loadingScreenProgressBar &&
+                zorvik->loadingScreenProgressText);
+    zorvik->showLoadingScreen();
+    app.run("expect-text \"Download Progress: 0%\"");
+    zorvik->setLoadingProgress(0.5f);
+    EXPECT_FLOAT_EQ(zorvik->loadingScreenProgressBar->fillAmount(), 0.5f);
+    zorvik->hideLoadingScreen();
+    app.run("expect-no-text \"Download Progress\"");
+}
+
+TEST(ClassicHomeLayout, OpensTheNewHomeScreen) {
+    AppHarness app;
+    ASSERT_TRUE(app.start());
+    ZorvikController::Instance()->LoadV1Scene();
+    app.run("settle");
+    app.run("expect-text \"ZORVIK CLASSIC\"");
+    app.run("tap \"OPEN NEW HOME\"");
+    app.run("settle");
+    app.run("expect-text \"SELECT GAME\"");
+    EXPECT_NE(MainMenu::Instance(), nullptr);
+}
+
+} // namespace
+} // namespace zorvik::test
