@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/Weapon.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <string_view>
+
+namespace zorvik {
+
+class WeaponStatCardHeader;
+class WeaponStatsContainer;
+
+// The screen of one weapon: header, attachment slots, the filter row of stat groups and three
+// panes, of which one shows at a time: the stats pane (stat lines and damage tables), the
+// attachments pane and the loadouts pane. The weapon and the working loadout are
+// WeaponStatController's currentWeapon and currentLoadout.
+class WeaponStatCard : public zv::Component {
+public:
+    zv::Ref<WeaponStatCardHeader> weaponStatCardHeader;
+    zv::Ref<WeaponStatsContainer> weaponStatsContainer;
+    zv::ObjectRef weaponStatSpeeds;
+    zv::ObjectRef weaponStatAttachmentsGroup;
+    zv::ObjectRef statsScrollView;
+    zv::ObjectRef attachmentsScrollView;
+    zv::ObjectRef loadoutView;
+    // Holds one FilterButton per stat group.
+    zv::ObjectRef filterBox;
+
+    // Opens the card for a weapon of the selected game with a new empty loadout.
+    void Initialize(std::string_view weaponName);
+    // Opens the card again for the controller's current weapon (the loadout starts empty).
+    void Initialize();
+    void Initialize(const Weapon& weapon);
+    // Shows the weapon's saved loadouts (the comparison's way in).
+    void InitializeLoadouts(std::string_view weaponName);
+    void ShowStatsContainer();
+    void SetupFilter();
+};
+
+} // namespace zorvik
