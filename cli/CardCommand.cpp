@@ -3,6 +3,7 @@
 #include "content/DataAccess.h"
 #include "content/Loadout.h"
 #include "content/StatContext.h"
+#include "engine/platform/Log.h"
 #include "stats/StatCard.h"
 #include "stats/StatTool.h"
 #include "stats/ZVFormat.h"
@@ -214,6 +215,12 @@ int runCardCommand(const std::vector<std::string>& args) {
         StatCard::Build(*weapon, context, StatCardSelection::Everything());
     if (!card) {
         return fail(kContentError, card.error());
+    }
+    // A band whose numbers cannot be read is left out of the tables, as on the card.
+    if (!card.value().tables.empty()) {
+        for (const std::string& reason : card.value().tables.front().skipped) {
+            std::cerr << "zorvik card: band left out: " << zv::Log::printable(reason) << "\n";
+        }
     }
     if (options.hasSwitch("--json")) {
         printJson(*weapon, card.value());

@@ -19,6 +19,8 @@ inline constexpr zv::Color text = zv::Color::rgba8(242, 244, 247);
 inline constexpr zv::Color textDim = zv::Color::rgba8(138, 148, 166);
 inline constexpr zv::Color textOnAccent = zv::Color::rgba8(20, 22, 28);
 inline constexpr zv::Color overlay = zv::Color::rgba8(8, 10, 14, 235);
+// The light band behind the stat card's filter toggles.
+inline constexpr zv::Color paper = zv::Color::rgba8(214, 206, 190);
 } // namespace palette
 
 // The type scale.
@@ -32,6 +34,9 @@ inline constexpr zv::ui::TextLook display{64, palette::textDim, "Roboto-Regular"
                                           32};
 // A screen's one big title.
 inline constexpr zv::ui::TextLook hero{72, palette::accent, "Roboto-Regular", FontStyleBold};
+// The title in a screen's top bar.
+inline constexpr zv::ui::TextLook screenTitle{44, palette::text, "Roboto-Regular", FontStyleBold,
+                                              32};
 // The heading of an overlay or a screen.
 inline constexpr zv::ui::TextLook title{48, palette::accent, "Roboto-Regular", FontStyleBold};
 // The heading of a card or tile.
@@ -62,11 +67,11 @@ inline constexpr zv::ui::TextLook numberLarge{32, palette::text};
 
 // Spacing.
 namespace space {
-inline constexpr float xs = 8;
-inline constexpr float s = 16;
-inline constexpr float m = 24;
-inline constexpr float l = 32;
-inline constexpr float xl = 40;
+inline constexpr int xs = 8;
+inline constexpr int s = 16;
+inline constexpr int m = 24;
+inline constexpr int l = 32;
+inline constexpr int xl = 40;
 // The margin between the screen's edges and its content.
 inline constexpr int side = 40;
 } // namespace space
@@ -76,6 +81,8 @@ namespace size {
 // The smallest tappable control, each way (48 dp at the reference width).
 inline constexpr float minTarget = 126;
 inline constexpr float header = 230;
+inline constexpr float topBar = 150;
+inline constexpr float backButton = 200;
 inline constexpr float bottomBar = 170;
 inline constexpr float captionLine = 44;
 inline constexpr float gameCard = 280;
@@ -85,6 +92,21 @@ inline constexpr float accentRule = 6;
 inline constexpr float stripe = 10;
 inline constexpr float marker = 8;
 inline constexpr float progressBar = 28;
+// A weapon cell of the weapon lists (width and height give its aspect ratio).
+inline constexpr zv::Vec2 weaponCell{480, 330};
+// A control in a top bar beside the title.
+inline constexpr float barButton = 240;
+// The stat card.
+inline constexpr float cardHeader = 270;
+inline constexpr zv::Vec2 cardPicture{380, 220};
+inline constexpr zv::Vec2 slotBox{241, 126};
+inline constexpr zv::Vec2 filterButton{328, 126};
+inline constexpr float statLine = 96;
+inline constexpr float changeColumn = 190;
+// The damage tables.
+inline constexpr float tableTitle = 200;
+inline constexpr float tableCell = 150;
+inline constexpr float tableRow = 72;
 } // namespace size
 
 } // namespace zorvik::style

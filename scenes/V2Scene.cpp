@@ -8,7 +8,11 @@
 #include "scenes/Style.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
+#include "scenes/frame/PlaceholderLayout.h"
 #include "scenes/home/HomeLayout.h"
+#include "scenes/weapons/WeaponListLayout.h"
+#include "scenes/weapons/WeaponStatCardLayout.h"
+#include "screens/weapons/WeaponStatsList.h"
 
 namespace zorvik {
 
@@ -23,10 +27,30 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     auto& navigator = canvas.add<zv::Navigator>();
     canvas.image("Background", {.color = palette::background});
 
-    // The screens fill the canvas above the bottom bar.
-    const ui::Place screenArea = ui::Place::fill({0, 0, 0, static_cast<int>(size::bottomBar)});
-    navigator.addScreen("Main", "Home", buildHome(canvas, screenArea));
+    // The top-level screens fill the canvas above the bottom bar; the screens opened from them
+    // cover it.
+    const ui::Place aboveBar = ui::Place::fill({0, 0, 0, static_cast<int>(size::bottomBar)});
+    navigator.addScreen("Main", "Home", buildHome(canvas, aboveBar));
+
+    // Built before the list that opens it, placed over the bar below.
+    WeaponStatCardScreen card = buildWeaponStatCard(canvas, navigator);
+    zv::GameObject& weapons = buildWeaponList(canvas, aboveBar, navigator, card.card, card.screen);
+    zv::Ref<WeaponStatsList> list(weapons.getComponent<WeaponStatsList>());
+    navigator.addScreen("Main", "WEAPONS", weapons,
+                        [list] { list->Initialize(AppController::SelectedGame()); });
+    navigator.addScreen("Main", "COMPARE",
+                        buildPlaceholder(canvas, aboveBar, "Compare", "COMPARE", navigator));
+    navigator.addScreen("Main", "CHARTS",
+                        buildPlaceholder(canvas, aboveBar, "Charts", "STAT CHARTS", navigator));
+    navigator.addScreen("Main", "CAMOS",
+                        buildPlaceholder(canvas, aboveBar, "Camos", "CAMOS", navigator));
+    navigator.addScreen("Main", "GUIDES",
+                        buildPlaceholder(canvas, aboveBar, "Guides", "GUIDES", navigator));
+
     buildBottomBar(canvas);
+    card.screen.setSiblingIndex(canvas.object().childCount());
+    navigator.addScreen("Weapons", "Card", card.screen);
+    navigator.showFirst("Main", "Home");
 
     buildLoadingScreen(canvas, *controllers.zorvik);
 }

@@ -48,6 +48,25 @@ std::vector<StatCardLine> StatCard::OrdinaryLines(const Weapon& weapon, const St
     return lines;
 }
 
+std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
+                                                      const StatContext& context,
+                                                      std::vector<std::string>* skipped) {
+    std::vector<const DamageStat*> usable;
+    for (const DamageStat* column : DamageQueries::Columns(weapon, context.gameModeCode)) {
+        StatResult<std::string> range = DamageQueries::GetRangeText(*column, context);
+        StatResult<std::string> damage =
+            range ? DamageQueries::GetCellText(*column, "DAMAGE", "HEAD", context) : range;
+        if (!damage) {
+            if (skipped != nullptr) {
+                skipped->push_back(damage.error());
+            }
+            continue;
+        }
+        usable.push_back(column);
+    }
+    return usable;
+}
+
 StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
                                              const StatContext& context,
                                              const std::vector<std::string>& bodyOptions) {
@@ -58,7 +77,7 @@ StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
             table.title = std::string(entry.second);
         }
     }
-    std::vector<const DamageStat*> columns = DamageQueries::Columns(weapon, context.gameModeCode);
+    std::vector<const DamageStat*> columns = TableColumns(weapon, context, &table.skipped);
     for (const DamageStat* column : columns) {
         StatResult<std::string> header = DamageQueries::GetRangeText(*column, context);
         if (!header) {

@@ -40,6 +40,8 @@ struct DamageTable {
     std::string title;
     std::vector<std::string> headers;
     std::vector<DamageTableRow> rows;
+    // Why a band of the mode is not in the table (its range or damage texts are no numbers).
+    std::vector<std::string> skipped;
 };
 
 // The whole stack of a weapon's stat card, in screen order: the ordinary stat lines, the
@@ -63,7 +65,13 @@ public:
     // The ordinary stat lines only (step one of the stack).
     static std::vector<StatCardLine> OrdinaryLines(const Weapon& weapon, const StatContext& context,
                                                    const StatCardSelection& selection);
-    // One damage table.
+    // The damage-table columns of `weapon` in the context's mode that can be shown: the mode's
+    // profiles in list order, less those whose range or damage texts are no numbers (their
+    // messages go to `skipped`).
+    static std::vector<const DamageStat*> TableColumns(const Weapon& weapon,
+                                                       const StatContext& context,
+                                                       std::vector<std::string>* skipped = nullptr);
+    // One damage table; a band that cannot be computed is left out and named in `skipped`.
     static StatResult<DamageTable> BuildTable(const Weapon& weapon, std::string_view key,
                                               const StatContext& context,
                                               const std::vector<std::string>& bodyOptions);

@@ -64,4 +64,18 @@ unsigned char Color::a8() const {
     return toByte(a);
 }
 
+float Color::relativeLuminance() const {
+    auto linear = [](float c) {
+        c = std::clamp(c, 0.0f, 1.0f);
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float Color::contrastRatio(const Color& a, const Color& b) {
+    const float la = a.relativeLuminance();
+    const float lb = b.relativeLuminance();
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 } // namespace zv

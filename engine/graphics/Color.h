@@ -34,6 +34,11 @@ struct Color {
     unsigned char g8() const;
     unsigned char b8() const;
     unsigned char a8() const;
+
+    // Relative luminance of the colour's RGB by WCAG 2.1 (0 black .. 1 white).
+    float relativeLuminance() const;
+    // WCAG 2.1 contrast ratio of two colours (1 .. 21); alpha is ignored.
+    static float contrastRatio(const Color& a, const Color& b);
 };
 
 } // namespace zv

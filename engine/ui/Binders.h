@@ -22,16 +22,16 @@
 namespace zv::ui {
 
 // Calls `owner.method(args...)` on every tap of `button` while `owner` lives.
-template <class Owner, class... Params, class... Args>
-void onTap(Button& button, Owner& owner, void (Owner::*method)(Params...), Args&&... args) {
+template <class Owner, class R, class... Params, class... Args>
+void onTap(Button& button, Owner& owner, R (Owner::*method)(Params...), Args&&... args) {
     Ref<Owner> ref(&owner);
     button.onClick.addListener(
-        ref, [ref, method, bound = std::make_tuple(std::forward<Args>(args)...)] {
-            std::apply([&](const auto&... a) { ((*ref).*method)(a...); }, bound);
+        ref, [ref, method, bound = std::make_tuple(std::forward<Args>(args)...)]() mutable {
+            std::apply([&](auto&... a) { ((*ref).*method)(a...); }, bound);
         });
 }
-template <class Owner, class... Params, class... Args>
-void onTap(const Node& button, Owner& owner, void (Owner::*method)(Params...), Args&&... args) {
+template <class Owner, class R, class... Params, class... Args>
+void onTap(const Node& button, Owner& owner, R (Owner::*method)(Params...), Args&&... args) {
     onTap(button.get<Button>(), owner, method, std::forward<Args>(args)...);
 }
 

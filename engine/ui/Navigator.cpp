@@ -32,6 +32,16 @@ bool Navigator::show(std::string_view category, std::string_view name) {
     return showKey({std::string(category), std::string(name)}, true);
 }
 
+bool Navigator::show(const GameObject& screen) {
+    for (const auto& [key, entry] : m_screens) {
+        if (entry.screen.get() == &screen) {
+            return showKey(key, true);
+        }
+    }
+    Log::warning("no navigation entry for the screen " + screen.path());
+    return false;
+}
+
 bool Navigator::showFirst(std::string_view category, std::string_view name) {
     Key key{std::string(category), std::string(name)};
     if (m_screens.find(key) == m_screens.end()) {
@@ -48,7 +58,7 @@ bool Navigator::showFirst(std::string_view category, std::string_view name) {
     return showKey(key, false);
 }
 
-bool Navigator::showKey(const Key& key, bool remember) {
+bool Navigator::showKey(const Key& key, bool remember, bool enter) {
     auto it = m_screens.find(key);
     if (it == m_screens.end() || !it->second.screen) {
         Log::warning("no screen for navigation " + key.first + " / " + key.second);
@@ -67,7 +77,7 @@ bool Navigator::showKey(const Key& key, bool remember) {
     next->setActive(true);
     // The entry operation may navigate again; run a copy.
     auto onShow = it->second.onShow;
-    if (onShow) {
+    if (enter && onShow) {
         onShow();
     }
     return true;
@@ -79,7 +89,7 @@ bool Navigator::back() {
         m_history.pop_back();
         auto it = m_screens.find(key);
         if (it != m_screens.end() && it->second.screen) {
-            return showKey(key, false);
+            return showKey(key, false, false);
         }
     }
     return false;

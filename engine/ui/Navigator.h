@@ -15,7 +15,7 @@ namespace zv {
 // Moves between the screens of an interface. Each screen is registered under a category and a
 // name (the pair a navigation button carries) with its entry operation; showing one hides the
 // current screen, shows the new one and then calls its entry operation. Back returns to the
-// screen shown before (calling its entry operation again).
+// screen shown before as the player left it (its entry operation does not run again).
 //
 //   auto& nav = canvas.addComponent<zv::Navigator>();
 //   nav.addScreen("Main", "Home", home, [&] { homeView.Initialize(); });
@@ -27,6 +27,8 @@ public:
                    std::function<void()> onShow = {});
     // Shows a registered screen; false (and logged) when the pair is unknown.
     bool show(std::string_view category, std::string_view name);
+    // Shows the registered screen `screen` (by its object); false when it is not registered.
+    bool show(const GameObject& screen);
     // Shows a screen and hides every other registered screen, forgetting the history.
     bool showFirst(std::string_view category, std::string_view name);
     // Returns to the previous screen; false when there is none.
@@ -46,7 +48,7 @@ private:
         std::function<void()> onShow;
     };
     using Key = std::pair<std::string, std::string>;
-    bool showKey(const Key& key, bool remember);
+    bool showKey(const Key& key, bool remember, bool enter = true);
 
     std::map<Key, Entry, std::less<>> m_screens;
     Key m_current;

@@ -146,6 +146,25 @@ Node Node::child(std::string name, const Box& box) const {
     return Node(object);
 }
 
+Node& Node::sized(const Box& box) {
+    if (hasSize(box.width, box.height, box.minWidth, box.minHeight, box.flexWidth,
+                box.flexHeight)) {
+        size(*m_object, box.width, box.height, box.minWidth, box.minHeight, box.flexWidth,
+             box.flexHeight, box.place);
+    }
+    return *this;
+}
+
+Node& Node::asColumn(const Box& box) {
+    line<VerticalLayoutGroup>(*m_object, box, true);
+    return sized(box);
+}
+
+Node& Node::asRow(const Box& box) {
+    line<HorizontalLayoutGroup>(*m_object, box, false);
+    return sized(box);
+}
+
 Node Node::column(std::string name, const Box& box) const {
     Node node = child(std::move(name), box);
     line<VerticalLayoutGroup>(node, box, true);

@@ -157,6 +157,13 @@ public:
         return *this;
     }
 
+    // What this node itself asks of the layout group it is in (a template's root): the sizes of
+    // `box`.
+    Node& sized(const Box& box);
+    // Makes this node itself a column or a row (a template's root), sized by `box` too.
+    Node& asColumn(const Box& box);
+    Node& asRow(const Box& box);
+
     // Children arranged top to bottom, left to right, or in cells.
     Node column(std::string name, const Box& box = {}) const;
     Node row(std::string name, const Box& box = {}) const;

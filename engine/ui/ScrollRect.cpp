@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectMask.h"
 
 #include <algorithm>
@@ -138,10 +139,36 @@ void ScrollRect::onInitializePotentialDrag(PointerEvent&) {
     m_velocity = {};
 }
 
+float ScrollRect::layoutPreferredHeight() const {
+    const GameObject* c = content.get();
+    return c != nullptr && horizontal && !vertical ? LayoutUtility::preferredSize(*c, 1) : -1.0f;
+}
+
+ScrollRect* ScrollRect::enclosingScroll() const {
+    GameObject* parent = gameObject().parent();
+    return parent != nullptr ? parent->getComponentInParent<ScrollRect>() : nullptr;
+}
+
+bool ScrollRect::crossesAxis(Vec2 movement) const {
+    const bool mostlyVertical = std::fabs(movement.y) > std::fabs(movement.x);
+    return (horizontal && !vertical && mostlyVertical) ||
+           (vertical && !horizontal && !mostlyVertical && movement.x != 0.0f);
+}
+
 void ScrollRect::onBeginDrag(PointerEvent& event) {
     GameObject* c = content.get();
     if (c == nullptr) {
         return;
+    }
+    // A drag across the one axis this view moves along belongs to the view it sits in (a
+    // sideways table inside a page that scrolls down).
+    m_forward.reset();
+    if (crossesAxis(event.position - event.pressPosition)) {
+        if (ScrollRect* outer = enclosingScroll()) {
+            m_forward = Ref<ScrollRect>(outer);
+            outer->onBeginDrag(event);
+            return;
+        }
     }
     updateBounds();
     // From where the press began, so that the content keeps up with the whole drag.
@@ -151,6 +178,10 @@ void ScrollRect::onBeginDrag(PointerEvent& event) {
 }
 
 void ScrollRect::onDrag(PointerEvent& event) {
+    if (ScrollRect* outer = m_forward.get()) {
+        outer->onDrag(event);
+        return;
+    }
     GameObject* c = content.get();
     if (!m_dragging || c == nullptr) {
         return;
@@ -171,7 +202,12 @@ void ScrollRect::onDrag(PointerEvent& event) {
     setContentAnchoredPosition(position);
 }
 
-void ScrollRect::onEndDrag(PointerEvent&) {
+void ScrollRect::onEndDrag(PointerEvent& event) {
+    if (ScrollRect* outer = m_forward.get()) {
+        m_forward.reset();
+        outer->onEndDrag(event);
+        return;
+    }
     m_dragging = false;
 }
 
@@ -179,6 +215,12 @@ void ScrollRect::onScroll(PointerEvent& event) {
     GameObject* c = content.get();
     if (c == nullptr) {
         return;
+    }
+    if (crossesAxis(event.scrollDelta)) {
+        if (ScrollRect* outer = enclosingScroll()) {
+            outer->onScroll(event);
+            return;
+        }
     }
     updateBounds();
     Vec2 delta = event.scrollDelta;

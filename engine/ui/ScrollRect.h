@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/UiEvent.h"
 
 namespace zv {
@@ -19,7 +20,8 @@ class ScrollRect : public Component,
                    public BeginDragHandler,
                    public DragHandler,
                    public EndDragHandler,
-                   public ScrollHandler {
+                   public ScrollHandler,
+                   public LayoutInput {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -66,7 +68,16 @@ protected:
     virtual void setContentAnchoredPosition(Vec2 position);
     GameObject& viewObject() const;
 
+    // A view that scrolls sideways only is as tall as its content (a table as its rows).
+    float layoutPreferredHeight() const override;
+
 private:
+    // The scroll view around this one, or nullptr.
+    ScrollRect* enclosingScroll() const;
+    // `movement` runs across the one axis this view moves along.
+    bool crossesAxis(Vec2 movement) const;
+    // The enclosing view that takes the drag in progress.
+    Ref<ScrollRect> m_forward;
     void updateBounds();
     Vec2 calculateOffset(Vec2 delta) const;
     void setNormalizedAxis(float value, int axis);

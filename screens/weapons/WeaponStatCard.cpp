@@ -1,12 +1,93 @@
 #include "screens/weapons/WeaponStatCard.h"
 
+#include "app/WeaponStatController.h"
+#include "content/DataAccess.h"
+#include "content/DataController.h"
+#include "content/Loadout.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Binders.h"
+#include "engine/ui/Button.h"
+#include "screens/weapons/WeaponStatCardHeader.h"
+#include "screens/weapons/WeaponStatsContainer.h"
+#include "widgets/FilterButton.h"
+
+#include <algorithm>
+
 namespace zorvik {
 
-void WeaponStatCard::Initialize(std::string_view) {}
-void WeaponStatCard::Initialize() {}
-void WeaponStatCard::Initialize(const Weapon&) {}
-void WeaponStatCard::InitializeLoadouts(std::string_view) {}
-void WeaponStatCard::ShowStatsContainer() {}
-void WeaponStatCard::SetupFilter() {}
+namespace {
+
+void show(const zv::ObjectRef& pane, bool visible) {
+    if (zv::GameObject* o = pane.get()) {
+        o->setActive(visible);
+    }
+}
+
+} // namespace
+
+void WeaponStatCard::Initialize(std::string_view weaponName) {
+    ShowStatsContainer();
+    WeaponStatController* stats = WeaponStatController::Instance();
+    const Weapon* weapon = DataAccess::GetWeaponByName(weaponName);
+    if (stats == nullptr || weapon == nullptr) {
+        // Only names from the content reach here; one the content lost since is logged.
+        zv::ZVDebug::Log("WeaponStatCard: no weapon named " + std::string(weaponName));
+        return;
+    }
+    stats->currentWeapon = DataController::Share(*weapon);
+    stats->currentLoadout = std::make_shared<Loadout>();
+    stats->currentLoadout->WeaponTag = weapon->WeaponTag;
+    Initialize(*weapon);
+}
+
+void WeaponStatCard::Initialize() {
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats != nullptr && stats->currentWeapon) {
+        // A copy: Initialize(name) replaces the controller's weapon.
+        const std::string name(stats->currentWeapon->WeaponName);
+        Initialize(name);
+    }
+}
+
+void WeaponStatCard::Initialize(const Weapon& weapon) {
+    if (weaponStatCardHeader) {
+        weaponStatCardHeader->Initialize(weapon);
+    }
+    if (weaponStatsContainer) {
+        weaponStatsContainer->Initialize(weapon);
+    }
+    SetupFilter();
+}
+
+void WeaponStatCard::InitializeLoadouts(std::string_view) {
+    show(loadoutView, true);
+}
+
+void WeaponStatCard::ShowStatsContainer() {
+    show(statsScrollView, true);
+    show(attachmentsScrollView, false);
+    show(loadoutView, false);
+}
+
+void WeaponStatCard::SetupFilter() {
+    zv::GameObject* box = filterBox.get();
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    if (box == nullptr || stats == nullptr || !weaponStatsContainer) {
+        return;
+    }
+    for (zv::GameObject* child : box->children()) {
+        auto* filter = child->getComponent<FilterButton>();
+        auto* button = child->getComponent<zv::Button>();
+        if (filter == nullptr || button == nullptr) {
+            continue;
+        }
+        button->onClick.removeAllListeners();
+        zv::ui::onTap(*button, *filter, &FilterButton::toggleSelected,
+                      std::ref(*weaponStatsContainer));
+        const auto& groups = stats->statOptionStats;
+        filter->Select(std::find(groups.begin(), groups.end(), filter->statType) != groups.end());
+    }
+}
 
 } // namespace zorvik

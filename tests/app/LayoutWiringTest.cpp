@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Navigator.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +65,16 @@ TEST(HomeLayout, EveryButtonReachesItsAction) {
     MainMenu::Instance()->newsBoxButton->onClick.addListener([&] { ++newsTaps; });
     app.run("tap-path Canvas/Home/Body/NewsBox");
     EXPECT_EQ(newsTaps, 1);
-    // The bottom bar asks the navigator for its section.
+    // The bottom bar opens its sections; BACK returns to the one before.
+    zv::Navigator* navigator = zv::Navigator::current();
+    ASSERT_NE(navigator, nullptr);
     for (const char* section : {"WEAPONS", "COMPARE", "CHARTS", "CAMOS", "GUIDES"}) {
-        app.clearLog();
         app.run(std::string("tap ") + section);
-        EXPECT_TRUE(app.logged(std::string("no screen for navigation Main / ") + section))
-            << section;
+        EXPECT_EQ(navigator->currentName(), section);
+        app.run("expect-text BACK");
     }
+    app.run("tap BACK");
+    EXPECT_EQ(navigator->currentName(), "CAMOS");
 }
 
 TEST(LoadingScreenLayout, WiresTheOverlayAndItsProgress) {

@@ -365,7 +365,11 @@ TEST(Navigation, ButtonsByCategoryAndNameShowScreensAndBackReturns) {
 
     EXPECT_TRUE(nav.back());
     EXPECT_EQ(nav.currentScreen(), &home);
+    EXPECT_EQ(entered.size(), 2u) << "back shows the screen as it was left";
     EXPECT_FALSE(nav.back());
+    EXPECT_TRUE(nav.show(weapons));
+    EXPECT_EQ(entered.back(), "weapons");
+    EXPECT_TRUE(nav.back());
     EXPECT_FALSE(nav.show("COLD WAR", "Nope"));
 
     // Switched off, the navigation button leaves the screen as it is.

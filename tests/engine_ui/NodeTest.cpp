@@ -1,9 +1,9 @@
 // The layout builder: what its options mean once laid out, and binders that die with their
 // owner.
 
+#include "engine/ui/Node.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Node.h"
 #include "tests/engine_ui/UiTestHost.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,7 @@ TEST(Node, ColumnsStackTheirChildrenAndExactSizesTakeNoExtraRoom) {
     ui::Node a = band.panel("A", {.width = 0, .flexWidth = 1});
     ui::Node b = band.panel("B", {.width = 0, .flexWidth = 1});
     ui::Node rest = screen.panel("Rest", {.flexHeight = 1});
-    ui::Node overlay =
-        canvas.panel("Overlay", {.place = ui::Place::centre({200, 100}, {0, 50})});
+    ui::Node overlay = canvas.panel("Overlay", {.place = ui::Place::centre({200, 100}, {0, 50})});
     LayoutRebuilder::forceRebuildLayoutImmediate(*h.canvas);
 
     const Rect bandRect = rectOnCanvas(band);
@@ -47,8 +46,8 @@ TEST(Node, ColumnsStackTheirChildrenAndExactSizesTakeNoExtraRoom) {
 TEST(Node, TapBindersCallTheirOwnerAndDropThemselvesWhenItIsGone) {
     UiTestHost h;
     ui::Node canvas(*h.canvas);
-    ui::Node button = canvas.button("Go", {.color = Color::white(),
-                                           .place = ui::Place::centre({300, 200})});
+    ui::Node button =
+        canvas.button("Go", {.color = Color::white(), .place = ui::Place::centre({300, 200})});
     GameObject& ownerObject = canvas.panel("Owner").object();
     auto& owner = ownerObject.addComponent<Counter>();
     ui::onTap(button, owner, &Counter::tap, std::string("go"));

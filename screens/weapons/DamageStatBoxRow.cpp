@@ -1,0 +1,37 @@
+#include "screens/weapons/DamageStatBoxRow.h"
+
+#include "content/Definitions.h"
+#include "content/StatContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "screens/weapons/DamageStatBoxValue.h"
+#include "stats/StatCard.h"
+
+namespace zorvik {
+
+void DamageStatBoxRow::Initialize(const Weapon& weapon, std::string_view damageStatType,
+                                  std::string_view bodyOption) {
+    destroyAll();
+    if (statNameText) {
+        statNameText->setText(
+            std::string(Definitions::BodyOptionDefinitions.get(bodyOption).value_or("")));
+    }
+    if (!valueTemplate) {
+        return;
+    }
+    for (const DamageStat* column : StatCard::TableColumns(weapon, StatContext::Current())) {
+        if (auto* cell = valueTemplate.instantiate<DamageStatBoxValue>(gameObject())) {
+            cell->Initialize(*column, damageStatType, bodyOption);
+        }
+    }
+}
+
+void DamageStatBoxRow::destroyAll() {
+    for (zv::GameObject* child : gameObject().children()) {
+        if (child->name() != kFixedChild) {
+            zv::destroy(child);
+        }
+    }
+}
+
+} // namespace zorvik

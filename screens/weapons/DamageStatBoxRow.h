@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/Weapon.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+
+#include <string_view>
+
+namespace zv {
+class Label;
+}
+
+namespace zorvik {
+
+// One body-option row of a damage table: the option's name and one cell per band. Its child
+// named "Title" stays.
+class DamageStatBoxRow : public zv::Component {
+public:
+    static constexpr const char* kFixedChild = "Title";
+
+    zv::Ref<zv::Label> statNameText;
+    // One cell (DamageStatBoxValue).
+    zv::Template valueTemplate;
+
+    void Initialize(const Weapon& weapon, std::string_view damageStatType,
+                    std::string_view bodyOption);
+    void destroyAll();
+};
+
+} // namespace zorvik

@@ -1,0 +1,167 @@
+#include "screens/weapons/WeaponStatsList.h"
+
+#include "app/AppController.h"
+#include "app/WeaponStatController.h"
+#include "content/DataAccess.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "screens/weapons/WeaponStatsListClassGroup.h"
+
+#include <ctime>
+
+namespace zorvik {
+
+namespace {
+
+void show(const zv::ObjectRef& box, bool visible) {
+    if (zv::GameObject* o = box.get()) {
+        o->setActive(visible);
+    }
+}
+
+// Colours a pair: `first` is the current mode's button when `firstIsCurrent`.
+void colourPair(const zv::Ref<zv::Button>& first, const zv::Ref<zv::Button>& second,
+                bool firstIsCurrent) {
+    const zv::Color current = WeaponStatsList::kCurrentModeColor;
+    const zv::Color other = WeaponStatsList::kOtherModeColor;
+    if (zv::Button* b = first.get()) {
+        WeaponStatsList::SetButtonColors(*b, firstIsCurrent ? current : other);
+    }
+    if (zv::Button* b = second.get()) {
+        WeaponStatsList::SetButtonColors(*b, firstIsCurrent ? other : current);
+    }
+}
+
+} // namespace
+
+std::string WeaponStatsList::EditionText() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32] = {};
+    std::strftime(date, sizeof date, "%b %d", &local);
+    return std::string(date) + "\nEDITION";
+}
+
+void WeaponStatsList::Initialize(const std::string&) {
+    SetGameMode();
+    if (dateLabel) {
+        dateLabel->setText(EditionText());
+    }
+    Initialize();
+}
+
+void WeaponStatsList::Initialize() {
+    build(false);
+}
+
+void WeaponStatsList::InitializeCompareWeapons() {
+    build(true);
+}
+
+void WeaponStatsList::build(bool compare) {
+    destroyAllRows();
+    zv::GameObject* container = weaponStatContainer.get();
+    if (container == nullptr || !weaponStatGroup) {
+        return;
+    }
+    container->rect.anchoredPosition = {0, 0};
+    // The grids size their cells from their width: lay the screen out first, and each new group
+    // before it fills its grid.
+    zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
+    for (const std::string& weaponClass : DataAccess::GetWeaponClasses()) {
+        auto* group = weaponStatGroup.instantiate<WeaponStatsListClassGroup>(*container);
+        if (group == nullptr) {
+            continue;
+        }
+        zv::LayoutRebuilder::forceRebuildLayoutImmediate(*container);
+        if (compare) {
+            group->cellTemplate = cellTemplate;
+            group->InitializeCompareWeapons(weaponClass);
+        } else {
+            group->Initialize(weaponClass);
+        }
+        group->weaponStatView = weaponStatView;
+        group->weaponStatCard = weaponStatCard;
+    }
+    isInitialized = true;
+}
+
+void WeaponStatsList::SelectGameMode(int newGameMode) {
+    WeaponStatController* stats = WeaponStatController::Instance();
+    const std::string game = AppController::SelectedGame();
+    if (stats != nullptr) {
+        if (game == "MW") {
+            stats->mwGameMode = static_cast<MWGameMode>(newGameMode);
+        } else if (game == "CW") {
+            stats->cwGameMode = static_cast<CWGameMode>(newGameMode);
+        }
+    }
+    SetGameMode();
+    Initialize();
+}
+
+void WeaponStatsList::SetGameMode() {
+    WeaponStatController* stats = WeaponStatController::Instance();
+    const std::string game = AppController::SelectedGame();
+    if (stats != nullptr) {
+        if (game == "CW") {
+            stats->currentHealth = 150;
+        } else if (game == "MW") {
+            stats->currentHealth = 100;
+        } else if (game == "WZ") {
+            stats->currentHealth = 250;
+        }
+        // The MW list offers multiplayer and CDL only.
+        if (game == "MW" && stats->mwGameMode == MWGameMode::Warzone) {
+            stats->mwGameMode = MWGameMode::Multiplayer;
+        }
+    }
+    SetGameModeButtons();
+}
+
+void WeaponStatsList::SetGameModeButtons() {
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    const std::string game = AppController::SelectedGame();
+    if (game == "MW") {
+        show(MWBox, true);
+        show(CWBox, false);
+        show(WZBox, false);
+        colourPair(multiplayerButton, cdlButton,
+                   stats != nullptr && stats->mwGameMode == MWGameMode::Multiplayer);
+        return;
+    }
+    if (game != "CW" && game != "WZ") {
+        return;
+    }
+    show(MWBox, false);
+    show(CWBox, game == "CW");
+    show(WZBox, game == "WZ");
+    colourPair(cwMultiplayerButton, cwZombiesButtonButton,
+               stats != nullptr && stats->cwGameMode == CWGameMode::Multiplayer);
+}
+
+void WeaponStatsList::SetButtonColors(zv::Button& button, zv::Color color) {
+    zv::ColorBlock block = button.colors;
+    block.normalColor = color;
+    block.highlightedColor = color;
+    block.selectedColor = color;
+    block.disabledColor = color;
+    button.setColors(block);
+    // The caption stays readable on either colour.
+    for (zv::Label* label : button.gameObject().getComponentsInChildren<zv::Label>(true)) {
+        label->color = color.relativeLuminance() > 0.18f ? zv::Color::black() : zv::Color::white();
+    }
+}
+
+void WeaponStatsList::destroyAllRows() {
+    if (zv::GameObject* container = weaponStatContainer.get()) {
+        for (zv::GameObject* child : container->children()) {
+            zv::destroy(child);
+        }
+    }
+}
+
+} // namespace zorvik
