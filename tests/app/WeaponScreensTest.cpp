@@ -1,0 +1,221 @@
+// The weapons screens on the demo content, driven by taps: the list by class and mode, and the
+// stat card, whose texts equal what `zorvik card --json` prints for the same weapon and settings.
+
+#include "app/AppController.h"
+#include "app/WeaponStatController.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Navigator.h"
+#include "screens/weapons/DamageStatBox.h"
+#include "screens/weapons/DamageStatBoxHeaderLabel.h"
+#include "screens/weapons/DamageStatBoxRow.h"
+#include "screens/weapons/DamageStatBoxValue.h"
+#include "screens/weapons/SingleStat.h"
+#include "screens/weapons/WeaponStatsContainer.h"
+#include "stats/StatCard.h"
+#include "tests/app/AppHarness.h"
+#include "tests/support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+namespace {
+
+constexpr const char* kDemo = ZV_SOURCE_DIR "/demo/content";
+
+// The app on the demo content, with every stat group, stat and body option switched on (what the
+// card tool prints).
+struct DemoApp {
+    AppHarness app;
+
+    DemoApp() {
+        app.setBaseUrl(std::string("file://") + kDemo);
+        EXPECT_TRUE(app.start());
+        WeaponStatController* stats = WeaponStatController::Instance();
+        const StatCardSelection everything = StatCardSelection::Everything();
+        stats->statOptionStats = everything.statOptionStats;
+        stats->selectedStats = everything.selectedStats;
+        stats->selectedBodyOptions = everything.selectedBodyOptions;
+        stats->Save();
+    }
+
+    // Taps a text, scrolling the list down step by step until it is on screen.
+    void tapInList(const std::string& text) {
+        for (int step = 0; step < 60; ++step) {
+            if (app.driver().run("tap \"" + text + "\"").ok) {
+                app.run("settle");
+                return;
+            }
+            app.run("wheel Canvas/Weapons/List -2");
+            app.run("frames 2");
+        }
+        ADD_FAILURE() << "never on screen: " << text;
+    }
+
+    void open(const std::string& game, const std::string& modeButton, const std::string& weapon) {
+        app.run("tap \"" + game + "\"");
+        app.run("tap WEAPONS");
+        app.run("settle");
+        if (!modeButton.empty()) {
+            app.run("tap-path " + modeButton);
+            app.run("settle");
+        }
+        tapInList(weapon);
+    }
+};
+
+std::vector<std::string> labelsOf(const std::vector<zv::Ref<zv::Label>>& labels) {
+    std::vector<std::string> out;
+    for (const auto& label : labels) {
+        out.push_back(label ? label->text() : "<unwired>");
+    }
+    return out;
+}
+
+// The card on screen as the tool's JSON shapes it.
+nlohmann::json cardOnScreen() {
+    nlohmann::json card;
+    card["statLines"] = nlohmann::json::array();
+    card["tables"] = nlohmann::json::array();
+    auto* container =
+        zv::Navigator::current()->currentScreen()->getComponentInChildren<WeaponStatsContainer>();
+    if (container == nullptr) {
+        return card;
+    }
+    for (zv::GameObject* child : container->gameObject().children()) {
+        if (auto* line = child->getComponent<SingleStat>()) {
+            auto texts = labelsOf({line->statNameText, line->statValue, line->statChange});
+            card["statLines"].push_back(
+                nlohmann::json{{"label", texts[0]}, {"value", texts[1]}, {"change", texts[2]}});
+        }
+        auto* table = child->getComponentInChildren<DamageStatBox>();
+        if (table == nullptr) {
+            continue;
+        }
+        nlohmann::json t{{"headers", nlohmann::json::array()}, {"rows", nlohmann::json::array()}};
+        for (auto* label :
+             table->gameObject().getComponentsInChildren<DamageStatBoxHeaderLabel>()) {
+            t["headers"].push_back(label->labelText->text());
+        }
+        for (auto* row : table->gameObject().getComponentsInChildren<DamageStatBoxRow>()) {
+            nlohmann::json cells = nlohmann::json::array();
+            for (auto* cell : row->gameObject().getComponentsInChildren<DamageStatBoxValue>()) {
+                cells.push_back(cell->statValueText->text());
+            }
+            t["rows"].push_back(
+                nlohmann::json{{"label", row->statNameText->text()}, {"cells", cells}});
+        }
+        card["tables"].push_back(t);
+    }
+    return card;
+}
+
+// The same fields of the tool's card.
+nlohmann::json cardOfTool(const std::string& game, const std::string& mode,
+                          const std::string& weapon) {
+    zv::test::ProgramRun run = zv::test::runProgram(
+        std::string(ZV_BINARY_DIR) + "/zorvik card --content " + kDemo + "/ZorvikV2.json --game " +
+        game + (mode.empty() ? "" : " --mode " + mode) + " --weapon \"" + weapon +
+        "\" --json 2>/dev/null");
+    EXPECT_EQ(run.status, 0) << run.out;
+    nlohmann::json full = nlohmann::json::parse(run.out, nullptr, false);
+    nlohmann::json card{{"statLines", nlohmann::json::array()},
+                        {"tables", nlohmann::json::array()}};
+    if (full.is_discarded()) {
+        ADD_FAILURE() << "not JSON: " << run.out;
+        return card;
+    }
+    for (const auto& line : full["statLines"]) {
+        card["statLines"].push_back(nlohmann::json{
+            {"label", line["label"]}, {"value", line["value"]}, {"change", line["change"]}});
+    }
+    for (const auto& line : full["damageLines"]) {
+        card["statLines"].push_back(nlohmann::json{
+            {"label", line["label"]}, {"value", line["value"]}, {"change", line["change"]}});
+    }
+    for (const auto& table : full["tables"]) {
+        nlohmann::json t{{"headers", table["headers"]}, {"rows", nlohmann::json::array()}};
+        for (const auto& row : table["rows"]) {
+            t["rows"].push_back(nlohmann::json{{"label", row["label"]}, {"cells", row["cells"]}});
+        }
+        card["tables"].push_back(t);
+    }
+    return card;
+}
+
+TEST(WeaponScreens, TheStatCardShowsWhatTheCardToolPrints) {
+    struct Case {
+        const char* game;
+        const char* gameButton;
+        const char* modeButton; // path of the mode button to tap, or ""
+        const char* mode;       // the same mode for the tool
+        const char* weapon;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"MW", "MW", "", "MP", "Korsa-5", "several bands per mode"},
+        {"MW", "MW", "Canvas/Weapons/Modes/MWBox/CDL", "CDL", "Korsa-5", "the CDL bands"},
+        {"MW", "MW", "", "MP", "Talvek 9 Stub", "a variant with a built-in attachment"},
+        {"CW", "COLD WAR", "", "MP", "Brill 19", "burst fire"},
+        {"CW", "COLD WAR", "Canvas/Weapons/Modes/CWBox/Zombies", "ZOMBIES", "Kessen T3",
+         "burst fire in zombies"},
+        {"WZ", "WARZONE", "", "", "Pell 38", "warzone health"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.weapon) + ": " + c.why);
+        DemoApp demo;
+        demo.open(c.gameButton, c.modeButton, c.weapon);
+        ASSERT_EQ(zv::Navigator::current()->currentName(), "Card");
+        demo.app.run("expect-text \"" + std::string(c.weapon) + "\"");
+        const nlohmann::json shown = cardOnScreen();
+        const nlohmann::json printed = cardOfTool(c.game, c.mode, c.weapon);
+        EXPECT_FALSE(shown["tables"].empty());
+        EXPECT_EQ(shown["statLines"], printed["statLines"]);
+        EXPECT_EQ(shown["tables"], printed["tables"]);
+    }
+}
+
+TEST(WeaponScreens, ModesSetTheHealthAndBackReturnsToTheListAsItWas) {
+    DemoApp demo;
+    AppHarness& app = demo.app;
+    // The MW list starts in multiplayer (the start-up mode is warzone) at health 100.
+    app.run("tap WEAPONS");
+    app.run("settle");
+    WeaponStatController* stats = WeaponStatController::Instance();
+    EXPECT_EQ(stats->mwGameMode, MWGameMode::Multiplayer);
+    EXPECT_EQ(stats->currentHealth, 100);
+    app.run("expect-text \"ASSAULT RIFLES\"");
+    app.run("tap-path Canvas/Weapons/Modes/MWBox/CDL");
+    EXPECT_EQ(stats->mwGameMode, MWGameMode::CDL);
+
+    app.run("wheel Canvas/Weapons/List -6");
+    app.run("settle");
+    const float scrolled =
+        app.driver().find("Canvas/Weapons/List/WeaponStatContainer")->rect.anchoredPosition.y;
+    EXPECT_GT(scrolled, 0.0f);
+    demo.tapInList("Dorrow 8");
+    ASSERT_EQ(zv::Navigator::current()->currentName(), "Card");
+    app.run("tap BACK");
+    EXPECT_EQ(zv::Navigator::current()->currentName(), "WEAPONS");
+    EXPECT_EQ(stats->mwGameMode, MWGameMode::CDL) << "back keeps the mode";
+    EXPECT_GT(app.driver().find("Canvas/Weapons/List/WeaponStatContainer")->rect.anchoredPosition.y,
+              0.0f)
+        << "and the place in the list";
+    app.run("tap BACK");
+    EXPECT_EQ(zv::Navigator::current()->currentName(), "Home");
+
+    // Cold War: zombies keep the game's health.
+    app.run("tap \"COLD WAR\"");
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap-path Canvas/Weapons/Modes/CWBox/Zombies");
+    EXPECT_EQ(stats->cwGameMode, CWGameMode::CW_Zombies);
+    EXPECT_EQ(stats->currentHealth, 150);
+    app.run("expect-no-text \"Wrenfield HX\"");
+}
+
+} // namespace
+} // namespace zorvik::test
