@@ -16,14 +16,15 @@ inline constexpr zv::Color outline = zv::Color::rgba8(52, 61, 75);
 inline constexpr zv::Color accent = zv::Color::rgba8(234, 184, 76);
 inline constexpr zv::Color accentDeep = zv::Color::rgba8(176, 128, 32);
 inline constexpr zv::Color text = zv::Color::rgba8(242, 244, 247);
-inline constexpr zv::Color textDim = zv::Color::rgba8(138, 148, 166);
+inline constexpr zv::Color textDim = zv::Color::rgba8(176, 185, 200);
 inline constexpr zv::Color textOnAccent = zv::Color::rgba8(20, 22, 28);
 inline constexpr zv::Color overlay = zv::Color::rgba8(8, 10, 14, 235);
 // The light band behind the stat card's filter toggles.
 inline constexpr zv::Color paper = zv::Color::rgba8(214, 206, 190);
 } // namespace palette
 
-// The type scale.
+// The type scale. One sp is 1080 / 411 canvas units at the reference width: running text is at
+// least 14 sp (37 units), captions and control labels at least 12 sp (32 units).
 namespace type {
 using zv::FontStyleBold;
 inline constexpr const char* kBold = "Roboto-Bold";
@@ -31,38 +32,43 @@ inline constexpr const char* kBold = "Roboto-Bold";
 inline constexpr zv::ui::TextLook brand{84, palette::accent, kBold, FontStyleBold};
 // A big choice on a card (a game), shrinking to fit.
 inline constexpr zv::ui::TextLook display{64, palette::textDim, "Roboto-Regular", FontStyleBold,
-                                          32};
+                                          40};
 // A screen's one big title.
 inline constexpr zv::ui::TextLook hero{72, palette::accent, "Roboto-Regular", FontStyleBold};
 // The title in a screen's top bar.
 inline constexpr zv::ui::TextLook screenTitle{44, palette::text, "Roboto-Regular", FontStyleBold,
-                                              32};
+                                              34};
 // The heading of an overlay or a screen.
 inline constexpr zv::ui::TextLook title{48, palette::accent, "Roboto-Regular", FontStyleBold};
 // The heading of a card or tile.
-inline constexpr zv::ui::TextLook heading{32, palette::text, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook heading{38, palette::text, "Roboto-Regular", FontStyleBold};
 // Running text; `bodyFit` shrinks to fit its box.
-inline constexpr zv::ui::TextLook body{34, palette::text};
-inline constexpr zv::ui::TextLook bodyFit{34, palette::text, "Roboto-Regular", 0, 22};
-inline constexpr zv::ui::TextLook bodyDim{34, palette::textDim};
+inline constexpr zv::ui::TextLook body{38, palette::text};
+inline constexpr zv::ui::TextLook bodyFit{38, palette::text, "Roboto-Regular", 0, 32};
+inline constexpr zv::ui::TextLook bodyDim{38, palette::textDim};
 // Secondary text: descriptions, hints.
-inline constexpr zv::ui::TextLook detail{26, palette::textDim};
-inline constexpr zv::ui::TextLook note{28, palette::textDim};
+inline constexpr zv::ui::TextLook detail{32, palette::textDim};
+inline constexpr zv::ui::TextLook note{32, palette::textDim};
 // Section captions and small labels in capitals.
-inline constexpr zv::ui::TextLook caption{28, palette::textDim, "Roboto-Regular", FontStyleBold};
-inline constexpr zv::ui::TextLook captionSmall{24, palette::textDim, "Roboto-Regular",
+inline constexpr zv::ui::TextLook caption{32, palette::textDim, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook captionSmall{32, palette::textDim, "Roboto-Regular",
                                                FontStyleBold};
-inline constexpr zv::ui::TextLook captionAccent{28, palette::accent, "Roboto-Regular",
+inline constexpr zv::ui::TextLook captionAccent{32, palette::accent, "Roboto-Regular",
                                                 FontStyleBold};
 // The labels of controls (bottom bar, buttons).
-inline constexpr zv::ui::TextLook control{26, palette::text, "Roboto-Regular", FontStyleBold};
-inline constexpr zv::ui::TextLook controlDim{26, palette::textDim, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook control{32, palette::text, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook controlDim{32, palette::textDim, "Roboto-Regular", FontStyleBold};
 // The label of a control on an accent background.
 inline constexpr zv::ui::TextLook onAccent{40, palette::textOnAccent, "Roboto-Regular",
                                            FontStyleBold};
+// The range labels of a damage table, shown at 80 % by their own size tag.
+inline constexpr zv::ui::TextLook tableRange{40, palette::textDim, "Roboto-Regular", FontStyleBold};
+// A weapon's name as the title of its card, shrinking to fit.
+inline constexpr zv::ui::TextLook titleFit{48, palette::accent, "Roboto-Regular", FontStyleBold,
+                                           34};
 // Figures: versions, progress.
-inline constexpr zv::ui::TextLook number{28, palette::text};
-inline constexpr zv::ui::TextLook numberLarge{32, palette::text};
+inline constexpr zv::ui::TextLook number{34, palette::text};
+inline constexpr zv::ui::TextLook numberLarge{36, palette::text};
 } // namespace type
 
 // Spacing.
@@ -87,7 +93,7 @@ inline constexpr float bottomBar = 170;
 inline constexpr float captionLine = 44;
 inline constexpr float gameCard = 280;
 inline constexpr float newsBox = 270;
-inline constexpr float tile = 190;
+inline constexpr float tile = 236;
 inline constexpr float accentRule = 6;
 inline constexpr float stripe = 10;
 inline constexpr float marker = 8;
@@ -105,7 +111,7 @@ inline constexpr float statLine = 96;
 inline constexpr float changeColumn = 190;
 // The damage tables.
 inline constexpr float tableTitle = 200;
-inline constexpr float tableCell = 150;
+inline constexpr float tableCell = 190;
 inline constexpr float tableRow = 72;
 } // namespace size
 

@@ -49,7 +49,7 @@ WeaponStatCardHeader& header(ui::Node card) {
         {.color = zv::Color::clear(), .width = size::cardPicture.x, .height = size::cardPicture.y});
     view.weaponImage->preserveAspect = true;
     ui::Node names = row.column("Names", {.spacing = space::xs, .flexWidth = 1});
-    view.weaponName = &names.text("WeaponName", "", type::title, {.wrap = false});
+    view.weaponName = &names.text("WeaponName", "", type::titleFit, {.wrap = false});
     view.weaponClass = &names.text("WeaponClass", "", type::note, {.wrap = false});
     return view;
 }
