@@ -81,6 +81,14 @@ Status Host::open() {
     return Status::success();
 }
 
+void Host::pressBack() {
+    if (InputField::focused() != nullptr) {
+        Input::key(TextInput::Kind::Cancel);
+    } else if (Navigator* nav = Navigator::current()) {
+        nav->back();
+    }
+}
+
 void Host::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -146,11 +154,7 @@ void Host::pumpEvents() {
             } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                 Input::key(TextInput::Kind::Submit);
             } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                if (InputField::focused() != nullptr) {
-                    Input::key(TextInput::Kind::Cancel);
-                } else if (Navigator* nav = Navigator::current()) {
-                    nav->back();
-                }
+                pressBack();
             }
             break;
         default:

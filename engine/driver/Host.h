@@ -65,6 +65,9 @@ public:
     // Lays out the canvases now (what frame() does after the engine's frame).
     void layout();
     // Draws the current frame offscreen at the window's size and saves it as a PNG.
+    // Escape and the platform's back key: ends the edit of a focused text input, else goes back
+    // to the screen before.
+    void pressBack();
     Status screenshot(const std::string& path);
     // Resizes the window (or the offscreen surface).
     void resize(int width, int height);

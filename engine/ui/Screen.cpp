@@ -1,5 +1,8 @@
 #include "engine/ui/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zv {
 
 namespace {
@@ -12,10 +15,18 @@ bool landscape() {
     return g_orientation == ScreenOrientation::LandscapeLeft;
 }
 
+// The width of a portrait screen in a window of that size: the window's, at most 9:16 of its
+// height.
+int portraitWidth() {
+    const int widest =
+        static_cast<int>(std::lround(static_cast<float>(g_windowHeight) * Screen::kWidestPortrait));
+    return std::max(1, std::min(g_windowWidth, widest));
+}
+
 } // namespace
 
 int Screen::width() {
-    return landscape() ? g_windowHeight : g_windowWidth;
+    return landscape() ? g_windowHeight : portraitWidth();
 }
 
 int Screen::height() {
@@ -50,7 +61,9 @@ Affine2 Screen::screenToWindowTransform() {
         // screen x runs up the window, screen y runs to the left: window = (W - sy, H - sx)
         return {0.0f, -1.0f, -1.0f, 0.0f, ww, wh};
     }
-    return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, wh};
+    // Centred between the bars of a window wider than the screen.
+    const auto bar = static_cast<float>(g_windowWidth - portraitWidth()) * 0.5f;
+    return {1.0f, 0.0f, 0.0f, -1.0f, bar, wh};
 }
 
 Vec2 Screen::screenToWindow(Vec2 p) {

@@ -8,11 +8,16 @@ enum class ScreenOrientation { Portrait, LandscapeLeft };
 
 // The screen the interface is shown on. Its size is the window's in pixels, turned by the
 // orientation: in landscape the screen is the window turned a quarter to the left, so width
-// and height swap and the canvas is drawn rotated. Screen points have their origin at the
-// lower-left corner and y pointing up; window points have theirs at the top-left, y down.
-// The window host sets the window size; tests without a window may set it too.
+// and height swap and the canvas is drawn rotated. A portrait screen is never wider than 9:16:
+// in a wider window it is that tall strip in the window's middle, with bars on both sides
+// (a taller window gives all its height). Screen points have their origin at the screen's
+// lower-left corner and y pointing up; window points have theirs at the window's top-left, y
+// down. The window host sets the window size; tests without a window may set it too.
 class Screen {
 public:
+    // The widest portrait screen: 9 wide for 16 tall.
+    static constexpr float kWidestPortrait = 9.0f / 16.0f;
+
     static int width();
     static int height();
     static ScreenOrientation orientation();

@@ -204,8 +204,10 @@ TEST(WeaponScreens, ModesSetTheHealthAndBackReturnsToTheListAsItWas) {
     EXPECT_GT(app.driver().find("Canvas/Weapons/List/WeaponStatContainer")->rect.anchoredPosition.y,
               0.0f)
         << "and the place in the list";
-    app.run("tap BACK");
+    app.host().pressBack(); // Escape
     EXPECT_EQ(zv::Navigator::current()->currentName(), "Home");
+    app.host().pressBack();
+    EXPECT_EQ(zv::Navigator::current()->currentName(), "Home") << "back on home does nothing";
 
     // Cold War: zombies keep the game's health.
     app.run("tap \"COLD WAR\"");
