@@ -19,8 +19,12 @@ inline constexpr zv::Color text = zv::Color::rgba8(242, 244, 247);
 inline constexpr zv::Color textDim = zv::Color::rgba8(176, 185, 200);
 inline constexpr zv::Color textOnAccent = zv::Color::rgba8(20, 22, 28);
 inline constexpr zv::Color overlay = zv::Color::rgba8(8, 10, 14, 235);
-// The light band behind the stat card's filter toggles.
+// The light ground of the stat card's toggles, slots and attachment rows.
 inline constexpr zv::Color paper = zv::Color::rgba8(214, 206, 190);
+// The ground of good effects (their green reads on light).
+inline constexpr zv::Color chipLight = zv::Color::rgba8(248, 246, 242);
+// Destructive controls.
+inline constexpr zv::Color danger = zv::Color::rgba8(176, 38, 28);
 } // namespace palette
 
 // The type scale. One sp is 1080 / 411 canvas units at the reference width: running text is at
@@ -66,6 +70,15 @@ inline constexpr zv::ui::TextLook tableRange{40, palette::textDim, "Roboto-Regul
 // A weapon's name as the title of its card, shrinking to fit.
 inline constexpr zv::ui::TextLook titleFit{48, palette::accent, "Roboto-Regular", FontStyleBold,
                                            34};
+// Dark text on the light ground: slot names, attachment names, effects.
+inline constexpr zv::ui::TextLook captionDark{32, palette::textOnAccent, "Roboto-Regular",
+                                              FontStyleBold};
+inline constexpr zv::ui::TextLook slotName{32, palette::textOnAccent};
+inline constexpr zv::ui::TextLook effects{32, palette::textOnAccent};
+// A saved loadout's attachments: slot names at 80 % by their own tag, names at full size.
+inline constexpr zv::ui::TextLook attachmentList{40, palette::textDim};
+// The label of a destructive control.
+inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", FontStyleBold};
 // Figures: versions, progress.
 inline constexpr zv::ui::TextLook number{34, palette::text};
 inline constexpr zv::ui::TextLook numberLarge{36, palette::text};
@@ -105,7 +118,12 @@ inline constexpr float barButton = 240;
 // The stat card.
 inline constexpr float cardHeader = 270;
 inline constexpr zv::Vec2 cardPicture{380, 220};
-inline constexpr zv::Vec2 slotBox{241, 126};
+inline constexpr zv::Vec2 slotBox{241, 190};
+inline constexpr float slotTypeBand = 48;
+inline constexpr float actionButton = 180;
+inline constexpr float wideActionButton = 300;
+// The longest name of a saved loadout or chart, in characters.
+inline constexpr int nameLimit = 60;
 inline constexpr zv::Vec2 filterButton{328, 126};
 inline constexpr float statLine = 96;
 inline constexpr float changeColumn = 190;

@@ -1,9 +1,19 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/RectTransform.h"
+
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 
 namespace zv {
+
+namespace {
+// The caret is shown for this long, then hidden for as long.
+constexpr float kBlinkSeconds = 0.5f;
+} // namespace
 
 namespace {
 
@@ -40,6 +50,39 @@ void InputField::refresh() {
     if (GameObject* p = placeholder.get()) {
         p->setActive(m_text.empty());
     }
+    showCaret();
+}
+
+void InputField::showCaret() {
+    const Label* t = textComponent.get();
+    // Where the text ends, in the text label's rectangle (left aligned, one line).
+    const float textWidth = t != nullptr ? std::min(t->preferredWidth(), rectSize(t->gameObject()).x)
+                                         : 0.0f;
+    if (GameObject* c = caret.get()) {
+        c->setActive(m_focused && !m_allSelected && m_blink < kBlinkSeconds);
+        c->rect.anchoredPosition.x = textWidth;
+    }
+    if (GameObject* s = selection.get()) {
+        s->setActive(m_focused && m_allSelected && !m_text.empty());
+        s->rect.sizeDelta.x = textWidth;
+    }
+}
+
+void InputField::update() {
+    if (!m_focused) {
+        return;
+    }
+    Runtime* rt = Runtime::currentOrNull();
+    m_blink += rt != nullptr ? rt->time().unscaledDeltaTime() : 1.0f / 60.0f;
+    if (m_blink >= 2 * kBlinkSeconds) {
+        m_blink = 0.0f;
+    }
+    if (GameObject* c = caret.get()) {
+        const bool on = !m_allSelected && m_blink < kBlinkSeconds;
+        if (c->activeSelf() != on) {
+            c->setActive(on);
+        }
+    }
 }
 
 void InputField::activate() {
@@ -50,7 +93,10 @@ void InputField::activate() {
         other->deactivate();
     }
     m_focused = true;
+    m_allSelected = !m_text.empty();
+    m_blink = 0.0f;
     focusedRef() = Ref<InputField>(this);
+    showCaret();
 }
 
 void InputField::deactivate() {
@@ -58,9 +104,11 @@ void InputField::deactivate() {
         return;
     }
     m_focused = false;
+    m_allSelected = false;
     if (focusedRef().get() == this) {
         focusedRef().reset();
     }
+    showCaret();
     onEndEdit.invoke(m_text);
 }
 
@@ -74,7 +122,9 @@ void InputField::appendText(const std::string& typed) {
     if (clean.empty()) {
         return;
     }
-    std::string next = m_text + clean;
+    // Typing over the selected text replaces it.
+    std::string next = (m_allSelected ? std::string() : m_text) + clean;
+    m_allSelected = false;
     if (characterLimit > 0) {
         // Cut whole characters beyond the limit.
         std::string cut;
@@ -102,6 +152,11 @@ void InputField::appendText(const std::string& typed) {
 }
 
 void InputField::backspace() {
+    if (m_allSelected) {
+        m_allSelected = false;
+        setText(std::string());
+        return;
+    }
     if (m_text.empty()) {
         return;
     }

@@ -309,10 +309,25 @@ InputField& Node::input(std::string name, const TextLook& look, std::string plac
     hintLook.color = Color(look.color.r, look.color.g, look.color.b, look.color.a * 0.6f);
     Label& hint = node.text("Placeholder", std::move(placeholder), hintLook,
                             {.wrap = false, .place = Place::fill(box.padding)});
-    Label& text = node.text("Text", "", look, {.wrap = false, .place = Place::fill(box.padding)});
+    // The selection lies under the text, the caret after it; both measure from the text's left.
+    Node area = node.panel("TextArea", {.place = Place::fill(box.padding)});
+    const float lineHeight = look.size * 1.2f;
+    Image& selection = area.image(
+        "Selection", {.color = Color(look.color.r, look.color.g, look.color.b, 0.3f),
+                      .place = Place::at({0, 0.5f}, {0, 0}, {0, lineHeight}, {0, 0.5f})});
+    Label& text = area.text("Text", "", look, {.wrap = false});
+    Image& caret = area.image("Caret", {.color = look.color,
+                                        .place = Place::at({0, 0.5f}, {0, 0},
+                                                           {3, lineHeight}, {0, 0.5f})});
+    selection.raycastTarget = false;
+    caret.raycastTarget = false;
     auto& field = node.add<InputField>();
     field.textComponent = Ref<Label>(text);
     field.placeholder = ObjectRef(&hint.gameObject());
+    field.selection = ObjectRef(&selection.gameObject());
+    field.caret = ObjectRef(&caret.gameObject());
+    selection.gameObject().setActive(false);
+    caret.gameObject().setActive(false);
     return field;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
+#include "screens/weapons/LoadoutView.h"
+#include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCardHeader.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "widgets/FilterButton.h"
@@ -54,14 +56,22 @@ void WeaponStatCard::Initialize(const Weapon& weapon) {
     if (weaponStatCardHeader) {
         weaponStatCardHeader->Initialize(weapon);
     }
+    if (weaponStatAttachmentsGroup) {
+        weaponStatAttachmentsGroup->Initialize(weapon);
+    }
     if (weaponStatsContainer) {
         weaponStatsContainer->Initialize(weapon);
     }
     SetupFilter();
 }
 
-void WeaponStatCard::InitializeLoadouts(std::string_view) {
+void WeaponStatCard::InitializeLoadouts(std::string_view weaponName) {
     show(loadoutView, true);
+    const Weapon* weapon = DataAccess::GetWeaponByName(weaponName);
+    LoadoutView* view = loadoutView ? loadoutView->getComponent<LoadoutView>() : nullptr;
+    if (weapon != nullptr && view != nullptr) {
+        view->InitializeForWeapon(*weapon);
+    }
 }
 
 void WeaponStatCard::ShowStatsContainer() {

@@ -8,6 +8,8 @@
 
 namespace zorvik {
 
+class LoadoutView;
+class WeaponStatAttachmentsGroup;
 class WeaponStatCardHeader;
 class WeaponStatsContainer;
 
@@ -20,9 +22,10 @@ public:
     zv::Ref<WeaponStatCardHeader> weaponStatCardHeader;
     zv::Ref<WeaponStatsContainer> weaponStatsContainer;
     zv::ObjectRef weaponStatSpeeds;
-    zv::ObjectRef weaponStatAttachmentsGroup;
+    zv::Ref<WeaponStatAttachmentsGroup> weaponStatAttachmentsGroup;
     zv::ObjectRef statsScrollView;
     zv::ObjectRef attachmentsScrollView;
+    // Carries a LoadoutView.
     zv::ObjectRef loadoutView;
     // Holds one FilterButton per stat group.
     zv::ObjectRef filterBox;

@@ -1,0 +1,34 @@
+#include "screens/weapons/AttachmentSelectionRow.h"
+
+#include "content/StatContext.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "screens/weapons/SelectionColors.h"
+#include "stats/AttachmentSummary.h"
+
+namespace zorvik {
+
+void AttachmentSelectionRow::Initialize(const Weapon&, const Attachment& attachment) {
+    const AttachmentSummary summary =
+        AttachmentSummary::Of(attachment, StatContext::Current().codGame);
+    if (attachmentNameText) {
+        attachmentNameText->setText(std::string(AttachmentSummary::ShownName(attachment)));
+    }
+    if (attachmentStatsGoodText) {
+        attachmentStatsGoodText->setText(summary.good);
+    }
+    if (attachmentStatsBadText) {
+        attachmentStatsBadText->setText(summary.bad);
+    }
+}
+
+void AttachmentSelectionRow::Select(bool selected) {
+    if (zv::Image* frame = selectionBox.get()) {
+        frame->fillCenter = selected;
+    }
+    if (zv::Label* name = attachmentNameText.get()) {
+        name->color = SelectionColors::label(selected);
+    }
+}
+
+} // namespace zorvik

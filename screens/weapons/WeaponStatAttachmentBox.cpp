@@ -1,0 +1,18 @@
+#include "screens/weapons/WeaponStatAttachmentBox.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "screens/weapons/SelectionColors.h"
+
+namespace zorvik {
+
+void WeaponStatAttachmentBox::Select(bool selected) {
+    if (zv::GameObject* box = selectedBox.get()) {
+        box->setActive(selected);
+    }
+    if (zv::Label* label = attachmentType.get()) {
+        label->color = SelectionColors::label(selected);
+    }
+}
+
+} // namespace zorvik

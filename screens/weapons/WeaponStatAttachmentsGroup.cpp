@@ -1,0 +1,281 @@
+#include "screens/weapons/WeaponStatAttachmentsGroup.h"
+
+#include "app/AppController.h"
+#include "app/WeaponStatController.h"
+#include "content/DataAccess.h"
+#include "content/DataController.h"
+#include "engine/platform/Uuid.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/ui/Binders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "screens/weapons/LoadoutView.h"
+#include "screens/weapons/WeaponStatAttachmentBox.h"
+#include "screens/weapons/WeaponStatAttachmentsSelection.h"
+#include "screens/weapons/WeaponStatCard.h"
+#include "screens/weapons/WeaponStatsContainer.h"
+#include "stats/AttachmentSummary.h"
+#include "stats/ZVFormat.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+namespace {
+
+void setText(const zv::Ref<zv::Label>& label, std::string_view text) {
+    if (zv::Label* l = label.get()) {
+        l->setText(std::string(text));
+    }
+}
+
+bool inSlot(const Attachment& attachment, int slot) {
+    return attachment.Slot == std::to_string(slot);
+}
+
+void removeSlot(Loadout& loadout, int slot) {
+    std::erase_if(loadout.Attachments, [slot](const Attachment& a) { return inSlot(a, slot); });
+}
+
+bool limited() {
+    return AppController::SelectedGame() != "CW";
+}
+
+} // namespace
+
+WeaponStatAttachmentBox* WeaponStatAttachmentsGroup::box(int slot) const {
+    return slot >= 1 && slot <= 8 ? slotAttachments[static_cast<std::size_t>(slot - 1)].get()
+                                  : nullptr;
+}
+
+void WeaponStatAttachmentsGroup::Initialize(const Weapon& weapon) {
+    setText(label, kHeading);
+    slots = DataAccess::GetAttachmentSlots(weapon);
+    for (int n = 1; n <= 8; ++n) {
+        WeaponStatAttachmentBox* slotBox = box(n);
+        if (slotBox == nullptr) {
+            continue;
+        }
+        setText(slotBox->attachmentType, GetSlotName(n));
+        setText(slotBox->attachmentName, kEmptySlot);
+        slotBox->Select(false);
+        if (zv::Button* button = slotBox->button.get()) {
+            button->onClick.removeAllListeners();
+            zv::ui::onTap(*button, *this, &WeaponStatAttachmentsGroup::ShowAttachmentSelectionFor,
+                          n);
+            button->setInteractable(true);
+        }
+    }
+    applyFixedAttachment(weapon);
+    setHeading();
+}
+
+std::string WeaponStatAttachmentsGroup::GetSlotName(int slot) const {
+    auto it = slots.find(slot);
+    return it != slots.end() ? it->second : std::string();
+}
+
+void WeaponStatAttachmentsGroup::applyFixedAttachment(const Weapon& weapon) {
+    if (weapon.AttachmentName.empty()) {
+        return;
+    }
+    const std::string_view type = weapon.AttachmentType;
+    const std::size_t dash = type.find('-');
+    if (dash == std::string_view::npos || type.find('-', dash + 1) != std::string_view::npos) {
+        return; // not exactly two parts
+    }
+    const std::string_view number = type.substr(0, dash);
+    const std::string_view name = type.substr(dash + 1);
+    const std::optional<int> slot = ZVFormat::ReadInt(number);
+    const int boxNumber = slot && *slot >= 2 && *slot <= 8 ? *slot : 1;
+    if (WeaponStatAttachmentBox* fixed = box(boxNumber)) {
+        setText(fixed->attachmentType, name);
+        setText(fixed->attachmentName, weapon.AttachmentName);
+        if (zv::Button* button = fixed->button.get()) {
+            button->onClick.removeAllListeners();
+            button->setInteractable(false);
+        }
+    }
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || !stats->currentLoadout) {
+        return;
+    }
+    Loadout& loadout = *stats->currentLoadout;
+    std::erase_if(loadout.Attachments,
+                  [number](const Attachment& a) { return std::string_view(a.Slot) == number; });
+    Attachment builtIn;
+    builtIn.AttachmentName = weapon.AttachmentName;
+    builtIn.AttachmentType = std::string(name);
+    builtIn.Slot = std::string(number);
+    loadout.Attachments.push_back(std::move(builtIn));
+}
+
+void WeaponStatAttachmentsGroup::ShowAttachmentSelectionFor(int slot) {
+    if (WeaponStatAttachmentBox* slotBox = box(slot)) {
+        ShowAttachmentSelection(slot, *slotBox);
+    }
+}
+
+void WeaponStatAttachmentsGroup::ShowAttachmentSelection(int slot,
+                                                         WeaponStatAttachmentBox& slotAttachment) {
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || !stats->currentLoadout) {
+        return;
+    }
+    const auto& attachments = stats->currentLoadout->Attachments;
+    const bool occupied = std::any_of(attachments.begin(), attachments.end(),
+                                      [slot](const Attachment& a) { return inSlot(a, slot); });
+    // A full loadout can change an occupied slot, not fill a new one.
+    if (limited() && attachments.size() >= kLimit && !occupied) {
+        return;
+    }
+    Deselect();
+    slotAttachment.Select(true);
+    if (weaponStatAttachmentsSelection) {
+        weaponStatAttachmentsSelection->Initialize(slot);
+    }
+}
+
+void WeaponStatAttachmentsGroup::SelectAttachment(const Attachment* attachment, int slot) {
+    Deselect();
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || !stats->currentLoadout) {
+        return;
+    }
+    removeSlot(*stats->currentLoadout, slot);
+    std::string_view shown = kEmptySlot;
+    if (attachment != nullptr) {
+        stats->currentLoadout->Attachments.push_back(*attachment);
+        shown = AttachmentSummary::ShownName(*attachment);
+    }
+    if (WeaponStatAttachmentBox* slotBox = box(slot)) {
+        setText(slotBox->attachmentName, shown);
+    }
+    setHeading();
+    rebuildStats();
+}
+
+void WeaponStatAttachmentsGroup::Deselect() {
+    for (const auto& slotBox : slotAttachments) {
+        if (slotBox) {
+            slotBox->Select(false);
+        }
+    }
+}
+
+void WeaponStatAttachmentsGroup::ClearLoadout() {
+    Deselect();
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || !stats->currentWeapon) {
+        return;
+    }
+    stats->currentLoadout = std::make_shared<Loadout>();
+    stats->currentLoadout->WeaponTag = stats->currentWeapon->WeaponTag;
+    for (const auto& slotBox : slotAttachments) {
+        if (slotBox) {
+            setText(slotBox->attachmentName, kEmptySlot);
+        }
+    }
+    applyFixedAttachment(*stats->currentWeapon);
+    setText(label, kHeading);
+    rebuildStats();
+    if (weaponStatCard) {
+        weaponStatCard->ShowStatsContainer();
+    }
+}
+
+void WeaponStatAttachmentsGroup::SaveLoadout() {
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    DataController* data = DataController::Instance();
+    if (stats == nullptr || data == nullptr || !stats->currentLoadout || !stats->currentWeapon ||
+        stats->currentLoadout->Attachments.empty()) {
+        return;
+    }
+    Loadout saved;
+    saved.LoadoutID = zv::Uuid::v4();
+    saved.WeaponTag = stats->currentWeapon->WeaponTag;
+    saved.LoadoutName = kDefaultName;
+    saved.Attachments = stats->currentLoadout->Attachments;
+    data->savedData.Loadouts.push_back(std::move(saved));
+    data->Save();
+    ShowLoadouts();
+}
+
+void WeaponStatAttachmentsGroup::ShowLoadouts() {
+    if (weaponStatCard) {
+        if (zv::GameObject* pane = weaponStatCard->statsScrollView.get()) {
+            pane->setActive(false);
+        }
+        if (zv::GameObject* pane = weaponStatCard->attachmentsScrollView.get()) {
+            pane->setActive(false);
+        }
+        if (zv::GameObject* pane = weaponStatCard->loadoutView.get()) {
+            pane->setActive(true);
+        }
+    }
+    if (loadoutView) {
+        loadoutView->Initialize();
+    }
+}
+
+void WeaponStatAttachmentsGroup::LoadLoadout(const Loadout& loadout) {
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr) {
+        return;
+    }
+    auto working = std::make_shared<Loadout>();
+    working->LoadoutID = zv::Uuid::v4();
+    working->WeaponTag = loadout.WeaponTag;
+    working->LoadoutName = kDefaultName;
+    Deselect();
+    for (const auto& slotBox : slotAttachments) {
+        if (slotBox) {
+            setText(slotBox->attachmentName, kEmptySlot);
+        }
+    }
+    for (const Attachment& attachment : loadout.Attachments) {
+        // A slot that is no whole number (a damaged record) leaves that attachment out; the
+        // saved loadout itself stays as it is.
+        const std::optional<int> slot = ZVFormat::ReadInt(attachment.Slot);
+        if (!slot) {
+            zv::ZVDebug::Log("LoadLoadout: attachment " + std::string(attachment.AttachmentName) +
+                             " has no slot number (" + std::string(attachment.Slot) +
+                             "); left out");
+            continue;
+        }
+        working->Attachments.push_back(attachment);
+        if (WeaponStatAttachmentBox* slotBox = box(*slot)) {
+            setText(slotBox->attachmentName, AttachmentSummary::ShownName(attachment));
+        }
+    }
+    stats->currentLoadout = std::move(working);
+    setHeading();
+    rebuildStats();
+}
+
+void WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {
+    DataController* data = DataController::Instance();
+    if (data == nullptr) {
+        return;
+    }
+    // A copy: `loadout` may be one of the records removed.
+    const std::string id(loadout.LoadoutID);
+    std::erase_if(data->savedData.Loadouts,
+                  [&id](const Loadout& l) { return std::string_view(l.LoadoutID) == id; });
+    data->Save();
+}
+
+void WeaponStatAttachmentsGroup::setHeading() {
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    const bool full = limited() && stats != nullptr && stats->currentLoadout &&
+                      stats->currentLoadout->Attachments.size() >= kLimit;
+    setText(label, full ? kHeadingFull : kHeading);
+}
+
+void WeaponStatAttachmentsGroup::rebuildStats() {
+    if (weaponStatCard && weaponStatCard->weaponStatsContainer) {
+        weaponStatCard->weaponStatsContainer->Initialize();
+    }
+}
+
+} // namespace zorvik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "content/Attachment.h"
+#include "content/Loadout.h"
+#include "content/Weapon.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace zv {
+class Button;
+class Label;
+} // namespace zv
+
+namespace zorvik {
+
+class LoadoutView;
+class WeaponStatAttachmentBox;
+class WeaponStatAttachmentsSelection;
+class WeaponStatCard;
+
+// The stat card's eight attachment slots and the working loadout behind them: choosing,
+// clearing, saving, loading and deleting loadouts. At most five attachments outside the CW game;
+// a variant weapon's built-in attachment holds its slot and counts towards the five.
+class WeaponStatAttachmentsGroup : public zv::Component {
+public:
+    static constexpr int kLimit = 5;
+    static constexpr const char* kHeading = "ATTACHMENTS";
+    static constexpr const char* kHeadingFull = "ATTACHMENTS FULL";
+    static constexpr const char* kEmptySlot = "TAP TO ADD";
+    static constexpr const char* kDefaultName = "Give me a good name";
+
+    // slot1Attachment .. slot8Attachment, for slots 1 to 8.
+    std::array<zv::Ref<WeaponStatAttachmentBox>, 8> slotAttachments;
+    zv::Ref<zv::Button> saveLoadoutsButton;
+    zv::Ref<zv::Button> myLoadoutsButton;
+    std::map<std::int32_t, std::string> slots;
+    zv::Ref<WeaponStatAttachmentsSelection> weaponStatAttachmentsSelection;
+    zv::Ref<LoadoutView> loadoutView;
+    zv::Ref<WeaponStatCard> weaponStatCard;
+    zv::Ref<zv::Label> label;
+
+    void Initialize(const Weapon& weapon);
+    std::string GetSlotName(int slot) const;
+    void ShowAttachmentSelection(int slot, WeaponStatAttachmentBox& slotAttachment);
+    void ShowAttachmentSelectionFor(int slot);
+    // Puts `attachment` into `slot` (nullptr empties it) and rebuilds the card's stats.
+    void SelectAttachment(const Attachment* attachment, int slot);
+    void Deselect();
+    void ClearLoadout();
+    void SaveLoadout();
+    void ShowLoadouts();
+    void LoadLoadout(const Loadout& loadout);
+    void DeleteLoadout(const Loadout& loadout);
+
+private:
+    WeaponStatAttachmentBox* box(int slot) const;
+    void setHeading();
+    void applyFixedAttachment(const Weapon& weapon);
+    void rebuildStats();
+};
+
+} // namespace zorvik
