@@ -7,12 +7,15 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/weapons/SingleStat.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "tests/engine_ui/UiTestHost.h"
 #include "widgets/FilterButton.h"
 #include "widgets/ZVButton.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -63,9 +66,19 @@ protected:
 
     void SetUp() override {
         controller = &h.scene().create("Controllers").addComponent<WeaponStatController>();
-        container = &h.canvas->createChild("Stats").addComponent<WeaponStatsContainer>();
+        GameObject& stats = h.canvas->createChild("Stats");
+        stats.createChild(WeaponStatsContainer::kTitleChild);
+        container = &stats.addComponent<WeaponStatsContainer>();
+        container->singleStatTemplate = [](GameObject& parent) -> GameObject& {
+            GameObject& line = parent.createChild("Line");
+            line.addComponent<SingleStat>();
+            return line;
+        };
+        container->damageStatTemplate = [](GameObject& parent) -> GameObject& {
+            return parent.createChild("Table");
+        };
         float y = 400;
-        for (const char* group : {"Damage", "Firepower", "Handling"}) {
+        for (const char* group : {"Damage", "Firepower", "Speed"}) {
             auto& filter = frameButton<FilterButton>(*h.canvas, group, group, y);
             filter.statType = group;
             zv::Ref<FilterButton> button(&filter);
@@ -76,7 +89,15 @@ protected:
             y -= 200;
         }
         ASSERT_TRUE(h.run("frames 1").ok); // the controller restores its settings
-        controller->statOptionStats = {"Damage", "Firepower", "Handling"};
+        controller->statOptionStats = {"Damage", "Firepower", "Speed"};
+    }
+    // How many children of the container are named `name`.
+    int inContainer(const std::string& name) const {
+        int n = 0;
+        for (GameObject* child : container->gameObject().children()) {
+            n += child->name() == name ? 1 : 0;
+        }
+        return n;
     }
     std::string saved() {
         return h.host->runtime().prefs().getString(WeaponStatController::kStatOptionStatsKey,
@@ -86,27 +107,45 @@ protected:
 
 TEST_F(FilterButtonTest, AGroupTurnedOffAndOnAgainMovesToTheEnd) {
     ASSERT_TRUE(h.run("tap Damage").ok);
-    EXPECT_EQ(controller->statOptionStats, (std::vector<std::string>{"Firepower", "Handling"}));
+    EXPECT_EQ(controller->statOptionStats, (std::vector<std::string>{"Firepower", "Speed"}));
     EXPECT_FALSE(filters[0]->image->fillCenter);
     EXPECT_EQ(filters[0]->label->color, FilterButton::kDeselectedColor);
-    EXPECT_EQ(saved(), "Firepower,Handling");
+    EXPECT_EQ(saved(), "Firepower,Speed");
 
     ASSERT_TRUE(h.run("tap Damage").ok);
     EXPECT_EQ(controller->statOptionStats,
-              (std::vector<std::string>{"Firepower", "Handling", "Damage"}));
+              (std::vector<std::string>{"Firepower", "Speed", "Damage"}));
     EXPECT_TRUE(filters[0]->image->fillCenter);
     EXPECT_EQ(filters[0]->label->color, FilterButton::kSelectedColor);
-    EXPECT_EQ(saved(), "Firepower,Handling,Damage");
+    EXPECT_EQ(saved(), "Firepower,Speed,Damage");
 }
 
 TEST_F(FilterButtonTest, OnlyTheFirstOccurrenceGoesAndAnEmptyListIsSavedToo) {
-    controller->statOptionStats = {"Handling", "Damage", "Handling"};
-    ASSERT_TRUE(h.run("tap Handling").ok);
-    EXPECT_EQ(controller->statOptionStats, (std::vector<std::string>{"Damage", "Handling"}));
+    controller->statOptionStats = {"Speed", "Damage", "Speed"};
+    ASSERT_TRUE(h.run("tap Speed").ok);
+    EXPECT_EQ(controller->statOptionStats, (std::vector<std::string>{"Damage", "Speed"}));
     ASSERT_TRUE(h.run("tap Damage").ok);
-    ASSERT_TRUE(h.run("tap Handling").ok);
+    ASSERT_TRUE(h.run("tap Speed").ok);
     EXPECT_TRUE(controller->statOptionStats.empty());
     EXPECT_EQ(saved(), "");
+}
+
+TEST_F(FilterButtonTest, EveryTapRebuildsTheStatsAlsoWhenNoGroupIsLeft) {
+    controller->currentWeapon = std::make_shared<Weapon>();
+    controller->statOptionStats = {"Firepower"};
+    container->gameObject().createChild("Left from before");
+    ASSERT_TRUE(h.run("tap Firepower").ok);
+    EXPECT_EQ(container->gameObject().childCount(), 1u) << "only the title is left";
+    EXPECT_EQ(inContainer(WeaponStatsContainer::kTitleChild), 1);
+
+    ASSERT_TRUE(h.run("tap Speed").ok);
+    EXPECT_GT(inContainer("Line"), 0);
+    EXPECT_EQ(inContainer("Table"), 0);
+    ASSERT_TRUE(h.run("tap Damage").ok);
+    EXPECT_EQ(inContainer("Table"), 4) << "the damage group adds its four tables";
+    ASSERT_TRUE(h.run("tap Speed").ok);
+    ASSERT_TRUE(h.run("tap Damage").ok);
+    EXPECT_EQ(container->gameObject().childCount(), 1u);
 }
 
 TEST_F(FilterButtonTest, SelectChangesOnlyTheLook) {
@@ -116,7 +155,7 @@ TEST_F(FilterButtonTest, SelectChangesOnlyTheLook) {
     EXPECT_EQ(filters[1]->label->color, (zv::Color{0.2075472f, 0.2075472f, 0.2075472f, 1.0f}));
     EXPECT_EQ(filters[2]->label->color, (zv::Color{0.9294118f, 0.8627452f, 0.7333333f, 1.0f}));
     EXPECT_EQ(controller->statOptionStats,
-              (std::vector<std::string>{"Damage", "Firepower", "Handling"}));
+              (std::vector<std::string>{"Damage", "Firepower", "Speed"}));
 }
 
 } // namespace
