@@ -4,35 +4,33 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/weapons/WeaponStatsContainer.h"
+#include "widgets/ZVButton.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace zorvik {
 
 void FilterButton::Select(bool selected) {
-    if (zv::Image* frame = image.get()) {
-        frame->fillCenter = selected;
-    }
-    if (zv::Label* caption = label.get()) {
-        caption->color = selected ? zv::Color(0.9294118f, 0.8627452f, 0.7333333f, 1.0f)
-                                  : zv::Color(0.2075472f, 0.2075472f, 0.2075472f, 1.0f);
-    }
+    ZVButton::ShowSelected(label.get(), image.get(), selected, kSelectedColor, kDeselectedColor);
 }
 
 void FilterButton::toggleSelected(WeaponStatsContainer& weaponStatsContainer) {
-    WeaponStatController* stats = WeaponStatController::Instance();
-    if (stats == nullptr) {
+    WeaponStatController* controller = WeaponStatController::Instance();
+    assert(controller != nullptr && "the stat card's filters need the stat controller");
+    if (controller == nullptr) {
         return;
     }
-    auto& groups = stats->statOptionStats;
-    if (auto it = std::find(groups.begin(), groups.end(), statType); it != groups.end()) {
-        groups.erase(it);
+    std::vector<std::string>& groups = controller->statOptionStats;
+    auto found = std::find(groups.begin(), groups.end(), statType);
+    if (found != groups.end()) {
+        groups.erase(found);
         Select(false);
     } else {
         groups.push_back(statType);
         Select(true);
     }
-    stats->Save();
+    controller->Save();
     weaponStatsContainer.Initialize();
 }
 

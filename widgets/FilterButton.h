@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -14,15 +15,26 @@ namespace zorvik {
 
 class WeaponStatsContainer;
 
-// A stat-group filter toggle of the stat card: adds or removes its group in the stat settings'
-// shown groups and rebuilds the card's stats.
+// A stat-group filter toggle: adds or removes `statType` in the stat groups shown on the stat
+// card (WeaponStatController::statOptionStats), saves the settings and rebuilds the card's
+// stats. Screens also pair two of them as a two-state switch, driven through Select.
 class FilterButton : public zv::Component {
 public:
+    // RGB 237, 220, 187.
+    static constexpr zv::Color kSelectedColor{0.9294118f, 0.8627452f, 0.7333333f, 1.0f};
+    static constexpr zv::Color kDeselectedColor{0.2075472f, 0.2075472f, 0.2075472f, 1.0f};
+
     zv::Ref<zv::Label> label;
+    // A sliced frame whose centre is filled when selected.
     zv::Ref<zv::Image> image;
+    // A stat group, e.g. "Damage" or "Firepower".
     std::string statType;
 
+    // Changes only the look (as ZVButton::Select, with the two fixed caption colours).
     void Select(bool selected);
+    // The tap action on the stat card: removes the first occurrence of `statType` from the
+    // stat groups (deselected) or appends it at the end (selected), saves the settings and
+    // rebuilds `weaponStatsContainer`.
     void toggleSelected(WeaponStatsContainer& weaponStatsContainer);
 };
 
