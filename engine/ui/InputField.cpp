@@ -56,8 +56,8 @@ void InputField::refresh() {
 void InputField::showCaret() {
     const Label* t = textComponent.get();
     // Where the text ends, in the text label's rectangle (left aligned, one line).
-    const float textWidth = t != nullptr ? std::min(t->preferredWidth(), rectSize(t->gameObject()).x)
-                                         : 0.0f;
+    const float textWidth =
+        t != nullptr ? std::min(t->preferredWidth(), rectSize(t->gameObject()).x) : 0.0f;
     if (GameObject* c = caret.get()) {
         c->setActive(m_focused && !m_allSelected && m_blink < kBlinkSeconds);
         c->rect.anchoredPosition.x = textWidth;

@@ -316,9 +316,9 @@ InputField& Node::input(std::string name, const TextLook& look, std::string plac
         "Selection", {.color = Color(look.color.r, look.color.g, look.color.b, 0.3f),
                       .place = Place::at({0, 0.5f}, {0, 0}, {0, lineHeight}, {0, 0.5f})});
     Label& text = area.text("Text", "", look, {.wrap = false});
-    Image& caret = area.image("Caret", {.color = look.color,
-                                        .place = Place::at({0, 0.5f}, {0, 0},
-                                                           {3, lineHeight}, {0, 0.5f})});
+    Image& caret =
+        area.image("Caret", {.color = look.color,
+                             .place = Place::at({0, 0.5f}, {0, 0}, {3, lineHeight}, {0, 0.5f})});
     selection.raycastTarget = false;
     caret.raycastTarget = false;
     auto& field = node.add<InputField>();

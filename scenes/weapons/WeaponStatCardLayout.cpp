@@ -3,12 +3,12 @@
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "scenes/Style.h"
-#include "scenes/frame/TopBarLayout.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/NavigationButton.h"
+#include "scenes/Style.h"
+#include "scenes/frame/TopBarLayout.h"
 #include "screens/weapons/AttachmentSelectionRow.h"
 #include "screens/weapons/DamageStatBox.h"
 #include "screens/weapons/DamageStatBoxHeaderLabel.h"
@@ -69,12 +69,12 @@ WeaponStatAttachmentBox& slotBox(ui::Node slots, int slot) {
     auto& box = button.add<WeaponStatAttachmentBox>();
     box.button = &button.get<zv::Button>();
     // Marks the slot whose list is open: a dark band under the slot's name.
-    zv::Image& marker = button.image("Selected", {.color = palette::surface,
-                                                  .place = ui::Place::top(size::slotTypeBand)});
+    zv::Image& marker = button.image(
+        "Selected", {.color = palette::surface, .place = ui::Place::top(size::slotTypeBand)});
     box.selectedBox = &marker.gameObject();
     ui::Node face = button.column("Face", {.padding = {12, 12, 6, 10}, .spacing = 4});
-    box.attachmentType =
-        &face.text("Type", "", type::captionDark, {.wrap = false, .height = size::slotTypeBand - 6});
+    box.attachmentType = &face.text("Type", "", type::captionDark,
+                                    {.wrap = false, .height = size::slotTypeBand - 6});
     box.attachmentName = &face.text("Name", WeaponStatAttachmentsGroup::kEmptySlot, type::slotName,
                                     {.align = TextAnchor::UpperLeft, .flexHeight = 1});
     marker.gameObject().setActive(false);
@@ -83,21 +83,21 @@ WeaponStatAttachmentBox& slotBox(ui::Node slots, int slot) {
 
 // The heading with SAVE, MY LOADOUTS and CLEAR, and the eight slot boxes.
 WeaponStatAttachmentsGroup& attachmentSlots(ui::Node card, WeaponStatCard& view) {
-    ui::Node section = card.column("Attachments", {.color = palette::surface,
-                                                   .padding = {space::side, space::side, 0,
-                                                               space::s},
-                                                   .spacing = space::s});
+    ui::Node section =
+        card.column("Attachments", {.color = palette::surface,
+                                    .padding = {space::side, space::side, 0, space::s},
+                                    .spacing = space::s});
     auto& group = section.add<WeaponStatAttachmentsGroup>();
-    ui::Node top = section.row("Heading", {.spacing = space::s,
-                                           .align = TextAnchor::MiddleLeft,
-                                           .height = size::minTarget});
+    ui::Node top = section.row(
+        "Heading",
+        {.spacing = space::s, .align = TextAnchor::MiddleLeft, .height = size::minTarget});
     group.label = &top.text("Label", WeaponStatAttachmentsGroup::kHeading, type::caption,
                             {.wrap = false, .flexWidth = 1});
     auto action = [&](const char* name, const char* text, float width) -> zv::Button& {
-        ui::Node button = top.button(name, {.color = palette::surfaceRaised,
-                                            .width = width,
-                                            .height = size::minTarget});
-        button.text("Label", text, type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+        ui::Node button = top.button(
+            name, {.color = palette::surfaceRaised, .width = width, .height = size::minTarget});
+        button.text("Label", text, type::control,
+                    {.align = TextAnchor::MiddleCenter, .wrap = false});
         return button.get<zv::Button>();
     };
     group.saveLoadoutsButton = &action("Save", "SAVE", size::actionButton);
@@ -236,13 +236,13 @@ zv::Template attachmentRow(std::string name) {
     return ui::templateOf<AttachmentSelectionRow>(
         std::move(name), [](ui::Node row, AttachmentSelectionRow& view) {
             row.asColumn({});
-            ui::Node button = row.button("Button", {.color = palette::paper,
-                                                    .minHeight = size::minTarget});
+            ui::Node button =
+                row.button("Button", {.color = palette::paper, .minHeight = size::minTarget});
             button.asColumn({.padding = {24, 24, 16, 16}, .spacing = space::xs});
             view.button = &button.get<zv::Button>();
             // The frame of the row, filled while it is the slot's choice.
-            view.selectionBox = &button.image("Frame", {.color = palette::surface,
-                                                        .place = ui::Place::fill()});
+            view.selectionBox =
+                &button.image("Frame", {.color = palette::surface, .place = ui::Place::fill()});
             view.selectionBox->type = zv::Image::Type::Sliced;
             view.attachmentNameText = &button.text("Name", "", type::heading, {});
             // Each effect colour on the ground it reads best on: green on light, red on dark.
@@ -253,10 +253,9 @@ zv::Template attachmentRow(std::string name) {
                                                            .flexWidth = 1});
             view.attachmentStatsGoodText =
                 &good.text("Good", "", type::effects, {.align = TextAnchor::UpperLeft});
-            ui::Node bad = effects.column("BadEffects", {.color = palette::surface,
-                                                         .padding = {12, 12, 8, 8},
-                                                         .width = 0,
-                                                         .flexWidth = 1});
+            ui::Node bad = effects.column(
+                "BadEffects",
+                {.color = palette::surface, .padding = {12, 12, 8, 8}, .width = 0, .flexWidth = 1});
             view.attachmentStatsBadText =
                 &bad.text("Bad", "", type::effects, {.align = TextAnchor::UpperLeft});
         });
@@ -265,20 +264,20 @@ zv::Template attachmentRow(std::string name) {
 // The attachments pane: the slot's attachments after the no-attachment row, with CLOSE.
 WeaponStatAttachmentsSelection& attachmentsPane(ui::Node panes, WeaponStatCard& card,
                                                 WeaponStatAttachmentsGroup& group) {
-    ui::Node list = panes.scroll("AttachmentsScrollView", {},
-                                 {.padding = {space::side, space::side, space::m, space::xl},
-                                  .spacing = space::s});
+    ui::Node list = panes.scroll(
+        "AttachmentsScrollView", {},
+        {.padding = {space::side, space::side, space::m, space::xl}, .spacing = space::s});
     card.attachmentsScrollView = &list.parent().object();
     auto& pane = list.parent().add<WeaponStatAttachmentsSelection>();
     pane.rowContainer = &list.object();
     pane.weaponStatAttachmentsGroup = &group;
     ui::Node title = list.row(WeaponStatAttachmentsSelection::kTitleChild,
                               {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
-    pane.attachmentSlotTitleText = &title.text("Title", "", type::screenTitle,
-                                               {.wrap = false, .flexWidth = 1});
-    ui::Node close = title.button("Close", {.color = palette::surfaceRaised,
-                                            .width = size::barButton,
-                                            .height = size::minTarget});
+    pane.attachmentSlotTitleText =
+        &title.text("Title", "", type::screenTitle, {.wrap = false, .flexWidth = 1});
+    ui::Node close = title.button(
+        "Close",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
     close.text("Label", "CLOSE", type::control, {.align = TextAnchor::MiddleCenter});
     pane.closeButton = &close.get<zv::Button>();
     zv::ui::onTap(close, pane, &WeaponStatAttachmentsSelection::Close);
@@ -298,31 +297,31 @@ zv::Template loadoutRow() {
                    .padding = {16, 16, 16, 16},
                    .spacing = space::m,
                    .fitHeight = ui::Fit::Preferred});
-        view.loadoutNumber = &row.text("Number", "", type::screenTitle,
-                                       {.align = TextAnchor::UpperCenter, .wrap = false, .width = 60});
+        view.loadoutNumber =
+            &row.text("Number", "", type::screenTitle,
+                      {.align = TextAnchor::UpperCenter, .wrap = false, .width = 60});
         ui::Node body = row.column("Body", {.spacing = space::s, .width = 0, .flexWidth = 1});
-        ui::Node open = body.button("Open", {.color = palette::surface,
-                                             .minHeight = size::minTarget});
+        ui::Node open =
+            body.button("Open", {.color = palette::surface, .minHeight = size::minTarget});
         open.asColumn({.padding = {16, 16, 12, 12}, .spacing = space::xs});
         view.button = &open.get<zv::Button>();
         view.loadoutName = &open.text("Name", "", type::heading, {.wrap = false});
         ui::Node columns = open.row("Attachments", {.spacing = space::m});
-        view.attachments1 = &columns.text("Column1", "", type::attachmentList,
-                                          {.align = TextAnchor::UpperLeft, .width = 0,
-                                           .flexWidth = 1});
-        view.attachments2 = &columns.text("Column2", "", type::attachmentList,
-                                          {.align = TextAnchor::UpperLeft, .width = 0,
-                                           .flexWidth = 1});
-        zv::InputField& input = body.input("NameInput", type::body, "Name this loadout",
-                                           {.color = palette::surface,
-                                            .padding = {16, 16, 0, 0},
-                                            .height = size::minTarget});
+        view.attachments1 =
+            &columns.text("Column1", "", type::attachmentList,
+                          {.align = TextAnchor::UpperLeft, .width = 0, .flexWidth = 1});
+        view.attachments2 =
+            &columns.text("Column2", "", type::attachmentList,
+                          {.align = TextAnchor::UpperLeft, .width = 0, .flexWidth = 1});
+        zv::InputField& input = body.input(
+            "NameInput", type::body, "Name this loadout",
+            {.color = palette::surface, .padding = {16, 16, 0, 0}, .height = size::minTarget});
         input.characterLimit = size::nameLimit;
         view.loadoutNameInput = &input;
         zv::ui::onChange(input.onEndEdit, view, &LoadoutRow::OnNameEdited);
-        ui::Node remove = row.button("Delete", {.color = palette::danger,
-                                                .width = size::actionButton,
-                                                .height = size::minTarget});
+        ui::Node remove = row.button(
+            "Delete",
+            {.color = palette::danger, .width = size::actionButton, .height = size::minTarget});
         remove.text("Label", "DELETE", type::onDanger, {.align = TextAnchor::MiddleCenter});
         view.deleteButton = &remove.get<zv::Button>();
         row.add<zv::NavigationButton>().navigationEnabled = false;
@@ -331,9 +330,9 @@ zv::Template loadoutRow() {
 
 // The loadouts pane: the weapon's saved loadouts, with CLOSE.
 LoadoutView& loadoutsPane(ui::Node panes, WeaponStatCard& card, WeaponStatAttachmentsGroup& group) {
-    ui::Node list = panes.scroll("LoadoutView", {},
-                                 {.padding = {space::side, space::side, space::m, space::xl},
-                                  .spacing = space::s});
+    ui::Node list = panes.scroll(
+        "LoadoutView", {},
+        {.padding = {space::side, space::side, space::m, space::xl}, .spacing = space::s});
     card.loadoutView = &list.parent().object();
     auto& pane = list.parent().add<LoadoutView>();
     pane.rowContainer = &list.object();
@@ -341,9 +340,9 @@ LoadoutView& loadoutsPane(ui::Node panes, WeaponStatCard& card, WeaponStatAttach
     ui::Node title = list.row(LoadoutView::kTitleChild,
                               {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
     title.text("Title", "MY LOADOUTS", type::screenTitle, {.wrap = false, .flexWidth = 1});
-    ui::Node close = title.button("Close", {.color = palette::surfaceRaised,
-                                            .width = size::barButton,
-                                            .height = size::minTarget});
+    ui::Node close = title.button(
+        "Close",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
     close.text("Label", "CLOSE", type::control, {.align = TextAnchor::MiddleCenter});
     pane.closeButton = &close.get<zv::Button>();
     zv::ui::onTap(close, pane, &LoadoutView::Close);

@@ -118,14 +118,16 @@ void LoadoutView::InitializeForWeapon(const Weapon& weapon) {
 }
 
 void LoadoutView::load(const std::string& loadoutId) {
-    if (const Loadout* loadout = byId(loadoutId); loadout != nullptr && weaponStatAttachmentsGroup) {
+    if (const Loadout* loadout = byId(loadoutId);
+        loadout != nullptr && weaponStatAttachmentsGroup) {
         weaponStatAttachmentsGroup->LoadLoadout(*loadout);
     }
     Close();
 }
 
 void LoadoutView::remove(const std::string& loadoutId) {
-    if (const Loadout* loadout = byId(loadoutId); loadout != nullptr && weaponStatAttachmentsGroup) {
+    if (const Loadout* loadout = byId(loadoutId);
+        loadout != nullptr && weaponStatAttachmentsGroup) {
         weaponStatAttachmentsGroup->DeleteLoadout(*loadout);
     }
     Initialize();

@@ -50,9 +50,9 @@ void WeaponStatAttachmentsSelection::Initialize(int slot) {
         attachmentSlotTitleText->setText(group->GetSlotName(slot));
     }
     if (WeaponStatCard* card = group->weaponStatCard.get()) {
-        for (auto [pane, shown] : {std::pair{card->attachmentsScrollView, true},
-                                   std::pair{card->statsScrollView, false},
-                                   std::pair{card->loadoutView, false}}) {
+        for (auto [pane, shown] :
+             {std::pair{card->attachmentsScrollView, true}, std::pair{card->statsScrollView, false},
+              std::pair{card->loadoutView, false}}) {
             if (zv::GameObject* o = pane.get()) {
                 o->setActive(shown);
             }
