@@ -48,6 +48,7 @@ zv::GameObject& LoadoutView::rows() const {
 }
 
 void LoadoutView::destroyAll() {
+    rows().rect.anchoredPosition = {0, 0};
     for (zv::GameObject* child : rows().children()) {
         if (child->name() != kTitleChild) {
             zv::destroy(child);

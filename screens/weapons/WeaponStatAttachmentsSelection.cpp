@@ -27,6 +27,8 @@ void WeaponStatAttachmentsSelection::destroyAll() {
 
 void WeaponStatAttachmentsSelection::Initialize(int slot) {
     destroyAll();
+    // A slot's list opens at its top.
+    rows().rect.anchoredPosition = {0, 0};
     WeaponStatController* stats = WeaponStatController::Instance();
     WeaponStatAttachmentsGroup* group = weaponStatAttachmentsGroup.get();
     if (stats == nullptr || group == nullptr || !stats->currentWeapon) {

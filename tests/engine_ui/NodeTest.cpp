@@ -2,7 +2,9 @@
 // owner.
 
 #include "engine/ui/Node.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Binders.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "tests/engine_ui/UiTestHost.h"
 
@@ -77,6 +79,46 @@ TEST(Node, LookBindingsFollowTheirFlag) {
     EXPECT_FALSE(marker.object().activeSelf());
     destroy(&background.gameObject());
     flags.setBool("Open", true); // the binding finds its graphic gone and does nothing
+}
+
+} // namespace
+} // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+TEST(Node, TextInputsSelectTheirTextOnFocusShowACaretAndKeepTheirLimit) {
+    UiTestHost h;
+    ui::Node canvas(*h.canvas);
+    InputField& field =
+        canvas.input("Name", {36, Color::black()}, "Name it",
+                     {.color = Color::white(), .place = ui::Place::centre({800, 130})});
+    field.characterLimit = 10;
+    field.setText("Old name");
+    ASSERT_TRUE(h.run("tap-path Canvas/Name").ok);
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_TRUE(field.allSelected());
+    EXPECT_TRUE(field.selection->activeSelf());
+    EXPECT_FALSE(field.caret->activeSelf()) << "no caret while the text is selected";
+
+    // Typing replaces the selected text; the caret follows the text.
+    Input::text("N");
+    h.run("frames 1");
+    EXPECT_EQ(field.text(), "N");
+    EXPECT_FALSE(field.allSelected());
+    EXPECT_TRUE(field.caret->activeSelf());
+    Input::text("ew name that is far too long");
+    h.run("frames 1");
+    EXPECT_EQ(field.text(), "New name t") << "ten characters at most";
+
+    // Backspace over a selection clears it.
+    Input::key(TextInput::Kind::Submit);
+    h.run("frames 1");
+    EXPECT_FALSE(field.isFocused());
+    ASSERT_TRUE(h.run("tap-path Canvas/Name").ok);
+    Input::key(TextInput::Kind::Backspace);
+    h.run("frames 1");
+    EXPECT_EQ(field.text(), "");
 }
 
 } // namespace
