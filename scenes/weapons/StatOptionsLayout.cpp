@@ -25,10 +25,9 @@ using zv::TextAnchor;
 void optionFace(ui::Node cell, StatOptionButton& view) {
     ui::Node face = cell.button("Button", {.color = palette::surfaceRaised});
     view.button = &face.get<zv::Button>();
-    view.label =
-        &face.text("Label", "", type::body,
-                   {.align = TextAnchor::MiddleLeft,
-                    .place = ui::Place::fill({.left = space::l, .right = space::l})});
+    view.label = &face.text("Label", "", type::body,
+                            {.align = TextAnchor::MiddleLeft,
+                             .place = ui::Place::fill({.left = space::l, .right = space::l})});
 }
 
 // A stat option, built by the panel into its stat columns.

@@ -11,7 +11,12 @@
 #include "scenes/ControllerContext.h"
 #include "scenes/weapons/StatOptionsLayout.h"
 #include "screens/charts/StatOptionButton.h"
+#include "screens/weapons/DamageStatBoxRow.h"
+#include "screens/weapons/SingleStat.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "screens/weapons/WeaponStatsContainer.h"
+#include "stats/StatCard.h"
+#include "tests/app/AppHarness.h"
 #include "tests/engine_ui/UiTestHost.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +403,77 @@ TEST(StatOptions, EveryTapOnTheReferenceScreenReachesTheSettingsAndThePreference
     EXPECT_FALSE(panel.options->gameObject().activeSelf());
     panel.run("expect-no-text \"STAT OPTIONS\"");
     EXPECT_EQ(panel.ui.driver->find(kPanel), &panel.options->gameObject());
+}
+
+// What the card on screen shows: its stat line labels and the row labels of its first table.
+struct CardTexts {
+    std::vector<std::string> statLines;
+    std::vector<std::string> tableRows;
+};
+CardTexts cardTexts(zv::GameObject& cardScreen) {
+    CardTexts out;
+    auto* container = cardScreen.getComponentInChildren<WeaponStatsContainer>();
+    if (container == nullptr) {
+        return out;
+    }
+    for (zv::GameObject* child : container->gameObject().children()) {
+        if (auto* line = child->getComponent<SingleStat>()) {
+            out.statLines.push_back(line->statNameText->text());
+        }
+    }
+    for (auto* row : container->gameObject().getComponentsInChildren<DamageStatBoxRow>()) {
+        if (has(out.tableRows, row->statNameText->text())) {
+            break; // the next table repeats the rows
+        }
+        out.tableRows.push_back(row->statNameText->text());
+    }
+    return out;
+}
+
+TEST(StatOptions, DoneRebuildsTheCardOnScreenWithTheNewChoices) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + ZV_SOURCE_DIR + "/demo/content");
+    ASSERT_TRUE(app.start());
+    WeaponStatController* settings = WeaponStatController::Instance();
+    const StatCardSelection everything = StatCardSelection::Everything();
+    settings->statOptionStats = everything.statOptionStats;
+    settings->selectedStats = everything.selectedStats;
+    settings->selectedBodyOptions = everything.selectedBodyOptions;
+    settings->Save();
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap Korsa-5");
+    app.run("settle");
+
+    zv::GameObject* cardScreen = app.driver().find("Canvas/WeaponStatCard");
+    ASSERT_NE(cardScreen, nullptr);
+    auto* card = cardScreen->getComponent<WeaponStatCard>();
+    ASSERT_NE(card, nullptr);
+    const CardTexts before = cardTexts(*cardScreen);
+    ASSERT_TRUE(has(before.statLines, "Fire Rate"));
+    ASSERT_TRUE(has(before.tableRows, "HEAD"));
+
+    // Mounted on the card as the card's OPTIONS control opens it.
+    zv::GameObject& panel = buildStatOptions(*cardScreen, *card);
+    panel.setActive(true);
+    panel.getComponent<StatOptions>()->Initialize();
+    app.run("frames 2");
+    app.run("tap \"Fire Rate\"");
+    app.run("wheel Canvas/WeaponStatCard/StatOptions/Sheet/OptionsScroll -30");
+    app.run("frames 60");
+    app.run("tap HEAD");
+    // The card changes only when the panel closes.
+    EXPECT_EQ(cardTexts(*cardScreen).tableRows, before.tableRows);
+
+    app.run("tap DONE");
+    app.run("settle");
+    EXPECT_FALSE(panel.activeSelf());
+    const CardTexts after = cardTexts(*cardScreen);
+    EXPECT_FALSE(has(after.statLines, "Fire Rate"));
+    EXPECT_EQ(after.statLines.size(), before.statLines.size() - 1);
+    EXPECT_EQ(after.tableRows,
+              std::vector<std::string>(before.tableRows.begin() + 1, before.tableRows.end()));
+    app.run("expect-text Korsa-5");
 }
 
 } // namespace
