@@ -30,16 +30,13 @@ void optionFace(ui::Node cell, StatOptionButton& view) {
                              .place = ui::Place::fill({.left = space::l, .right = space::l})});
 }
 
-// A stat option, built by the panel into its stat columns.
-zv::Template statOption() {
-    return ui::templateOf<StatOptionButton>("StatOption",
-                                            [](ui::Node cell, StatOptionButton& view) {
-                                                auto& element = cell.add<zv::LayoutElement>();
-                                                element.minHeight = size::minTarget;
-                                                element.preferredHeight = size::minTarget;
-                                                element.flexibleHeight = 0;
-                                                optionFace(cell, view);
-                                            });
+// A stat option, built by the panel into its stat columns: one control high.
+void statOption(ui::Node cell, StatOptionButton& view) {
+    auto& element = cell.add<zv::LayoutElement>();
+    element.minHeight = size::minTarget;
+    element.preferredHeight = size::minTarget;
+    element.flexibleHeight = 0;
+    optionFace(cell, view);
 }
 
 // A choice placed in the layout: it stands for `id` and reads `label`.
@@ -102,7 +99,7 @@ void stats(ui::Node body, StatOptions& options) {
         section(body, "StatsSection", "STATS").row("StatColumns", {.spacing = space::m});
     options.statsContainer1 = &optionColumn(columns, "StatsContainer1").object();
     options.statsContainer2 = &optionColumn(columns, "StatsContainer2").object();
-    options.optionButtonTemplate = statOption();
+    options.optionButtonTemplate = ui::templateOf<StatOptionButton>("StatOption", statOption);
 }
 
 // The single body parts in the first column, the averages in the second.
