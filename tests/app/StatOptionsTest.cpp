@@ -453,13 +453,16 @@ TEST(StatOptions, DoneRebuildsTheCardOnScreenWithTheNewChoices) {
     ASSERT_TRUE(has(before.statLines, "Fire Rate"));
     ASSERT_TRUE(has(before.tableRows, "HEAD"));
 
-    // Mounted on the card as the card's OPTIONS control opens it.
-    zv::GameObject& panel = buildStatOptions(*cardScreen, *card);
+    // The panel the card carries (mounted here while the scene has none), opened as the card's
+    // OPTIONS control opens it.
+    auto* mounted = cardScreen->getComponentInChildren<StatOptions>(true);
+    zv::GameObject& panel =
+        mounted != nullptr ? mounted->gameObject() : buildStatOptions(*cardScreen, *card);
     panel.setActive(true);
     panel.getComponent<StatOptions>()->Initialize();
     app.run("frames 2");
     app.run("tap \"Fire Rate\"");
-    app.run("wheel Canvas/WeaponStatCard/StatOptions/Sheet/OptionsScroll -30");
+    app.run("wheel " + panel.path() + "/Sheet/OptionsScroll -30");
     app.run("frames 60");
     app.run("tap HEAD");
     // The card changes only when the panel closes.
