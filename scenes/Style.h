@@ -111,6 +111,8 @@ inline constexpr float accentRule = 6;
 inline constexpr float stripe = 10;
 inline constexpr float marker = 8;
 inline constexpr float progressBar = 28;
+// The handle of a slider, each way.
+inline constexpr float sliderHandle = 64;
 // A weapon cell of the weapon lists (width and height give its aspect ratio).
 inline constexpr zv::Vec2 weaponCell{480, 330};
 // A control in a top bar beside the title.

@@ -42,6 +42,14 @@ void onChange(UiEvent<Value>& event, Owner& owner, void (Owner::*method)(Param))
     event.addListener(ref, [ref, method](Value value) { ((*ref).*method)(value); });
 }
 
+// Calls `owner.method()` on every change of `event` while `owner` lives: for a method that reads
+// the control itself.
+template <class Owner, class... Values>
+void onChange(UiEvent<Values...>& event, Owner& owner, void (Owner::*method)()) {
+    Ref<Owner> ref(&owner);
+    event.addListener(ref, [ref, method](Values...) { ((*ref).*method)(); });
+}
+
 // A look binding: the graphic's colour is `on` while the flag is set and `off` otherwise.
 inline AnimationFlags::Binding tint(Graphic& graphic, Color on, Color off) {
     Ref<Graphic> ref(&graphic);
