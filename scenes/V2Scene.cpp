@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Binders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Navigator.h"
 #include "scenes/AppControllers.h"
@@ -10,8 +11,10 @@
 #include "scenes/frame/LoadingScreenLayout.h"
 #include "scenes/frame/PlaceholderLayout.h"
 #include "scenes/home/HomeLayout.h"
+#include "scenes/weapons/StatOptionsLayout.h"
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
+#include "screens/charts/StatOptions.h"
 #include "screens/weapons/WeaponStatsList.h"
 
 namespace zorvik {
@@ -49,6 +52,9 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
 
     buildBottomBar(canvas);
     card.screen.setSiblingIndex(canvas.object().childCount());
+    // OPTIONS opens the stat options panel over the card.
+    zv::GameObject& options = buildStatOptions(card.screen, card.card);
+    zv::ui::onTap(card.options, *options.getComponent<StatOptions>(), &StatOptions::Show);
     navigator.addScreen("Weapons", "Card", card.screen);
     navigator.showFirst("Main", "Home");
 

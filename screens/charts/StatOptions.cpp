@@ -205,6 +205,11 @@ void StatOptions::Close() {
     }
 }
 
+void StatOptions::Show() {
+    gameObject().setActive(true);
+    Initialize();
+}
+
 void StatOptions::Hide() {
     gameObject().setActive(false);
 }

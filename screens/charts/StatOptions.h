@@ -70,6 +70,8 @@ public:
     void SelectDPSOption(const std::string& dpsOption);
     // Rebuilds the stat card with the new settings.
     void Close();
+    // Shows the panel with the settings as they are now (the card's OPTIONS).
+    void Show();
     // Hides the panel.
     void Hide();
 
