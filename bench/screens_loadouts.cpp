@@ -50,7 +50,8 @@ struct App {
             std::abort();
         }
         host->scene().loadScene("V2Scene New");
-        for (int i = 0; i < 240 && !host->runtime().idle(); ++i) {
+        // The first frames start the content refresh; then until it has finished.
+        for (int i = 0; i < 600 && (i < 5 || !host->runtime().idle()); ++i) {
             host->frame();
         }
     }
