@@ -126,4 +126,38 @@ std::string MainMenu::removeSmallTextTags(std::string_view text) {
     }
 }
 
+void MainMenu::ShowContentProblem(std::string_view reason) {
+    const DataController* data = DataController::Instance();
+    const bool cached = data != nullptr && !data->data.version.VersionNumber.empty();
+    if (contentNoticeTitle) {
+        contentNoticeTitle->setText(std::string(cached ? kCachedContentTitle : kNoContentTitle));
+    }
+    if (contentNoticeText) {
+        contentNoticeText->setText(std::string(reason));
+    }
+    if (zv::GameObject* dismiss = contentNoticeDismiss.get()) {
+        dismiss->setActive(cached);
+    }
+    if (zv::GameObject* notice = contentNotice.get()) {
+        notice->setActive(true);
+    }
+}
+
+void MainMenu::HideContentProblem() {
+    if (zv::GameObject* notice = contentNotice.get()) {
+        notice->setActive(false);
+    }
+}
+
+void MainMenu::RetryContent() {
+    HideContentProblem();
+    if (DataController* data = DataController::Instance()) {
+        data->RefreshData();
+    }
+}
+
+void MainMenu::DismissContentNotice() {
+    HideContentProblem();
+}
+
 } // namespace zorvik

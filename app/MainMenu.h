@@ -45,6 +45,12 @@ public:
     zv::Template chartQuickAccessCellTemplate;
     zv::ObjectRef weaponStatCard;
     zv::ObjectRef statChartsView;
+    // Why the content could not be loaded, with RETRY: a whole state while nothing is on display,
+    // a notice the player may dismiss over cached content.
+    zv::ObjectRef contentNotice;
+    zv::Ref<zv::Label> contentNoticeTitle;
+    zv::Ref<zv::Label> contentNoticeText;
+    zv::ObjectRef contentNoticeDismiss;
 
     // Rebuilds the quick access each time the home screen becomes active.
     void onEnable() override;
@@ -58,6 +64,15 @@ public:
     // Hides the quick-access detail box and rebuilds the quick access.
     void RefreshQuickAccess();
     void ShowQuickAccessBox(bool show);
+    // The last refresh failed for `reason`, or went fine.
+    void ShowContentProblem(std::string_view reason);
+    void HideContentProblem();
+    // RETRY: runs the refresh again.
+    void RetryContent();
+    // Closes the notice over cached content.
+    void DismissContentNotice();
+    static constexpr std::string_view kNoContentTitle = "CONTENT COULD NOT BE LOADED";
+    static constexpr std::string_view kCachedContentTitle = "SHOWING SAVED CONTENT";
     // Removes every child of the quick-access container except the two fixed rows.
     void destroyAll();
     // Rebuilds the quick-access area from the saved data and the selected game.

@@ -1,5 +1,8 @@
 #include "app/ZorvikController.h"
 
+#include "content/DataController.h"
+#include "engine/scene/GameObject.h"
+
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,9 +34,23 @@ void ZorvikController::setLoadingProgress(float progress) {
 
 void ZorvikController::showLoadingScreen() {
     setLoadingProgress(0.0f);
+    if (zv::GameObject* button = useCachedContentButton.get()) {
+        const DataController* data = DataController::Instance();
+        button->setActive(data != nullptr && !data->data.version.VersionNumber.empty());
+    }
     if (loadingScreen) {
         loadingScreen->setActive(true);
     }
+}
+
+void ZorvikController::setLoadingStatus(std::string_view status) {
+    if (zv::Label* label = loadingScreenStatusText.get()) {
+        label->setText(std::string(status));
+    }
+}
+
+void ZorvikController::UseCachedContent() {
+    hideLoadingScreen();
 }
 
 void ZorvikController::hideLoadingScreen() {

@@ -29,6 +29,11 @@ public:
     // Download progress bar (its fill amount, 0..1) and text on the loading screen.
     zv::Ref<zv::Image> loadingScreenProgressBar;
     zv::Ref<zv::Label> loadingScreenProgressText;
+    // What the refresh is doing, under the progress.
+    zv::Ref<zv::Label> loadingScreenStatusText;
+    // `USE CACHED CONTENT`: shown while content from the cache is there to use; hides the
+    // loading screen and lets the refresh finish behind it.
+    zv::ObjectRef useCachedContentButton;
 
     // Asks for 60 frames per second.
     void start() override;
@@ -39,6 +44,9 @@ public:
     void hideLoadingScreen();
     // Shows `progress` (0..1) on the bar and as a whole percentage, cut towards zero, in the text.
     void setLoadingProgress(float progress);
+    void setLoadingStatus(std::string_view status);
+    // The cached content's action: the loading screen goes, the refresh goes on.
+    void UseCachedContent();
 
     // Replace the whole running scene with "V1Scene" or "V2Scene New".
     void LoadV1Scene();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zorvik {
 
@@ -28,6 +29,11 @@ public:
     virtual void showLoadingScreen() {}
     virtual void setLoadingProgress(float /*progress*/) {}
     virtual void hideLoadingScreen() {}
+    // What the refresh is doing now, for the loading screen ("CHECKING FOR UPDATES").
+    virtual void setLoadingStatus(std::string_view /*status*/) {}
+    // How the last refresh ended: failed with a one-line reason for the player, or fine.
+    virtual void refreshFailed(std::string_view /*reason*/) {}
+    virtual void refreshSucceeded() {}
     // `Initialize` of MainMenu.
     virtual void initializeMainMenu() {}
     // What a content query reads (see DataAccess).

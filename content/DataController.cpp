@@ -146,6 +146,17 @@ zv::Routine DataController::TimedRefresh() {
     log("DataController RefreshData End (hide load screen)");
 }
 
+std::string DataController::FailureReason(const zv::HttpRequest& request) {
+    if (request.isNetworkError()) {
+        return "No connection to the content server.";
+    }
+    if (request.isHttpError()) {
+        return "The content server answered with an error (HTTP " +
+               std::to_string(request.responseCode()) + ").";
+    }
+    return "The downloaded content is damaged.";
+}
+
 zv::Routine DataController::GetData() {
     log("DataController GetData start");
     if (host().isBeta()) {
@@ -153,17 +164,24 @@ zv::Routine DataController::GetData() {
     }
     log("DataController GetData Version " + data.version.VersionNumber.str());
     host().showLoadingScreen();
+    host().setLoadingStatus(kCheckingStatus);
+    bool refreshed = true;
 
     zv::HttpClient& http = zv::Runtime::current().http();
     zv::HttpRequest versionRequest = http.get(baseUrl + "/Version.json");
     co_await versionRequest;
     if (failed(versionRequest)) {
         log("[Error] Get Version JSON: " + versionRequest.error());
+        host().refreshFailed(FailureReason(versionRequest));
+        refreshed = false;
     } else if (auto serverVersion = ContentFeed::parseVersion(versionRequest.text());
                !serverVersion) {
         // A version document that does not parse is a failed version request.
         log("[Error] Get Version JSON: " + serverVersion.error());
+        host().refreshFailed(FailureReason(versionRequest));
+        refreshed = false;
     } else if (serverVersion.value().VersionNumber != data.version.VersionNumber) {
+        host().setLoadingStatus(kDownloadingStatus);
         zv::HttpRequest contentRequest = http.get(baseUrl + "/ZorvikV2.json");
         float shown = 0.0f;
         // The first check is in the frame of the request; the progress shown never goes down.
@@ -174,10 +192,14 @@ zv::Routine DataController::GetData() {
         }
         if (failed(contentRequest)) {
             log("[Error] Get JSON: " + contentRequest.error());
+            host().refreshFailed(FailureReason(contentRequest));
+            refreshed = false;
         } else if (auto content = ContentFeed::parseContent(contentRequest.text()); !content) {
             // A document that does not parse takes the failed-request path: the cached content
             // and version stay.
             log("[Error] Get JSON: " + content.error());
+            host().refreshFailed(FailureReason(contentRequest));
+            refreshed = false;
         } else {
             LocalData downloaded = std::move(content).value();
             downloaded.version = serverVersion.value();
@@ -187,6 +209,9 @@ zv::Routine DataController::GetData() {
         }
         log("DataController GetData (hide load screen)");
         contentRequest = zv::HttpRequest(); // release the content request
+    }
+    if (refreshed) {
+        host().refreshSucceeded();
     }
     host().hideLoadingScreen();
     log("DataController GetData finished");

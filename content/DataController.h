@@ -5,6 +5,7 @@
 #include "content/LocalData.h"
 #include "content/SavedData.h"
 #include "content/Weapon.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/platform/Status.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,12 @@ public:
     LocalData data;
     // The user's saved data (empty until the file is read).
     SavedData savedData;
+
+    // The loading screen's status while the refresh checks the version and downloads content.
+    static constexpr std::string_view kCheckingStatus = "CHECKING FOR UPDATES";
+    static constexpr std::string_view kDownloadingStatus = "DOWNLOADING CONTENT";
+    // The one line a player reads for a failed request.
+    static std::string FailureReason(const zv::HttpRequest& request);
 
     // The progress to show after `reported` arrives while `shown` is on screen: it never goes
     // down.

@@ -79,4 +79,22 @@ void ControllerContext::initializeMainMenu() {
     }
 }
 
+void ControllerContext::setLoadingStatus(std::string_view status) {
+    if (ZorvikController* zorvik = ZorvikController::Instance()) {
+        zorvik->setLoadingStatus(status);
+    }
+}
+
+void ControllerContext::refreshFailed(std::string_view reason) {
+    if (MainMenu* menu = MainMenu::Instance()) {
+        menu->ShowContentProblem(reason);
+    }
+}
+
+void ControllerContext::refreshSucceeded() {
+    if (MainMenu* menu = MainMenu::Instance()) {
+        menu->HideContentProblem();
+    }
+}
+
 } // namespace zorvik

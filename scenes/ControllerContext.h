@@ -23,6 +23,9 @@ public:
     void setLoadingProgress(float progress) override;
     void hideLoadingScreen() override;
     void initializeMainMenu() override;
+    void setLoadingStatus(std::string_view status) override;
+    void refreshFailed(std::string_view reason) override;
+    void refreshSucceeded() override;
     ContentScope contentScope() const override;
     StatContext statContext() const override;
 

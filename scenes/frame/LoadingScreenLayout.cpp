@@ -1,6 +1,8 @@
 #include "scenes/frame/LoadingScreenLayout.h"
 
 #include "app/ZorvikController.h"
+#include "content/DataController.h"
+#include "engine/ui/Binders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "scenes/Style.h"
@@ -16,7 +18,8 @@ void buildLoadingScreen(ui::Node canvas, ZorvikController& zorvik) {
     ui::Node card = screen.column("LoadingCard", {.color = palette::surface,
                                                   .padding = {60, 60, 50, 40},
                                                   .spacing = space::s,
-                                                  .place = ui::Place::centre({880, 360})});
+                                                  .fitHeight = ui::Fit::Preferred,
+                                                  .place = ui::Place::centre({880, 0})});
     card.text("Title", "UPDATING CONTENT", type::title,
               {.align = TextAnchor::MiddleCenter, .height = 70});
     card.text("Hint", "Fetching the latest weapon stats", type::note,
@@ -29,6 +32,16 @@ void buildLoadingScreen(ui::Node canvas, ZorvikController& zorvik) {
     zorvik.loadingScreenProgressText =
         &card.text("ProgressText", "Download Progress: 0%", type::numberLarge,
                    {.align = TextAnchor::MiddleCenter, .height = 56});
+    zorvik.loadingScreenStatusText =
+        &card.text("StatusText", std::string(DataController::kCheckingStatus), type::caption,
+                   {.align = TextAnchor::MiddleCenter, .height = size::captionLine});
+    // Over cached content the player need not wait for the download.
+    ui::Node useCached = card.button("UseCachedContent",
+                                     {.color = palette::surfaceRaised, .height = size::minTarget});
+    useCached.text("Label", "USE CACHED CONTENT", type::control,
+                   {.align = TextAnchor::MiddleCenter, .wrap = false});
+    zv::ui::onTap(useCached, zorvik, &ZorvikController::UseCachedContent);
+    zorvik.useCachedContentButton = &useCached.object();
 
     zorvik.loadingScreen = &screen.object();
     zorvik.loadingScreenProgressBar = &bar;

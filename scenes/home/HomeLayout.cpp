@@ -87,6 +87,31 @@ void selectGame(ui::Node body, MainMenu& menu) {
     gameButton(games, menu, "WZButton", "WZ", "WARZONE", "BATTLE ROYALE");
 }
 
+// Why the content could not be loaded, with RETRY (and, over cached content, DISMISS).
+void contentNotice(ui::Node body, MainMenu& menu) {
+    ui::Node notice = body.column(
+        "ContentNotice",
+        {.color = palette::surfaceRaised, .padding = {32, 32, 24, 24}, .spacing = space::s});
+    menu.contentNoticeTitle = &notice.text("Title", std::string(MainMenu::kNoContentTitle),
+                                           type::captionAccent, {.wrap = false});
+    menu.contentNoticeText =
+        &notice.text("Reason", "", type::body, {.align = TextAnchor::UpperLeft});
+    ui::Node actions = notice.row("Actions", {.spacing = space::m, .height = size::minTarget});
+    ui::Node retry = actions.button(
+        "Retry",
+        {.color = palette::accent, .width = size::wideActionButton, .height = size::minTarget});
+    retry.text("Label", "RETRY", type::onAccent, {.align = TextAnchor::MiddleCenter});
+    ui::onTap(retry, menu, &MainMenu::RetryContent);
+    ui::Node dismiss = actions.button(
+        "Dismiss",
+        {.color = palette::surface, .width = size::wideActionButton, .height = size::minTarget});
+    dismiss.text("Label", "DISMISS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::onTap(dismiss, menu, &MainMenu::DismissContentNotice);
+    menu.contentNoticeDismiss = &dismiss.object();
+    menu.contentNotice = &notice.object();
+    notice.show(false);
+}
+
 // The latest app-update note; tapping it opens the news page.
 void newsBox(ui::Node body, MainMenu& menu) {
     ui::Node box = body.button("NewsBox", {.color = palette::surface, .height = size::newsBox});
@@ -170,6 +195,7 @@ zv::GameObject& buildHome(zv::ui::Node canvas, const zv::ui::Place& place) {
     ui::Node body = home.column(
         "Body",
         {.padding = {space::side, space::side, 32, 30}, .spacing = space::l, .flexHeight = 1});
+    contentNotice(body, menu);
     selectGame(body, menu);
     newsBox(body, menu);
     quickAccess(body, menu);
