@@ -47,6 +47,7 @@ void serveContent(AppHarness& app, const std::string& noteText) {
 
 TEST(MainMenu, TappingAGameButtonSelectsStoresAndRebuildsTheQuickAccess) {
     AppHarness app;
+    serveContent(app, "A note");
     ASSERT_TRUE(app.start());
     MainMenu* menu = MainMenu::Instance();
     // Something a previous quick-access build left behind, and the detail box open.
