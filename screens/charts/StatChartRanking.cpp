@@ -21,7 +21,7 @@ bool isDamageStat(std::string_view statName) {
     return statColumn(statName, "StatType") == std::optional<std::string_view>("Damage");
 }
 
-std::string formatValue(std::string_view statName, float value) {
+std::string formatValueText(std::string_view statName, float value) {
     std::string text = ZVFormat::FormatFloat(statColumn(statName, "Format").value_or("{0}"), value);
     text += ' ';
     text += statColumn(statName, "Unit").value_or("");
@@ -43,6 +43,10 @@ void rank(std::vector<RankedWeapon>& entries, bool higherFirst) {
 }
 
 } // namespace
+
+std::string StatChartRanking::FormatValue(std::string_view statName, float value) {
+    return formatValueText(statName, value);
+}
 
 bool StatChartRanking::HigherRanksFirst(std::string_view statName) {
     return statColumn(statName, "PositiveIs") == std::optional<std::string_view>("GOOD");
@@ -91,7 +95,7 @@ StatChartTable StatChartRanking::BuildChart(std::span<const LoadedWeapon> weapon
             table.rows.push_back(
                 {ZVFormat::Format("{0}", {number}),
                  entry.weapon->weapon ? entry.weapon->weapon->WeaponName.str() : std::string(),
-                 formatValue(stat, entry.value), entry.weapon});
+                 formatValueText(stat, entry.value), entry.weapon});
         }
         return table;
     }
@@ -112,7 +116,7 @@ StatChartTable StatChartRanking::BuildChart(std::span<const LoadedWeapon> weapon
         ++number;
         table.rows.push_back({ZVFormat::Format("{0}", {number}),
                               weapon ? weapon->WeaponName.str() : std::string(),
-                              formatValue(stat, entry.value), entry.weapon});
+                              formatValueText(stat, entry.value), entry.weapon});
     }
     return table;
 }

@@ -48,6 +48,8 @@ class StatChartRanking {
 public:
     // Whether higher values rank first: the stat's definition says a larger value is "GOOD".
     static bool HigherRanksFirst(std::string_view statName);
+    // A value in the stat's format, a space and its unit ("825 RPM").
+    static std::string FormatValue(std::string_view statName, float value);
 
     // Every weapon, ranked by its attachment-modified value of the non-damage stat `statName`.
     static std::vector<RankedWeapon> SortByStat(std::span<const LoadedWeapon> weapons,
