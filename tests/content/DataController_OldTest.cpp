@@ -1,4 +1,5 @@
 #include "content/DataController_Old.h"
+#include "content/AppContext.h"
 #include "content/ContentFeed.h"
 #include "content/DataController.h"
 #include "content/LocalDataV2File.h"
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,17 +41,14 @@ std::string readDemo(std::string_view path) {
 }
 
 // Records what the loader asks of the app, with the frame time of each loading-screen call.
-class RecordingHost : public DataControllerHost {
+class RecordingHost : public AppContext {
 public:
     bool beta = false;
     std::vector<std::string> calls;
     double hiddenAt = -1;
 
-    std::string codGame() const override { return "MW"; }
-    int cwGameMode() const override { return 1; }
     bool isBeta() const override { return beta; }
     void showLoadingScreen() override { calls.push_back("show"); }
-    void setLoadingProgress(float) override {}
     void hideLoadingScreen() override {
         calls.push_back("hide");
         hiddenAt = zv::Runtime::current().time().time();
@@ -117,7 +116,7 @@ public:
     AppStart(const zv::test::TempDir& dataDir, const std::string& devUrl, RecordingHost& host,
              const std::string& internalUrl = "")
         : m_runtime(options(dataDir)) {
-        DataController::SetHost(&host);
+        m_context.emplace(host);
         zv::Log::setStderrEnabled(false);
         zv::Log::setSink([this](zv::LogLevel, const std::string& line) {
             if (line.rfind("[ZV] ", 0) == 0) {
@@ -130,7 +129,7 @@ public:
     }
     ~AppStart() {
         zv::Log::setSink({});
-        DataController::SetHost(nullptr);
+        m_context.reset();
     }
 
     bool finished() const {
@@ -163,6 +162,7 @@ public:
     std::vector<std::string> lines;
 
 private:
+    std::optional<AppContext::Installation> m_context;
     static zv::RuntimeOptions options(const zv::test::TempDir& dataDir) {
         auto o = zv::RuntimeOptions::fixed(dataDir.str(), dataDir.str());
         o.http.connectTimeoutMs = 3000;
