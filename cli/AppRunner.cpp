@@ -55,10 +55,15 @@ int runApp(const AppOptions& options) {
     settings.isBeta = options.beta;
     settings.baseUrl = options.baseUrl.empty() ? defaultContentBaseUrl() : options.baseUrl;
     settings.betaUrl = options.betaUrl.empty() ? settings.baseUrl : options.betaUrl;
+    settings.legacyBaseUrl =
+        options.legacyBaseUrl.empty() ? defaultContentBaseUrl() : options.legacyBaseUrl;
+    settings.legacyInternalUrl =
+        options.legacyInternalUrl.empty() ? settings.legacyBaseUrl : options.legacyInternalUrl;
 
     host.registerScenes = [settings](zv::Scene& scene) { registerAppScenes(scene, settings); };
 
-    return zv::runHost(host, ZorvikController::kV2SceneName);
+    return zv::runHost(host, options.scene.empty() ? ZorvikController::kV2SceneName
+                                                   : std::string_view(options.scene));
 }
 
 namespace {

@@ -26,6 +26,11 @@ Options:
   --base-url URL          content server base URL (default: the bundled demo content)
   --beta-url URL          beta content server base URL
   --beta                  fetch content from the beta server
+  --scene NAME            start with the scene NAME ("V2Scene New" or "V1Scene")
+  --legacy-base-url URL   base URL of the nine-document server of "V1Scene"
+                          (default: the bundled demo content)
+  --legacy-internal-url URL
+                          its internal server, read with --beta (default: --legacy-base-url)
   --size WxH              window size in pixels (default 540x960)
   --headless              run without a window, rendering offscreen
   --script FILE           run automation commands from FILE ('-' for standard input)
@@ -117,6 +122,18 @@ int runCommandLine(int argc, char** argv) {
             }
         } else if (flag == "--beta") {
             options.beta = true;
+        } else if (flag == "--scene") {
+            if (!takeValue(args, flag, options.scene)) {
+                return 2;
+            }
+        } else if (flag == "--legacy-base-url") {
+            if (!takeValue(args, flag, options.legacyBaseUrl)) {
+                return 2;
+            }
+        } else if (flag == "--legacy-internal-url") {
+            if (!takeValue(args, flag, options.legacyInternalUrl)) {
+                return 2;
+            }
         } else if (flag == "--size") {
             if (!takeValue(args, flag, value) || !parseSize(value, options.width, options.height)) {
                 std::fprintf(stderr, "zorvik: --size needs WxH, for example 540x960\n");

@@ -1,5 +1,7 @@
 #include "content/ContentFeed.h"
 
+#include "content/JsonArray.h"
+
 #include <simdjson.h>
 
 #include <bit>
@@ -474,5 +476,20 @@ template Result<std::vector<Menus>> ContentFeed::parseArray(std::string_view, st
 template Result<std::vector<MapGuides>> ContentFeed::parseArray(std::string_view, std::size_t);
 template Result<std::vector<Trackers>> ContentFeed::parseArray(std::string_view, std::size_t);
 template Result<std::vector<Version>> ContentFeed::parseArray(std::string_view, std::size_t);
+
+template <FieldRecord R>
+Result<R> ContentFeed::parseRecord(std::string& json, std::size_t maxSize) {
+    return parseDocumentInPlace<R>(json, maxSize);
+}
+
+template Result<JsonArray<Weapon>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<Attachment>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<DamageStat>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<Camo>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<Guide>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<Menus>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<MapGuides>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<Trackers>> ContentFeed::parseRecord(std::string&, std::size_t);
+template Result<JsonArray<Version>> ContentFeed::parseRecord(std::string&, std::size_t);
 
 } // namespace zorvik

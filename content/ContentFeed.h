@@ -42,6 +42,10 @@ public:
     template <FieldRecord R>
     static Result<std::vector<R>> parseArray(std::string_view json,
                                              std::size_t maxSize = kMaxDocumentSize);
+    // An object of record type R, read in place (the wrappers of JsonHelper: JsonArray of each
+    // record type parseArray takes).
+    template <FieldRecord R>
+    static Result<R> parseRecord(std::string& json, std::size_t maxSize = kMaxDocumentSize);
 };
 
 } // namespace zorvik

@@ -1,6 +1,8 @@
 // Bare JSON arrays of records (the per-document content loader). The first byte chooses the
-// record type, the rest is the document.
+// record type, the rest is the document. It is read both bare and wrapped as the field of an
+// object (JsonHelper), and both readers must agree.
 #include "content/ContentFeed.h"
+#include "content/JsonHelper.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -9,6 +11,13 @@ template <class R>
 void parse(std::string_view json) {
     auto records = zorvik::ContentFeed::parseArray<R>(json);
     zv::fuzz::check(records.ok() || !records.error().empty(), "a refusal says why");
+    // The wrapping must not let text after the array be read as more keys of the wrapper.
+    auto wrapped = zorvik::JsonHelper::getJsonArray<R>(json);
+    zv::fuzz::check(wrapped.ok() || !wrapped.error().empty(), "a wrapped refusal says why");
+    zv::fuzz::check(wrapped.ok() == records.ok(), "the wrapped form reads what the bare one does");
+    if (wrapped.ok() && records.ok()) {
+        zv::fuzz::check(wrapped.value() == records.value(), "both forms read the same records");
+    }
 }
 
 } // namespace

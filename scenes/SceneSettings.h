@@ -14,6 +14,10 @@ struct SceneSettings {
     std::string baseUrl;
     // Base URL of the beta content server; empty keeps the content controller's default.
     std::string betaUrl;
+    // Base URLs of the per-document loader of the earlier scene: the development server and the
+    // internal one (taken in beta); empty keeps the loader's default.
+    std::string legacyBaseUrl;
+    std::string legacyInternalUrl;
 };
 
 } // namespace zorvik

@@ -1,11 +1,14 @@
 #include "scenes/V1Scene.h"
 
 #include "app/AppController.h"
+#include "content/DataController_Old.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/AppControllers.h"
+#include "scenes/SceneSettings.h"
 #include "scenes/Style.h"
 #include "scenes/classic/ClassicHomeLayout.h"
+#include "scenes/frame/LoadingScreenLayout.h"
 
 namespace zorvik {
 
@@ -14,11 +17,22 @@ using namespace style;
 
 void buildV1Scene(zv::Scene& scene, const SceneSettings& settings) {
     AppControllers controllers = addAppControllers(scene, settings);
+    // The per-document content loader, on an object of its own: a second one removes only
+    // itself.
+    auto& loader = scene.create("DataController_Old").addComponent<DataController_Old>();
+    if (!settings.legacyBaseUrl.empty()) {
+        loader.devBaseUrl = settings.legacyBaseUrl;
+    }
+    if (!settings.legacyInternalUrl.empty()) {
+        loader.internalBaseUrl = settings.legacyInternalUrl;
+        loader.baseUrl = loader.internalBaseUrl;
+    }
 
     ui::Node canvas = scene.create("Canvas");
     controllers.app->zorvikCanvas = &canvas.add<zv::Canvas>();
     canvas.image("Background", {.color = palette::background});
     buildClassicHome(canvas, *controllers.zorvik);
+    buildLoadingScreen(canvas, *controllers.zorvik);
 }
 
 } // namespace zorvik

@@ -121,7 +121,7 @@ TEST(AppStart, SceneReplacementRegistersTheNewControllers) {
     zv::Ref<MainMenu> oldMenu = MainMenu::Instance();
 
     ZorvikController::Instance()->LoadV1Scene();
-    app.run("settle 2");
+    app.run("settle 5");
     EXPECT_EQ(app.host().scene().sceneName(), "V1Scene");
     EXPECT_FALSE(oldApp);
     EXPECT_FALSE(oldZorvik);

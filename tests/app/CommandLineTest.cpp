@@ -18,7 +18,8 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrints) {
     EXPECT_EQ(help.status, 0);
     for (const char* flag :
          {"--data-dir", "--assets", "--base-url", "--beta-url", "--beta", "--headless", "--script",
-          "--log-file", "--verbose", "--validate-content", "--version", "--size"}) {
+          "--log-file", "--verbose", "--validate-content", "--version", "--size", "--scene",
+          "--legacy-base-url", "--legacy-internal-url"}) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
     ProgramRun version = runZorvik("--version");
@@ -49,6 +50,8 @@ TEST(CommandLine, BadFlagsExitWithStatusTwo) {
     EXPECT_EQ(runZorvik("--no-such-flag").status, 2);
     EXPECT_EQ(runZorvik("--data-dir").status, 2);
     EXPECT_EQ(runZorvik("--size 12").status, 2);
+    EXPECT_EQ(runZorvik("--scene").status, 2);
+    EXPECT_EQ(runZorvik("--legacy-base-url").status, 2);
 }
 
 } // namespace

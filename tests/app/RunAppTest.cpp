@@ -48,6 +48,42 @@ TEST(RunApp, BaseAndBetaUrlsChooseTheContentServer) {
     EXPECT_EQ(beta.status, 0) << beta.out;
 }
 
+// The earlier scene carries the per-document loader: it reads the nine documents from
+// --legacy-base-url (--legacy-internal-url with --beta) behind the loading screen, which goes
+// after 3 seconds, into its own raw cache; the main scene's content cache is never touched.
+TEST(RunApp, EarlierSceneLoadsTheNineDocumentsFromItsOwnServers) {
+    zv::test::TempDir dir;
+    for (const std::string folder : {"dev", "internal"}) {
+        dir.write(folder + "/MW-WeaponStatsData.json", R"([{"WeaponTag":"a"},{"WeaponTag":"b"}])");
+        dir.write(folder + "/Guides.json", folder == "dev" ? R"([{"Title":"g"}])" : "[{},{},{}]");
+    }
+    const std::string urls = "--scene V1Scene --legacy-base-url file://" + dir.str() +
+                             "/dev --legacy-internal-url file://" + dir.str() + "/internal";
+    const std::string script = "frames 2\nexpect-text \"Download Progress: 0%\"\nframes 170\n"
+                               "expect-text \"Download Progress: 0%\"\nframes 20\n"
+                               "expect-no-text \"Download Progress\"\nexpect-text \"ZORVIK "
+                               "CLASSIC\"\n";
+    for (bool beta : {false, true}) {
+        SCOPED_TRACE(beta);
+        std::filesystem::remove_all(dir.path() / "data");
+        AppRun r = runScript(
+            dir, urls + (beta ? " --beta" : "") + " --log-file " + dir.str() + "/app.log", script);
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::string log = dir.read("app.log");
+        const std::string loaded = beta ? "[ZV] Loaded 2 WeaponStats and 3 Guides"
+                                        : "[ZV] Loaded 2 WeaponStats and 1 Guides";
+        EXPECT_NE(log.find("[ZV] Loaded 0 WeaponStats and 0 Guides"), std::string::npos) << log;
+        EXPECT_NE(log.find(loaded), std::string::npos) << log;
+        EXPECT_NE(log.find("[ZV] Get Menu: "), std::string::npos) << log;
+        EXPECT_NE(log.find("[ZV] Data load finished"), std::string::npos) << log;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "zorvikv2.data"));
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "saveddata.data"));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "zorvik_appdata.data"));
+        std::filesystem::remove(dir.path() / "app.log");
+    }
+    EXPECT_NE(runScript(dir, "--scene NoSuchScene", "settle\n").status, 0);
+}
+
 TEST(RunApp, LogFileReceivesTheLog) {
     zv::test::TempDir dir;
     AppRun r = runScript(dir, "--log-file " + dir.str() + "/app.log", "settle\n");
