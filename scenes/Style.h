@@ -77,6 +77,8 @@ inline constexpr zv::ui::TextLook slotName{32, palette::textOnAccent};
 inline constexpr zv::ui::TextLook effects{32, palette::textOnAccent};
 // A saved loadout's attachments: slot names at 80 % by their own tag, names at full size.
 inline constexpr zv::ui::TextLook attachmentList{40, palette::textDim};
+// Secondary text in the text colour (table cells).
+inline constexpr zv::ui::TextLook detailBright{32, palette::text};
 // The label of a destructive control.
 inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", FontStyleBold};
 // Figures: versions, progress.
@@ -133,6 +135,14 @@ inline constexpr float changeColumn = 190;
 inline constexpr float tableTitle = 200;
 inline constexpr float tableCell = 190;
 inline constexpr float tableRow = 72;
+// The comparison table.
+inline constexpr float compareName = 300;
+inline constexpr float compareColumn = 260;
+inline constexpr float compareCell = 120;
+inline constexpr float rangeCaption = 170;
+inline constexpr float sliderKnob = 60;
+// The range sliders hold half metres: up to 100 m.
+inline constexpr float maxRangeHalfMetres = 200;
 } // namespace size
 
 } // namespace zorvik::style

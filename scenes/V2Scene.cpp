@@ -7,6 +7,7 @@
 #include "engine/ui/Navigator.h"
 #include "scenes/AppControllers.h"
 #include "scenes/Style.h"
+#include "scenes/compare/CompareLayout.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
 #include "scenes/frame/PlaceholderLayout.h"
@@ -15,6 +16,8 @@
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
 #include "screens/charts/StatOptions.h"
+#include "screens/compare/CompareWeaponsView.h"
+#include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatsList.h"
 
 namespace zorvik {
@@ -41,8 +44,13 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::Ref<WeaponStatsList> list(weapons.getComponent<WeaponStatsList>());
     navigator.addScreen("Main", "WEAPONS", weapons,
                         [list] { list->Initialize(AppController::SelectedGame()); });
-    navigator.addScreen("Main", "COMPARE",
-                        buildPlaceholder(canvas, aboveBar, "Compare", "COMPARE", navigator));
+    zv::GameObject& compare = buildCompare(canvas, aboveBar, navigator);
+    zv::Ref<CompareWeaponsView> compareView(compare.getComponent<CompareWeaponsView>());
+    navigator.addScreen("Main", "COMPARE", compare,
+                        [compareView] { compareView->InitializeFromUI(); });
+    // A loadout row of the comparison's weapon list moves on to the comparison as it is.
+    navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
+                        [compareView] { compareView->Initialize(); });
     navigator.addScreen("Main", "CHARTS",
                         buildPlaceholder(canvas, aboveBar, "Charts", "STAT CHARTS", navigator));
     navigator.addScreen("Main", "CAMOS",

@@ -79,6 +79,7 @@ Group& line(GameObject& object, const Box& box, bool vertical) {
     group.childControlHeight = true;
     group.childForceExpandWidth = vertical ? box.stretch : box.spread;
     group.childForceExpandHeight = vertical ? box.spread : box.stretch;
+    group.reverseArrangement = box.reverse;
     fit(object, box);
     return group;
 }
@@ -215,6 +216,21 @@ Node Node::scroll(std::string name, const Box& box, const Box& content) const {
     auto& scroll = view.add<ScrollRect>();
     scroll.content = ObjectRef(list);
     scroll.horizontal = false;
+    return list;
+}
+
+Node Node::scrollBothWays(std::string name, const Box& box, const Box& content) const {
+    Node view = child(std::move(name), box);
+    if (!box.color) {
+        view.add<Image>().color = Color::clear();
+    }
+    Box line = content;
+    line.fitWidth = Fit::Preferred;
+    line.fitHeight = Fit::Preferred;
+    line.place = Place::at({0, 1}, {0, 0}, {0, 0}, {0, 1});
+    Node list = view.row("Content", line);
+    auto& scroll = view.add<ScrollRect>();
+    scroll.content = ObjectRef(list);
     return list;
 }
 

@@ -87,6 +87,8 @@ struct Box {
     bool stretch = true;
     // Row and column: children share the leftover main size evenly.
     bool spread = false;
+    // Row and column: the last child first (right to left, bottom to top).
+    bool reverse = false;
     // Grid: cell size, and a fixed number of columns (0: as many as fit the width).
     Vec2 cell{100.0f, 100.0f};
     int columns = 0;
@@ -175,6 +177,8 @@ public:
     // A vertical scroll view (`box` sizes the view) whose content is a column with `content`'s
     // padding and spacing; returns the content. The ScrollRect is on the content's parent.
     Node scroll(std::string name, const Box& box = {}, const Box& content = {}) const;
+    // A view that scrolls both ways over a row (a table's columns); returns the row.
+    Node scrollBothWays(std::string name, const Box& box = {}, const Box& content = {}) const;
     // The same, scrolling sideways, with a row as content.
     Node scrollSideways(std::string name, const Box& box = {}, const Box& content = {}) const;
 

@@ -39,8 +39,7 @@ std::string CompareTable::NameText(const LoadedWeapon& weapon) {
 }
 
 CompareTable CompareTable::Build(const LoadedWeapon& main, std::span<const LoadedWeapon> others,
-                                 std::string_view statMode, float range,
-                                 std::string_view codGame) {
+                                 std::string_view statMode, float range, std::string_view codGame) {
     CompareTable table;
     table.names.push_back(NameText(main));
     for (const LoadedWeapon& other : others) {

@@ -1,0 +1,194 @@
+#include "screens/compare/CompareWeaponsView.h"
+
+#include "app/AppController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "screens/compare/CompareTable.h"
+#include "screens/compare/CompareWeaponsController.h"
+#include "screens/compare/StatRow.h"
+#include "screens/compare/WeaponRow.h"
+#include "screens/compare/WeaponSelect.h"
+#include "stats/ZVFormat.h"
+#include "widgets/FilterButton.h"
+
+namespace zorvik {
+
+namespace {
+
+// Every cell goes first into its container, so the last weapon comes first and the header last;
+// the layout shows the containers bottom up, so the header reads as the table's first line.
+void addFirst(const zv::Template& cell, zv::GameObject& container, const std::string& text) {
+    zv::GameObject& made = cell.instantiate(container);
+    made.setAsFirstSibling();
+    if (auto* row = made.getComponent<WeaponRow>(); row != nullptr && row->weaponName) {
+        row->weaponName->setText(text);
+    } else if (auto* stat = made.getComponent<StatRow>(); stat != nullptr && stat->title) {
+        stat->title->setText(text);
+    }
+}
+
+} // namespace
+
+void CompareWeaponsView::InitializeFromUI() {
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (WeaponSelect* picker = weaponSelect.get()) {
+        picker->Initialize(*this);
+    }
+    hidePicker();
+    if (compare != nullptr) {
+        compare->mainWeapon.reset();
+        compare->otherWeapons = std::make_shared<WeaponList>();
+    }
+    OnShowMain(false);
+}
+
+void CompareWeaponsView::OnShowMain(bool isLandscape) {
+    isSelectMain = true;
+    WeaponSelect* picker = weaponSelect.get();
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (picker == nullptr || compare == nullptr) {
+        return;
+    }
+    picker->SetNumberOfSelections(1);
+    picker->SetLabel("Select Main Weapon");
+    picker->selectedWeapons = std::make_shared<WeaponList>();
+    if (compare->mainWeapon) {
+        picker->selectedWeapons->push_back(*compare->mainWeapon);
+    }
+    OnShow(isLandscape);
+}
+
+void CompareWeaponsView::OnShowOther(bool isLandscape) {
+    isSelectMain = false;
+    WeaponSelect* picker = weaponSelect.get();
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (picker == nullptr || compare == nullptr) {
+        return;
+    }
+    picker->SetNumberOfSelections(10);
+    picker->SetLabel("");
+    if (!compare->otherWeapons) {
+        compare->otherWeapons = std::make_shared<WeaponList>();
+    }
+    // The picker edits the comparison's own list.
+    picker->selectedWeapons = compare->otherWeapons;
+    OnShow(isLandscape);
+}
+
+void CompareWeaponsView::OnShow(bool) {
+    if (WeaponSelect* picker = weaponSelect.get()) {
+        picker->gameObject().setActive(true);
+        picker->RefreshWeaponListUI();
+    }
+}
+
+void CompareWeaponsView::hidePicker() {
+    if (WeaponSelect* picker = weaponSelect.get()) {
+        picker->gameObject().setActive(false);
+    }
+}
+
+void CompareWeaponsView::OnSelected(std::shared_ptr<WeaponList> loadedWeapons) {
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (compare == nullptr) {
+        return;
+    }
+    if (isSelectMain) {
+        // Done with nothing marked keeps the picker open: there is nothing to compare yet.
+        if (!loadedWeapons || loadedWeapons->empty()) {
+            return;
+        }
+        compare->mainWeapon = loadedWeapons->front();
+    } else {
+        compare->otherWeapons = loadedWeapons ? loadedWeapons : std::make_shared<WeaponList>();
+    }
+    hidePicker();
+    Initialize();
+}
+
+void CompareWeaponsView::Initialize() {
+    destroyAll();
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (compare == nullptr) {
+        return;
+    }
+    SetRangeValue(compare->currentRange);
+    if (rangeLabel) {
+        rangeLabel->setText("Range:");
+    }
+    if (zv::GameObject* empty = emptyState.get()) {
+        empty->setActive(!compare->mainWeapon);
+    }
+    SetStatModeButtons(compare->statMode);
+    zv::GameObject* names = weaponColumns.get();
+    zv::GameObject* columns = statsColumns.get();
+    // The table is never built without a main weapon.
+    if (!compare->mainWeapon || names == nullptr || columns == nullptr) {
+        return;
+    }
+    const CompareTable table =
+        CompareTable::Build(*compare->mainWeapon, *compare->otherWeapons, compare->statMode,
+                            compare->currentRange, AppController::SelectedGame());
+    addFirst(weaponRowTemplate, *names, "");
+    for (const std::string& name : table.names) {
+        addFirst(weaponRowTemplate, *names, name);
+    }
+    for (const CompareTable::Column& column : table.columns) {
+        zv::GameObject& made = statColumnTemplate.instantiate(*columns);
+        addFirst(statHeaderRowTemplate, made, column.header);
+        for (const std::string& cell : column.cells) {
+            addFirst(statRowTemplate, made, cell);
+        }
+    }
+}
+
+void CompareWeaponsView::SetStatModeButtons(const std::string& statMode) {
+    if (CompareWeaponsController* compare = CompareWeaponsController::Instance()) {
+        compare->statMode = statMode;
+    }
+    const bool damage = statMode == "DAMAGE";
+    if (damageStatsButton) {
+        damageStatsButton->Select(damage);
+    }
+    if (nonDamageStatsButton) {
+        nonDamageStatsButton->Select(!damage);
+    }
+}
+
+void CompareWeaponsView::SetStatMode(const std::string& statMode) {
+    SetStatModeButtons(statMode);
+    Initialize();
+}
+
+float CompareWeaponsView::GetRangeValue() const {
+    return rangeSlider ? rangeSlider->value() * 0.5f : 20.0f;
+}
+
+void CompareWeaponsView::SetRangeValue(float rangeValue) {
+    if (rangeSlider) {
+        rangeSlider->setValue(rangeValue * 2.0f);
+    }
+}
+
+void CompareWeaponsView::onSliderRangeChange() {
+    const std::string range = ZVFormat::FormatFloat("{0:0.#}", GetRangeValue());
+    if (rangeText) {
+        rangeText->setText(range);
+    }
+    if (rangeLabel) {
+        rangeLabel->setText(range + " m");
+    }
+}
+
+void CompareWeaponsView::destroyAll() {
+    for (const zv::ObjectRef& container : {weaponColumns, statsColumns}) {
+        if (zv::GameObject* c = container.get()) {
+            for (zv::GameObject* child : c->children()) {
+                zv::destroy(child);
+            }
+        }
+    }
+}
+
+} // namespace zorvik

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "screens/compare/IWeaponSelect.h"
+
+#include <string>
+
+namespace zv {
+class Label;
+class Slider;
+} // namespace zv
+
+namespace zorvik {
+
+class FilterButton;
+class WeaponSelect;
+
+// The comparison screen: a main weapon against up to ten others in a table of weapon names and
+// stat columns, each compared weapon's cells with the signed, coloured difference from the main
+// weapon; non-damage or damage stats; the damage stats at the slider's range. The player picks
+// the weapons with the screen's weapon picker.
+class CompareWeaponsView : public zv::Component, public IWeaponSelect {
+public:
+    zv::ObjectRef weaponColumns;
+    zv::ObjectRef statsColumns;
+    zv::Template weaponRowTemplate;
+    zv::Template statColumnTemplate;
+    zv::Template statRowTemplate;
+    zv::Template statHeaderRowTemplate;
+    zv::Ref<FilterButton> nonDamageStatsButton;
+    zv::Ref<FilterButton> damageStatsButton;
+    zv::Ref<zv::Slider> rangeSlider;
+    zv::Ref<zv::Label> rangeText;
+    zv::Ref<zv::Label> rangeLabel;
+    zv::Ref<WeaponSelect> weaponSelect;
+    bool isSelectMain = true;
+    // Shown while there is no main weapon to compare with.
+    zv::ObjectRef emptyState;
+
+    // The screen's entry from the menu: a new comparison, the picker open for the main weapon.
+    void InitializeFromUI();
+    void OnShowMain(bool isLandscape);
+    void OnShowOther(bool isLandscape);
+    // `MAIN WEAPON` and `ADD WEAPONS` (portrait).
+    void ShowMainPicker() { OnShowMain(false); }
+    void ShowOtherPicker() { OnShowOther(false); }
+    void OnShow(bool isLandscape) override;
+    void OnSelected(std::shared_ptr<WeaponList> loadedWeapons) override;
+    void Initialize();
+    void SetStatModeButtons(const std::string& statMode);
+    void SetStatMode(const std::string& statMode);
+    float GetRangeValue() const;
+    void SetRangeValue(float rangeValue);
+    void onSliderRangeChange();
+    void destroyAll();
+
+private:
+    void hidePicker();
+};
+
+} // namespace zorvik

@@ -1,0 +1,179 @@
+#include "screens/compare/WeaponSelect.h"
+
+#include "content/DataAccess.h"
+#include "content/DataController.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Binders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
+#include "screens/compare/SelectionRow.h"
+#include "screens/compare/WeaponLoader.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+namespace {
+
+bool sameEntry(const LoadedWeapon& a, const LoadedWeapon& b) {
+    return a.weapon == b.weapon && a.loadout == b.loadout;
+}
+
+} // namespace
+
+void WeaponSelect::Initialize(IWeaponSelect& owner) {
+    zv::ZVDebug::Log("WeaponSelect.Initialize");
+    parentView = &owner;
+    SetLabel("");
+    selectedWeapons = std::make_shared<WeaponList>();
+    InitializeWeaponList();
+
+    std::vector<std::string> classes{"All"};
+    for (const LoadedWeapon& entry : weaponList) {
+        std::string weaponClass(entry.weapon->WeaponClass);
+        if (std::find(classes.begin(), classes.end(), weaponClass) == classes.end()) {
+            classes.push_back(std::move(weaponClass));
+        }
+    }
+    if (zv::Dropdown* dropdown = filterDropdown.get()) {
+        dropdown->clearOptions();
+        dropdown->addOptions(classes);
+        dropdown->onValueChanged.removeAllListeners();
+        zv::ui::onChange(dropdown->onValueChanged, *this, &WeaponSelect::FilterDropdownChanged);
+        auto kept = std::find(classes.begin(), classes.end(), currentFilter);
+        if (kept == classes.end()) {
+            // A class that is gone falls back to all.
+            currentFilter = "All";
+            dropdown->setValueWithoutNotify(0);
+        } else {
+            dropdown->setValueWithoutNotify(static_cast<int>(kept - classes.begin()));
+        }
+    }
+    RefreshWeaponListUI();
+    if (zv::Button* button = doneButton.get()) {
+        button->onClick.removeAllListeners();
+        zv::ui::onTap(*button, *this, &WeaponSelect::done);
+    }
+}
+
+void WeaponSelect::done() {
+    if (parentView != nullptr) {
+        parentView->OnSelected(selectedWeapons);
+    }
+}
+
+void WeaponSelect::InitializeWeaponList() {
+    weaponList.clear();
+    const std::vector<const Weapon*> weapons = DataAccess::GetAllWeapons();
+    weaponList.reserve(weapons.size() * 2);
+    for (const Weapon* weapon : weapons) {
+        const LoadedWeapon& plain = AddWeapon(*weapon, std::make_shared<const Loadout>());
+        const std::vector<Loadout> saved = plain.loadouts;
+        for (const Loadout& loadout : saved) {
+            AddWeapon(*weapon, std::make_shared<const Loadout>(loadout));
+        }
+    }
+}
+
+const LoadedWeapon& WeaponSelect::AddWeapon(const Weapon& weapon,
+                                            std::shared_ptr<const Loadout> loadout) {
+    auto loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    if (loaded) {
+        weaponList.push_back(loaded.value());
+    } else {
+        zv::ZVDebug::Log("WeaponSelect: " + std::string(weapon.WeaponName) +
+                         " left out: " + loaded.error());
+        weaponList.push_back(LoadedWeapon(DataController::Share(weapon), nullptr));
+        weaponList.back().loadout = std::make_shared<const Loadout>();
+    }
+    return weaponList.back();
+}
+
+bool WeaponSelect::IsSelected(const LoadedWeapon& entry) const {
+    return std::any_of(selectedWeapons->begin(), selectedWeapons->end(),
+                       [&entry](const LoadedWeapon& s) { return sameEntry(s, entry); });
+}
+
+void WeaponSelect::RefreshWeaponListUI() {
+    zv::GameObject* container = rowContainer.get();
+    if (container == nullptr) {
+        return;
+    }
+    destroyAll(*container);
+    for (const LoadedWeapon& entry : weaponList) {
+        const bool marked = IsSelected(entry);
+        if (currentFilter != "All" && entry.weapon->WeaponClass != currentFilter && !marked) {
+            continue;
+        }
+        SelectionRow* row = AddSelectionRow(entry);
+        if (row != nullptr && marked) {
+            row->Select(true);
+            row->gameObject().setAsFirstSibling();
+        }
+    }
+}
+
+SelectionRow* WeaponSelect::AddSelectionRow(const LoadedWeapon& loadedWeapon) {
+    zv::GameObject* container = rowContainer.get();
+    if (container == nullptr || !selectionRowTemplate) {
+        return nullptr;
+    }
+    auto* row = selectionRowTemplate.instantiate<SelectionRow>(*container);
+    if (row != nullptr) {
+        row->Initialize(loadedWeapon, *this);
+    }
+    return row;
+}
+
+void WeaponSelect::FilterDropdownChanged(int index) {
+    if (zv::Dropdown* dropdown = filterDropdown.get();
+        dropdown != nullptr && index >= 0 && index < static_cast<int>(dropdown->options.size())) {
+        currentFilter = dropdown->options[static_cast<std::size_t>(index)];
+    }
+    RefreshWeaponListUI();
+    zv::ZVDebug::Log("New value: " + currentFilter);
+}
+
+void WeaponSelect::OnSelected(SelectionRow& row) {
+    const LoadedWeapon entry = row.loadedWeapon;
+    if (IsSelected(entry)) {
+        std::erase_if(*selectedWeapons,
+                      [&entry](const LoadedWeapon& s) { return sameEntry(s, entry); });
+        row.Select(false);
+        if (currentFilter != "All" && entry.weapon->WeaponClass != currentFilter) {
+            // It was listed only because it was marked.
+            zv::destroy(&row.gameObject());
+        }
+        return;
+    }
+    if (static_cast<std::int32_t>(selectedWeapons->size()) >= numberOfSelections) {
+        return;
+    }
+    selectedWeapons->push_back(entry);
+    row.Select(true);
+    row.gameObject().setAsFirstSibling();
+}
+
+void WeaponSelect::SetLabel(const std::string& text) {
+    if (label) {
+        label->setText(text.empty() ? "Select " + std::to_string(numberOfSelections) + " Weapons"
+                                    : text);
+    }
+}
+
+void WeaponSelect::destroyAll(zv::GameObject& parent) {
+    for (zv::GameObject* child : parent.children()) {
+        zv::destroy(child);
+    }
+}
+
+void WeaponSelect::onDestroy() {
+    if (doneButton) {
+        doneButton->onClick.removeAllListeners();
+    }
+    zv::ZVDebug::Log("Destroyed");
+}
+
+} // namespace zorvik
