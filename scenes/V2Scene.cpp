@@ -18,6 +18,7 @@
 #include "screens/charts/StatOptions.h"
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/weapons/LoadoutView.h"
+#include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsList.h"
 
 namespace zorvik {
@@ -48,7 +49,10 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::Ref<CompareWeaponsView> compareView(compare.getComponent<CompareWeaponsView>());
     navigator.addScreen("Main", "COMPARE", compare,
                         [compareView] { compareView->InitializeFromUI(); });
-    // A loadout row of the comparison's weapon list moves on to the comparison as it is.
+    // The stat card's COMPARE, and a loadout row of the comparison's weapon list, move on to the
+    // comparison as it is.
+    navigator.addScreen(WeaponStatCard::kCompareCategory, WeaponStatCard::kCompareName, compare,
+                        [compareView] { compareView->Initialize(); });
     navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
                         [compareView] { compareView->Initialize(); });
     navigator.addScreen("Main", "CHARTS",

@@ -357,6 +357,12 @@ WeaponStatCardScreen buildWeaponStatCard(ui::Node canvas, zv::Navigator& navigat
     ui::Node screen = canvas.column("WeaponStatCard", {.color = palette::background});
     auto& card = screen.add<WeaponStatCard>();
     ui::Node bar = buildTopBar(screen, "STAT CARD", navigator);
+    ui::Node compare = bar.button(
+        "Compare",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
+    compare.text("Label", "COMPARE", type::control,
+                 {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::onTap(compare, card, &WeaponStatCard::OpenComparison);
     ui::Node options = bar.button(
         "Options",
         {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Navigator.h"
+#include "screens/compare/CompareWeaponsController.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCardHeader.h"
@@ -78,6 +80,20 @@ void WeaponStatCard::ShowStatsContainer() {
     show(statsScrollView, true);
     show(attachmentsScrollView, false);
     show(loadoutView, false);
+}
+
+void WeaponStatCard::OpenComparison() {
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (compare == nullptr) {
+        return;
+    }
+    if (auto started = compare->Initialize(); !started) {
+        zv::ZVDebug::Log("Compare: " + started.error());
+        return;
+    }
+    if (zv::Navigator* navigator = zv::Navigator::current()) {
+        navigator->show(kCompareCategory, kCompareName);
+    }
 }
 
 void WeaponStatCard::SetupFilter() {

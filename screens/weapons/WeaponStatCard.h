@@ -39,6 +39,11 @@ public:
     void InitializeLoadouts(std::string_view weaponName);
     void ShowStatsContainer();
     void SetupFilter();
+    // `COMPARE`: a comparison with this weapon and loadout as the main weapon, on its screen.
+    void OpenComparison();
+    // The comparison screen's navigation entry that shows the comparison as it is.
+    static constexpr const char* kCompareCategory = "Weapons";
+    static constexpr const char* kCompareName = "Compare";
 };
 
 } // namespace zorvik
