@@ -23,6 +23,15 @@ inline constexpr zv::Color overlay = zv::Color::rgba8(8, 10, 14, 235);
 inline constexpr zv::Color paper = zv::Color::rgba8(214, 206, 190);
 // The ground of good effects (their green reads on light).
 inline constexpr zv::Color chipLight = zv::Color::rgba8(248, 246, 242);
+// The line graph's lines: told apart with the common colour-vision deficiencies, each at least
+// 3:1 against the plot's ground.
+inline constexpr zv::Color lines[] = {
+    zv::Color::rgba8(230, 159, 0),   zv::Color::rgba8(86, 180, 233),
+    zv::Color::rgba8(0, 158, 115),   zv::Color::rgba8(240, 228, 66),
+    zv::Color::rgba8(204, 121, 167), zv::Color::rgba8(213, 94, 0),
+    zv::Color::rgba8(0, 114, 178),   zv::Color::rgba8(242, 242, 242),
+    zv::Color::rgba8(160, 120, 220), zv::Color::rgba8(150, 200, 80),
+};
 // Destructive controls.
 inline constexpr zv::Color danger = zv::Color::rgba8(176, 38, 28);
 } // namespace palette
@@ -79,6 +88,8 @@ inline constexpr zv::ui::TextLook effects{32, palette::textOnAccent};
 inline constexpr zv::ui::TextLook attachmentList{40, palette::textDim};
 // Secondary text in the text colour (table cells).
 inline constexpr zv::ui::TextLook detailBright{32, palette::text};
+// The graph's tick labels, one size for all.
+inline constexpr zv::ui::TextLook axis{32, palette::textDim, "Roboto-Regular", 0, 32};
 // The label of a destructive control.
 inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", FontStyleBold};
 // Figures: versions, progress.
@@ -141,6 +152,14 @@ inline constexpr float compareColumn = 260;
 inline constexpr float compareCell = 120;
 inline constexpr float rangeCaption = 170;
 inline constexpr float sliderKnob = 60;
+// The line graph.
+inline constexpr float graphDot = 12;
+inline constexpr float graphYAxis = 130;
+inline constexpr float graphXAxis = 56;
+inline constexpr float graphXLabel = 120;
+inline constexpr float graphMaxRange = 100;
+inline constexpr zv::Vec2 legendItem{320, 126};
+inline constexpr zv::Vec2 graphOption{320, 140};
 // The range sliders hold half metres: up to 100 m.
 inline constexpr float maxRangeHalfMetres = 200;
 } // namespace size

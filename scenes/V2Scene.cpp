@@ -8,6 +8,7 @@
 #include "scenes/AppControllers.h"
 #include "scenes/Style.h"
 #include "scenes/compare/CompareLayout.h"
+#include "scenes/compare/TTKGraphLayout.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
 #include "scenes/frame/PlaceholderLayout.h"
@@ -17,6 +18,7 @@
 #include "scenes/weapons/WeaponStatCardLayout.h"
 #include "screens/charts/StatOptions.h"
 #include "screens/compare/CompareWeaponsView.h"
+#include "screens/compare/TTKGraphView.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsList.h"
@@ -51,6 +53,10 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
                         [compareView] { compareView->InitializeFromUI(); });
     // The stat card's COMPARE, and a loadout row of the comparison's weapon list, move on to the
     // comparison as it is.
+    // TTK GRAPH of the comparison opens the graph screen with its picker.
+    zv::GameObject& graph = buildTTKGraph(canvas, navigator);
+    zv::Ref<TTKGraphView> graphView(graph.getComponent<TTKGraphView>());
+    navigator.addScreen("Compare", "TTKGraph", graph, [graphView] { graphView->Initialize(); });
     navigator.addScreen(WeaponStatCard::kCompareCategory, WeaponStatCard::kCompareName, compare,
                         [compareView] { compareView->Initialize(); });
     navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
@@ -63,7 +69,9 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
                         buildPlaceholder(canvas, aboveBar, "Guides", "GUIDES", navigator));
 
     buildBottomBar(canvas);
+    // The screens opened from the top-level ones cover the bar.
     card.screen.setSiblingIndex(canvas.object().childCount());
+    graph.setSiblingIndex(canvas.object().childCount());
     // OPTIONS opens the stat options panel over the card.
     zv::GameObject& options = buildStatOptions(card.screen, card.card);
     zv::ui::onTap(card.options, *options.getComponent<StatOptions>(), &StatOptions::Show);

@@ -5,9 +5,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NavigationButton.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Style.h"
+#include "scenes/compare/WeaponSelectLayout.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/RangeSlider.h"
@@ -75,52 +77,19 @@ zv::Template statColumn() {
     };
 }
 
-// One entry of the picker: a mark and the entry's caption.
-zv::Template selectionRow() {
-    return ui::templateOf<SelectionRow>("SelectionRow", [](ui::Node row, SelectionRow& view) {
-        row.asColumn({});
-        ui::Node button =
-            row.button("Button", {.color = palette::surfaceRaised, .height = size::minTarget});
-        view.button = &button.get<zv::Button>();
-        view.unselectedImage = &button.image(
-            "Unmarked", {.color = palette::outline, .place = ui::Place::left(size::stripe)});
-        view.selectedImage = &button.image(
-            "Marked", {.color = palette::accent, .place = ui::Place::left(size::stripe)});
-        view.label = &button.text("Label", "", type::body,
-                                  {.wrap = false, .place = ui::Place::fill({32, 16, 0, 0})});
-    });
-}
-
-WeaponSelect& picker(ui::Node screen) {
-    ui::Node panel = screen.column("WeaponSelect", {.color = palette::background,
-                                                    .padding = {space::side, space::side, 16, 16},
-                                                    .spacing = space::s,
-                                                    .place = ui::Place::fill()});
-    auto& select = panel.add<WeaponSelect>();
-    ui::Node top = panel.row(
-        "Header",
-        {.spacing = space::m, .align = TextAnchor::MiddleLeft, .height = size::minTarget});
-    select.label = &top.text("Title", "", type::screenTitle, {.wrap = false, .flexWidth = 1});
-    ui::Node done = top.button(
-        "Done", {.color = palette::accent, .width = size::barButton, .height = size::minTarget});
-    done.text("Label", "DONE", type::onAccent, {.align = TextAnchor::MiddleCenter});
-    select.doneButton = &done.get<zv::Button>();
-    select.filterDropdown = &panel.dropdown(
-        "ClassFilter", type::body,
-        {.color = palette::surfaceRaised, .padding = {24, 24, 0, 0}, .height = size::minTarget});
-    ui::Node rows = panel.scroll("List", {.flexHeight = 1}, {.spacing = space::xs});
-    select.rowContainer = &rows.object();
-    select.selectionRowTemplate = selectionRow();
-    panel.show(false);
-    return select;
-}
-
 } // namespace
 
 zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Navigator& navigator) {
     ui::Node screen = canvas.column("Compare", {.color = palette::background, .place = place});
     auto& view = screen.add<CompareWeaponsView>();
-    buildTopBar(screen, "COMPARE", navigator);
+    ui::Node bar = buildTopBar(screen, "COMPARE", navigator);
+    ui::Node graph = bar.button(
+        "TTKGraph",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
+    graph.text("Label", "TTK GRAPH", type::control,
+               {.align = TextAnchor::MiddleCenter, .wrap = false});
+    graph.add<zv::NavigationButton>().category = "Compare";
+    graph.get<zv::NavigationButton>().name = "TTKGraph";
 
     ui::Node controls =
         screen.column("Controls", {.padding = {space::side, space::side, space::s, space::s},
@@ -180,7 +149,7 @@ zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Naviga
                    {.align = TextAnchor::UpperCenter, .place = ui::Place::fill({60, 60, 60, 0})})
              .gameObject();
 
-    view.weaponSelect = &picker(screen);
+    view.weaponSelect = &buildWeaponSelect(screen);
     screen.show(false);
     return screen;
 }

@@ -1,0 +1,180 @@
+#include "scenes/compare/TTKGraphLayout.h"
+
+#include "content/Definitions.h"
+#include "engine/ui/Binders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "scenes/Style.h"
+#include "scenes/compare/WeaponSelectLayout.h"
+#include "scenes/frame/TopBarLayout.h"
+#include "screens/compare/Graph.h"
+#include "screens/compare/GraphLine.h"
+#include "screens/compare/Legend.h"
+#include "screens/compare/LegendItem.h"
+#include "screens/compare/TTKGraphView.h"
+#include "screens/compare/WeaponSelect.h"
+#include "stats/ZVUIHelper.h"
+
+#include <string>
+
+namespace zorvik {
+
+namespace {
+
+using namespace style;
+namespace ui = zv::ui;
+using zv::TextAnchor;
+
+// A polyline, placed at the plotting area's lower-left corner; its bars start at their left
+// edge's middle and its dots are centred on their points.
+zv::Template graphLine() {
+    return ui::templateOf<GraphLine>("GraphLine", [](ui::Node node, GraphLine& line) {
+        node.object().rect.place({0, 0}, {0, 0}, {0, 0});
+        node.object().rect.pivot = {0, 0};
+        line.lineTemplate = [](zv::GameObject& parent) -> zv::GameObject& {
+            return ui::Node(parent)
+                .image("Bar", {.place = ui::Place::at({0, 0}, {0, 0}, {0, 0}, {0, 0.5f})})
+                .gameObject();
+        };
+        line.pointTemplate = [](zv::GameObject& parent) -> zv::GameObject& {
+            return ui::Node(parent)
+                .image("Dot",
+                       {.place = ui::Place::at({0, 0}, {0, 0}, {size::graphDot, size::graphDot})})
+                .gameObject();
+        };
+    });
+}
+
+zv::Template axisLabel(const char* name, zv::Vec2 anchor, zv::Vec2 pivot, TextAnchor align,
+                       zv::Vec2 labelSize) {
+    return [=](zv::GameObject& parent) -> zv::GameObject& {
+        ui::Node label = ui::Node(parent).panel(
+            name, {.place = ui::Place::at(anchor, {0, 0}, labelSize, pivot)});
+        label.text("Text", "", type::axis, {.align = align, .wrap = false});
+        return label;
+    };
+}
+
+zv::Template legendItem() {
+    return ui::templateOf<LegendItem>("LegendItem", [](ui::Node item, LegendItem& view) {
+        ui::Node button =
+            item.button("Button", {.color = palette::surfaceRaised, .place = ui::Place::fill()});
+        view.button = &button.get<zv::Button>();
+        view.image = &button.image("Swatch", {.place = ui::Place::left(size::stripe * 2)});
+        view.label = &button.text("Label", "", type::detailBright,
+                                  {.wrap = false, .place = ui::Place::fill({36, 12, 0, 0})});
+    });
+}
+
+// The stat options of the graph: every damage stat and body option, and DONE.
+zv::GameObject& statOptions(ui::Node screen, TTKGraphView& view) {
+    ui::Node panel =
+        screen.column("GraphStatOptions", {.color = palette::background,
+                                           .padding = {space::side, space::side, 16, 16},
+                                           .spacing = space::s,
+                                           .place = ui::Place::fill()});
+    ui::Node top =
+        panel.row("Header", {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
+    top.text("Title", "GRAPH OPTIONS", type::screenTitle, {.wrap = false, .flexWidth = 1});
+    ui::Node done = top.button(
+        "Done", {.color = palette::accent, .width = size::barButton, .height = size::minTarget});
+    done.text("Label", "DONE", type::onAccent, {.align = TextAnchor::MiddleCenter});
+    ui::onTap(done, view, &TTKGraphView::Redraw);
+    ui::Node list = panel.scroll("Options", {.flexHeight = 1}, {.spacing = space::s});
+    auto grid = [&list](const char* name) {
+        return list.grid(name, {.spacing = space::s,
+                                .cell = size::graphOption,
+                                .columns = 3,
+                                .fitHeight = ui::Fit::Preferred});
+    };
+    list.text("StatsCaption", "STAT", type::caption, {.height = size::captionLine});
+    ui::Node stats = grid("Stats");
+    for (const auto& entry : Definitions::StatDefn) {
+        const std::string tag(entry.first);
+        if (Definitions::StatValue(tag, "StatType") != std::optional<std::string_view>("Damage") ||
+            tag == "Range") {
+            continue;
+        }
+        ui::Node option = stats.button(tag, {.color = palette::surfaceRaised});
+        option.text("Label", ZVUIHelper::GetStatLabel(tag, "MW"), type::control,
+                    {.align = TextAnchor::MiddleCenter});
+        ui::onTap(option, view, &TTKGraphView::SelectStat, tag);
+    }
+    list.text("BodiesCaption", "BODY", type::caption, {.height = size::captionLine});
+    ui::Node bodies = grid("Bodies");
+    for (const auto& [key, label] : Definitions::BodyOptionDefinitions) {
+        ui::Node option = bodies.button(std::string(key), {.color = palette::surfaceRaised});
+        option.text("Label", std::string(label), type::control,
+                    {.align = TextAnchor::MiddleCenter});
+        ui::onTap(option, view, &TTKGraphView::SelectBodyOption, std::string(key));
+    }
+    panel.show(false);
+    return panel;
+}
+
+} // namespace
+
+zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
+    ui::Node screen = canvas.column("TTKGraph", {.color = palette::background});
+    auto& view = screen.add<TTKGraphView>();
+    ui::Node bar = buildTopBar(screen, "TTK GRAPH", navigator);
+    ui::Node weapons = bar.button(
+        "Weapons",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
+    weapons.text("Label", "WEAPONS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::onTap(weapons, view, &TTKGraphView::ShowPicker);
+    ui::Node options = bar.button(
+        "Options",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
+    options.text("Label", "OPTIONS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::onTap(options, view, &TTKGraphView::ShowStats);
+
+    ui::Node body =
+        screen.column("Body", {.padding = {space::side / 2, space::side, space::s, space::s},
+                               .spacing = space::s,
+                               .flexHeight = 1});
+    auto& graph = body.add<Graph>();
+    graph.statAndBodyLabel =
+        &body.text("Caption", "", type::captionAccent,
+                   {.align = TextAnchor::MiddleLeft, .height = size::captionLine});
+    ui::Node plot = body.row("Plot", {.spacing = space::xs, .flexHeight = 1});
+    // The value axis is as tall as the plotting area: the range axis's height stays free below.
+    ui::Node yColumn = plot.column("YColumn", {.width = size::graphYAxis});
+    ui::Node yAxis = yColumn.panel("YAxis", {.flexHeight = 1});
+    yColumn.spacer("UnderYAxis", {.height = size::graphXAxis});
+    ui::Node area = plot.column("Area", {.flexWidth = 1});
+    ui::Node container = area.panel("GraphContainer", {.color = palette::surface, .flexHeight = 1});
+    ui::Node xAxis = area.panel("XAxis", {.height = size::graphXAxis});
+    graph.graphContainer = &container.object();
+    graph.xAxis = &xAxis.object();
+    graph.yAxis = &yAxis.object();
+    graph.graphLineTemplate = graphLine();
+    graph.xLabelTemplate = axisLabel("XLabel", {0, 0.5f}, {0.5f, 0.5f}, TextAnchor::MiddleCenter,
+                                     {size::graphXLabel, size::graphXAxis});
+    graph.yLabelTemplate = axisLabel("YLabel", {1, 0}, {1, 0.5f}, TextAnchor::MiddleRight,
+                                     {size::graphYAxis, size::captionLine});
+    graph.lineColors.assign(std::begin(palette::lines), std::end(palette::lines));
+    graph.guideColor = palette::outline;
+    graph.maxX = size::graphMaxRange;
+    graph.xSteps = 5;
+    graph.ySteps = 4;
+
+    ui::Node legendRow = body.grid("Legend", {.spacing = space::s,
+                                              .cell = size::legendItem,
+                                              .columns = 3,
+                                              .fitHeight = ui::Fit::Preferred});
+    auto& legend = legendRow.add<Legend>();
+    legend.legendItemTemplate = legendItem();
+    graph.legend = &legend;
+
+    auto& picker = buildWeaponSelect(screen);
+    picker.SetNumberOfSelections(static_cast<int>(std::size(palette::lines)));
+    view.weaponSelect = &picker;
+    view.statOptions = &statOptions(screen, view);
+    view.ttkGraph = &graph;
+    screen.show(false);
+    return screen;
+}
+
+} // namespace zorvik

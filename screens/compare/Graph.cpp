@@ -1,0 +1,167 @@
+#include "screens/compare/Graph.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "screens/compare/GraphLine.h"
+#include "screens/compare/Legend.h"
+#include "stats/ZVFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvik {
+
+zv::Rect Graph::containerRect() const {
+    const zv::GameObject* container = graphContainer.get();
+    return container != nullptr ? zv::localRect(*container) : zv::Rect{};
+}
+
+zv::Vec2 Graph::graphPointToPixelPoint(zv::Vec2 point) const {
+    const zv::Rect r = containerRect();
+    return {point.x / maxX * r.width, point.y / maxY * r.height};
+}
+
+void Graph::start() {
+    SetupAxis();
+}
+
+void Graph::destroyAll(zv::GameObject& parent) {
+    for (zv::GameObject* child : parent.children()) {
+        zv::destroy(child);
+    }
+}
+
+GraphLine* Graph::AddGraphLine() {
+    zv::GameObject* container = graphContainer.get();
+    if (container == nullptr || !graphLineTemplate) {
+        return nullptr;
+    }
+    auto* line = graphLineTemplate.instantiate<GraphLine>(*container);
+    if (line != nullptr) {
+        line->Initialize(maxX, maxY, containerRect());
+    }
+    return line;
+}
+
+zv::Label* Graph::AddAxisLabel(const std::string& labelText, zv::GameObject& axis,
+                               const zv::Template& labelTemplate, zv::Vec2 point) {
+    zv::GameObject& made = labelTemplate.instantiate(axis);
+    made.rect.anchoredPosition = point;
+    auto* label = made.getComponentInChildren<zv::Label>(true);
+    if (label != nullptr) {
+        label->setText(labelText);
+        label->forceMeshUpdate();
+    }
+    return label;
+}
+
+void Graph::SetupAxis() {
+    zv::GameObject* x = xAxis.get();
+    zv::GameObject* y = yAxis.get();
+    if (x == nullptr || y == nullptr) {
+        return;
+    }
+    zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
+    destroyAll(*x);
+    destroyAll(*y);
+    std::vector<zv::Label*> labels;
+    float smallest = 50.0f;
+    auto guide = [this](zv::Vec2 from, zv::Vec2 to) {
+        if (GraphLine* line = AddGraphLine()) {
+            line->DrawLine({from, to}, guideColor, 1);
+        }
+    };
+    for (int i = 1; i <= xSteps; ++i) {
+        const float value = (maxX / static_cast<float>(xSteps)) * static_cast<float>(i);
+        zv::Vec2 at = graphPointToPixelPoint({value, 0});
+        if (zv::Label* l =
+                AddAxisLabel(ZVFormat::FormatFloat("{0}", value), *x, xLabelTemplate, {at.x, 0})) {
+            labels.push_back(l);
+            smallest = std::min(smallest, l->fontSize());
+        }
+        guide({value, 0}, {value, maxY});
+    }
+    for (int i = 1; i <= ySteps; ++i) {
+        const float value = (maxY / static_cast<float>(ySteps)) * static_cast<float>(i);
+        zv::Vec2 at = graphPointToPixelPoint({0, value});
+        if (zv::Label* l =
+                AddAxisLabel(ZVFormat::FormatFloat(3, value, ""), *y, yLabelTemplate, {0, at.y})) {
+            labels.push_back(l);
+            smallest = std::min(smallest, l->fontSize());
+        }
+        guide({0, value}, {maxX, value});
+    }
+    // Every tick label at one size.
+    for (zv::Label* l : labels) {
+        l->fontSizeMin = smallest;
+        l->fontSizeMax = smallest;
+    }
+}
+
+std::vector<zv::Vec2> Graph::PointsOf(LoadedWeapon& weapon, bool velocity, float& largest) const {
+    std::vector<zv::Vec2> points;
+    (void)weapon.GetCalculatedDamageStats();
+    auto keep = [&largest, &points](float r, float v) {
+        // A value that is no number is not drawn and does not stretch the axis.
+        if (!std::isfinite(v)) {
+            return;
+        }
+        largest = std::max(largest, v);
+        points.push_back({r, v});
+    };
+    for (const CalculatedDamageStat& band : weapon.calculatedDamageStats) {
+        const float r = band.minRange;
+        if (band.GetStatValue("Damage", BodyOption, r) == 0.0f || r > maxX) {
+            continue;
+        }
+        const float end = std::min(band.maxRange, maxX);
+        if (!velocity) {
+            const float v = band.GetStatValue(TTKType, BodyOption, r);
+            keep(r, v);
+            keep(end, v);
+            continue;
+        }
+        keep(r, band.GetStatValue(TTKType, BodyOption, r));
+        for (float at = r + 1.0f; at < end; at += 5.0f) {
+            keep(at, band.GetStatValue(TTKType, BodyOption, at));
+        }
+        keep(end, band.GetStatValue(TTKType, BodyOption, end));
+    }
+    return points;
+}
+
+void Graph::draw(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect,
+                 bool velocity) {
+    if (zv::GameObject* container = graphContainer.get()) {
+        destroyAll(*container);
+    }
+    std::vector<std::vector<zv::Vec2>> lines;
+    float largest = 0.0f;
+    for (const LoadedWeapon& entry : loadedWeapons) {
+        LoadedWeapon weapon = entry;
+        lines.push_back(PointsOf(weapon, velocity, largest));
+    }
+    maxY = largest + 0.1f;
+    // The legend first: its rows take room from the plot, which the points are measured in.
+    if (legend) {
+        legend->Initialize(loadedWeapons, lineColors, weaponSelect);
+    }
+    SetupAxis();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (GraphLine* line = AddGraphLine()) {
+            line->DrawLine(lines[n], n < lineColors.size() ? lineColors[n] : zv::Color::white(), 4);
+        }
+    }
+}
+
+void Graph::Initialize(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect) {
+    draw(loadedWeapons, weaponSelect, TTKType == "VelocityTTK");
+}
+
+void Graph::InitializeVelocity(std::span<const LoadedWeapon> loadedWeapons,
+                               IWeaponSelect* weaponSelect) {
+    draw(loadedWeapons, weaponSelect, true);
+}
+
+} // namespace zorvik

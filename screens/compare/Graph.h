@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/graphics/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
+#include "stats/LoadedWeapon.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zv {
+class Label;
+}
+
+namespace zorvik {
+
+class GraphLine;
+class IWeaponSelect;
+class Legend;
+
+// The line graph: one step line per weapon of a damage stat over range for one body option,
+// with tick labels, guide lines and a legend. Points are in the plotting area's units.
+class Graph : public zv::Component {
+public:
+    zv::Template graphLineTemplate;
+    zv::Template xLabelTemplate;
+    zv::Template yLabelTemplate;
+    zv::ObjectRef graphContainer;
+    zv::ObjectRef xAxis;
+    zv::ObjectRef yAxis;
+    zv::Ref<Legend> legend;
+    std::vector<zv::Color> lineColors;
+    zv::Color guideColor;
+    float maxX = 100.0f;
+    float maxY = 1.0f;
+    int xSteps = 10;
+    int ySteps = 5;
+    std::string TTKType = "TTK";
+    std::string BodyOption = "CHEST";
+    zv::Ref<zv::Label> statAndBodyLabel;
+
+    void start() override;
+    void Initialize(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect);
+    void InitializeVelocity(std::span<const LoadedWeapon> loadedWeapons,
+                            IWeaponSelect* weaponSelect);
+    void SetupAxis();
+    GraphLine* AddGraphLine();
+    zv::Label* AddAxisLabel(const std::string& labelText, zv::GameObject& axis,
+                            const zv::Template& labelTemplate, zv::Vec2 point);
+    zv::Vec2 graphPointToPixelPoint(zv::Vec2 point) const;
+    void destroyAll(zv::GameObject& parent);
+
+    // The points of one weapon's line: a step per band (the velocity stat: points every 5 m).
+    std::vector<zv::Vec2> PointsOf(LoadedWeapon& weapon, bool velocity, float& largest) const;
+
+private:
+    void draw(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect,
+              bool velocity);
+    zv::Rect containerRect() const;
+};
+
+} // namespace zorvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Vec2.h"
+
+#include <vector>
+
+namespace zorvik {
+
+// One polyline of the line graph: a bar for every segment and a dot at every point, in the
+// plotting area's units with the origin at its lower-left corner.
+class GraphLine : public zv::Component {
+public:
+    zv::Template pointTemplate;
+    zv::Template lineTemplate;
+    std::vector<zv::Vec2> pixelPoints;
+    std::vector<zv::Vec2> graphPoints;
+    zv::Color color;
+    zv::Rect parentRect;
+    float xMax = 1.0f;
+    float yMax = 1.0f;
+
+    void Initialize(float xMax, float yMax, zv::Rect parentRect);
+    void DrawLine(const std::vector<zv::Vec2>& points, zv::Color color, int lineWidth);
+    void AddLine(zv::Vec2 pointA, zv::Vec2 pointB, int lineWidth);
+    zv::GameObject* AddPoint(zv::Vec2 point);
+    static float angle(zv::Vec2 pointA, zv::Vec2 pointB);
+    zv::Vec2 graphPointToPixelPoint(zv::Vec2 point) const;
+};
+
+} // namespace zorvik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "screens/compare/IWeaponSelect.h"
+
+#include <string>
+
+namespace zorvik {
+
+class Graph;
+class WeaponSelect;
+
+// The time-to-kill graph screen: the weapons chosen in its picker as lines of a damage stat
+// over range, the stat and body option chosen on its stat options panel.
+class TTKGraphView : public zv::Component, public IWeaponSelect {
+public:
+    zv::Ref<WeaponSelect> weaponSelect;
+    zv::ObjectRef statOptions;
+    zv::Ref<Graph> ttkGraph;
+
+    void Initialize();
+    void OnShow(bool isLandscape) override;
+    void OnShowStats(bool isLandscape);
+    void ShowStats() { OnShowStats(true); }
+    // `WEAPONS`: the picker again, with its marks.
+    void ShowPicker() { OnShow(true); }
+    void OnSelected(std::shared_ptr<WeaponList> loadedWeapons) override;
+    // The stat options panel's DONE: redraws with the picker's marks.
+    void OnSelected();
+    void Redraw() { OnSelected(); }
+    void SelectStat(const std::string& statName);
+    void SelectBodyOption(const std::string& bodyOption);
+    // "LABEL | BODY" of the graph's stat and body option.
+    std::string Caption() const;
+
+private:
+    void updateCaption();
+    void hidePanels();
+};
+
+} // namespace zorvik
