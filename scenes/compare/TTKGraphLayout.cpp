@@ -122,7 +122,7 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     ui::Node weapons = bar.button(
         "Weapons",
         {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    weapons.text("Label", "WEAPONS", type::control, {.align = TextAnchor::MiddleCenter});
+    weapons.text("Label", "PICK WEAPONS", type::control, {.align = TextAnchor::MiddleCenter});
     ui::onTap(weapons, view, &TTKGraphView::ShowPicker);
     ui::Node options = bar.button(
         "Options",

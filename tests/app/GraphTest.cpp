@@ -1,0 +1,140 @@
+// The line graph: its points (step lines, velocity points every 5 m, the axis end), its value
+// axis, the text legend, and four weapons drawn through the driver with every line colour on the
+// picture.
+
+#include "screens/compare/Graph.h"
+#include "engine/assets/Picture.h"
+#include "screens/compare/GraphLine.h"
+#include "screens/compare/Legend.h"
+#include "tests/app/AppHarness.h"
+#include "tests/stats/StatFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+namespace {
+
+std::vector<float> ranges(const std::vector<zv::Vec2>& points) {
+    std::vector<float> out;
+    for (zv::Vec2 p : points) {
+        out.push_back(p.x);
+    }
+    return out;
+}
+
+TEST(Graph, PointsOfStepAndVelocityLinesAndTheAxisEnd) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> bands;
+        bool velocity;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        // A step per band, ending at the axis's end.
+        {{{"0", "20"}, {"20", "1000"}}, false, {0, 20, 20, 100}},
+        // Velocity: the band's start, one metre in, then every 5 m, then the end.
+        {{{"0", "3"}}, true, {0, 1, 3}},
+        {{{"10", "30"}}, true, {10, 11, 16, 21, 26, 30}},
+        // A band that starts at the axis's end is a point pair there; one beyond it is skipped.
+        {{{"0", "100"}, {"100", "200"}, {"150", "300"}}, false, {0, 100, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DamageStat> profiles;
+        for (const auto& [min, max] : c.bands) {
+            profiles.push_back(test::profile(min, max, "30", "30", "30", "30", ""));
+        }
+        Weapon w = test::weapon("600", {});
+        w.DamageStats = profiles;
+        w.VelocityMPS = "600";
+        LoadedWeapon loaded(w, std::make_shared<Loadout>());
+        Graph graph;
+        graph.maxX = 100;
+        graph.TTKType = c.velocity ? "VelocityTTK" : "TTK";
+        float largest = 0;
+        EXPECT_EQ(ranges(graph.PointsOf(loaded, c.velocity, largest)), c.expected);
+        EXPECT_GT(largest, 0.0f);
+    }
+}
+
+TEST(Graph, TheTextLegendJoinsTheNamesInTheirColours) {
+    Weapon first = test::weapon("600", {});
+    first.WeaponName = "First";
+    Weapon second = test::weapon("600", {});
+    second.WeaponName = "Second";
+    const std::vector<LoadedWeapon> weapons{LoadedWeapon(first, std::make_shared<Loadout>()),
+                                            LoadedWeapon(second, std::make_shared<Loadout>())};
+    const std::vector<zv::Color> colors{zv::Color(1, 0, 0), zv::Color(0, 0, 1)};
+    EXPECT_EQ(Legend::TextOf(weapons, colors), "<#FF0000>First<#DDDDDD> vs. <#0000FF>Second");
+}
+
+TEST(Graph, ASegmentOfLengthZeroDrawsNothingAndTheRestIsDrawn) {
+    zv::Scene scene;
+    zv::GameObject& object = scene.create("Line");
+    auto& line = object.addComponent<GraphLine>();
+    auto piece = [](zv::GameObject& parent) -> zv::GameObject& { return parent.createChild("P"); };
+    line.lineTemplate = piece;
+    line.pointTemplate = piece;
+    line.Initialize(100, 1, {0, 0, 1000, 500});
+    line.DrawLine({{0, 0.5f}, {0, 0.5f}, {50, 0.5f}}, zv::Color::white(), 4);
+    EXPECT_EQ(object.childCount(), 1u + 3u) << "one bar for the one real segment, three dots";
+}
+
+// How many pixels of the picture have exactly this colour.
+int pixelsOf(const zv::Picture& picture, zv::Color color) {
+    const SDL_Surface* s = picture.surface();
+    int count = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            const std::uint8_t* p = row + x * 4;
+            if (p[0] == color.r8() && p[1] == color.g8() && p[2] == color.b8()) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
+    AppHarness app;
+    app.setBaseUrl("file://" ZV_SOURCE_DIR "/demo/content");
+    ASSERT_TRUE(app.start());
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap BACK");
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("tap \"TTK GRAPH\"");
+    app.run("settle");
+    for (const char* weapon : {"Talvek 9", "Brenna AR", "Korsa-5", "Pell 38"}) {
+        app.run(std::string("tap \"") + weapon + "\"");
+    }
+    app.run("tap DONE");
+    app.run("expect-text \"TTK | CHEST\"");
+    app.run("screenshot " + app.dir().str() + "/graph.png");
+    auto shot = zv::Picture::decode(app.dir().read("graph.png"));
+    ASSERT_TRUE(shot.ok());
+    const Graph* graph = app.driver().find("Canvas/TTKGraph/Body")->getComponent<Graph>();
+    ASSERT_GE(graph->lineColors.size(), 4u);
+    for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_GT(pixelsOf(shot.value(), graph->lineColors[n]), 50) << "line " << n;
+    }
+    EXPECT_GT(graph->maxY, 0.1f);
+
+    // No weapons: only the axes, up to 0.1.
+    app.run("tap \"PICK WEAPONS\"");
+    // The legend under the picker reads the same names: the picker's rows come second.
+    for (const char* weapon : {"Talvek 9", "Brenna AR", "Korsa-5", "Pell 38"}) {
+        app.run(std::string("tap \"") + weapon + "\" #2");
+    }
+    app.run("tap DONE");
+    EXPECT_FLOAT_EQ(graph->maxY, 0.1f);
+}
+
+} // namespace
+} // namespace zorvik::test
