@@ -61,6 +61,8 @@ int runApp(const AppOptions& options) {
         options.legacyInternalUrl.empty() ? settings.legacyBaseUrl : options.legacyInternalUrl;
 
     host.registerScenes = [settings](zv::Scene& scene) { registerAppScenes(scene, settings); };
+    // The graph screens turn the window to landscape.
+    host.turnWindow = true;
 
     return zv::runHost(host, options.scene.empty() ? ZorvikController::kV2SceneName
                                                    : std::string_view(options.scene));

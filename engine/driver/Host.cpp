@@ -44,6 +44,10 @@ Host::~Host() {
 }
 
 Status Host::open() {
+    // A host starts in portrait; with turnWindow the window turns with the orientation.
+    Screen::setOrientation(ScreenOrientation::Portrait);
+    Screen::setWindowTurns(m_options.turnWindow);
+    m_windowOrientation = static_cast<int>(ScreenOrientation::Portrait);
     int width = m_options.width > 0 ? m_options.width : 540;
     int height = m_options.height > 0 ? m_options.height : 960;
     Uint32 systems = m_options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -174,7 +178,18 @@ void Host::draw() {
     m_renderer->collectGarbage();
 }
 
+void Host::turnWindowIfNeeded() {
+    const int orientation = static_cast<int>(Screen::orientation());
+    if (!m_options.turnWindow || orientation == m_windowOrientation) {
+        return;
+    }
+    m_windowOrientation = orientation;
+    Screen::setWindowTurns(true);
+    resize(Screen::windowHeight(), Screen::windowWidth());
+}
+
 void Host::frame() {
+    turnWindowIfNeeded();
     if (!m_options.headless) {
         pumpEvents();
     }

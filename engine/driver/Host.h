@@ -29,6 +29,9 @@ struct HostOptions {
     RuntimeOptions runtime;
     // Registers the app's scenes before the first one loads.
     std::function<void(Scene&)> registerScenes;
+    // A change of the screen's orientation turns the window (its width and height swap), as a
+    // desktop window does; off, the window stays and the canvas is drawn turned, as on a phone.
+    bool turnWindow = false;
 };
 
 // The window host: opens a real, resizable SDL window (or renders offscreen when headless),
@@ -71,8 +74,12 @@ public:
     Status screenshot(const std::string& path);
     // Resizes the window (or the offscreen surface).
     void resize(int width, int height);
+    // Swaps the window's sides when the orientation changed (turnWindow).
+    void turnWindowIfNeeded();
 
 private:
+    // The orientation the window was last turned to (turnWindow).
+    int m_windowOrientation = 0;
     void pumpEvents();
     void draw();
 

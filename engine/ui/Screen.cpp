@@ -10,14 +10,19 @@ namespace {
 int g_windowWidth = 540;
 int g_windowHeight = 960;
 ScreenOrientation g_orientation = ScreenOrientation::Portrait;
+bool g_windowTurns = false;
 
+// Drawn turned a quarter: landscape in a window that does not turn.
 bool landscape() {
-    return g_orientation == ScreenOrientation::LandscapeLeft;
+    return g_orientation == ScreenOrientation::LandscapeLeft && !g_windowTurns;
 }
 
 // The width of a portrait screen in a window of that size: the window's, at most 9:16 of its
 // height.
 int portraitWidth() {
+    if (g_orientation == ScreenOrientation::LandscapeLeft) {
+        return g_windowWidth; // a turned window: landscape as it is
+    }
     const int widest =
         static_cast<int>(std::lround(static_cast<float>(g_windowHeight) * Screen::kWidestPortrait));
     return std::max(1, std::min(g_windowWidth, widest));
@@ -31,6 +36,14 @@ int Screen::width() {
 
 int Screen::height() {
     return landscape() ? g_windowWidth : g_windowHeight;
+}
+
+void Screen::setWindowTurns(bool turns) {
+    g_windowTurns = turns;
+}
+
+bool Screen::windowTurns() {
+    return g_windowTurns;
 }
 
 ScreenOrientation Screen::orientation() {

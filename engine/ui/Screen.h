@@ -22,6 +22,10 @@ public:
     static int height();
     static ScreenOrientation orientation();
     static void setOrientation(ScreenOrientation orientation);
+    // The window itself turns with the orientation (a desktop window): the screen is then the
+    // window as it is, never drawn turned.
+    static void setWindowTurns(bool turns);
+    static bool windowTurns();
     static void setWindowSize(int width, int height);
     static int windowWidth();
     static int windowHeight();

@@ -3,8 +3,10 @@
 #include "content/Definitions.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "scenes/Style.h"
 #include "scenes/compare/WeaponSelectLayout.h"
 #include "scenes/frame/TopBarLayout.h"
@@ -14,6 +16,9 @@
 #include "screens/compare/LegendItem.h"
 #include "screens/compare/TTKGraphView.h"
 #include "screens/compare/WeaponSelect.h"
+#include "screens/compare/ZVGraphBar.h"
+#include "screens/compare/ZVGraphBarElement.h"
+#include "screens/compare/ZVGraphController.h"
 #include "stats/ZVUIHelper.h"
 
 #include <string>
@@ -64,6 +69,7 @@ zv::Template legendItem() {
         view.image = &button.image("Swatch", {.place = ui::Place::left(size::stripe * 2)});
         view.label = &button.text("Label", "", type::detailBright,
                                   {.wrap = false, .place = ui::Place::fill({36, 12, 0, 0})});
+        item.sized({.height = size::minTarget});
     });
 }
 
@@ -160,13 +166,27 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     graph.xSteps = 5;
     graph.ySteps = 4;
 
-    ui::Node legendRow = body.grid("Legend", {.spacing = space::s,
-                                              .cell = size::legendItem,
-                                              .columns = 3,
-                                              .fitHeight = ui::Fit::Preferred});
+    // One line naming every weapon in its colour beside the bar graph: they leave the landscape
+    // plot its room.
+    ui::Node foot = body.row("Foot", {.spacing = space::s, .height = size::minTarget});
+    ui::Node legendRow = foot.column("Legend", {.width = 0, .flexWidth = 1});
     auto& legend = legendRow.add<Legend>();
+    legend.isText = true;
     legend.legendItemTemplate = legendItem();
     graph.legend = &legend;
+
+    // The bar graph under the legend.
+    ui::Node barGraph = foot.row("BarGraph", {.width = size::graphBarWidth});
+    auto& bars = barGraph.add<ZVGraphBar>();
+    bars.elementTemplate = ui::templateOf<ZVGraphBarElement>(
+        "Segment", [](ui::Node segment, ZVGraphBarElement& element) {
+            element.background = &segment.add<zv::Image>();
+            element.layoutElement = &segment.add<zv::LayoutElement>();
+            element.text = &segment.text("Text", "", type::captionDark,
+                                         {.align = TextAnchor::MiddleCenter, .wrap = false});
+        });
+    view.graphController = &screen.add<ZVGraphController>();
+    view.graphController->canvas = &canvas.get<zv::Canvas>();
 
     auto& picker = buildWeaponSelect(screen);
     picker.SetNumberOfSelections(static_cast<int>(std::size(palette::lines)));

@@ -6,9 +6,22 @@
 #include "engine/ui/Label.h"
 #include "screens/compare/Graph.h"
 #include "screens/compare/WeaponSelect.h"
+#include "screens/compare/ZVGraphController.h"
 #include "stats/ZVUIHelper.h"
 
 namespace zorvik {
+
+void TTKGraphView::onEnable() {
+    if (graphController) {
+        graphController->Show();
+    }
+}
+
+void TTKGraphView::onDisable() {
+    if (graphController) {
+        graphController->Hide();
+    }
+}
 
 void TTKGraphView::Initialize() {
     zv::ZVDebug::Log("TTKGraphView.Initialize");

@@ -10,6 +10,7 @@ namespace zorvik {
 
 class Graph;
 class WeaponSelect;
+class ZVGraphController;
 
 // The time-to-kill graph screen: the weapons chosen in its picker as lines of a damage stat
 // over range, the stat and body option chosen on its stat options panel.
@@ -18,6 +19,11 @@ public:
     zv::Ref<WeaponSelect> weaponSelect;
     zv::ObjectRef statOptions;
     zv::Ref<Graph> ttkGraph;
+    // Turns the app to landscape while the screen shows.
+    zv::Ref<ZVGraphController> graphController;
+
+    void onEnable() override;
+    void onDisable() override;
 
     void Initialize();
     void OnShow(bool isLandscape) override;

@@ -4,6 +4,7 @@
 
 #include "screens/compare/Graph.h"
 #include "engine/assets/Picture.h"
+#include "engine/ui/Screen.h"
 #include "screens/compare/GraphLine.h"
 #include "screens/compare/Legend.h"
 #include "tests/app/AppHarness.h"
@@ -98,6 +99,20 @@ int pixelsOf(const zv::Picture& picture, zv::Color color) {
     return count;
 }
 
+// Taps an entry of the graph's picker, scrolling its list as needed (the screen is landscape).
+void tapInPicker(AppHarness& app, const std::string& text) {
+    app.run("wheel Canvas/TTKGraph/WeaponSelect/List 40"); // from the top
+    app.run("frames 2");
+    for (int step = 0; step < 40; ++step) {
+        if (app.driver().run("tap \"" + text + "\"").ok) {
+            return;
+        }
+        app.run("wheel Canvas/TTKGraph/WeaponSelect/List -2");
+        app.run("frames 2");
+    }
+    ADD_FAILURE() << "no entry " << text;
+}
+
 TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     AppHarness app;
     app.setBaseUrl("file://" ZV_SOURCE_DIR "/demo/content");
@@ -111,8 +126,11 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     app.run("tap DONE");
     app.run("tap \"TTK GRAPH\"");
     app.run("settle");
+    // The graph screen turns the app to landscape.
+    EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::LandscapeLeft);
+    EXPECT_GT(zv::Screen::windowWidth(), zv::Screen::windowHeight());
     for (const char* weapon : {"Talvek 9", "Brenna AR", "Korsa-5", "Pell 38"}) {
-        app.run(std::string("tap \"") + weapon + "\"");
+        tapInPicker(app, weapon);
     }
     app.run("tap DONE");
     app.run("expect-text \"TTK | CHEST\"");
@@ -128,12 +146,17 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
 
     // No weapons: only the axes, up to 0.1.
     app.run("tap \"PICK WEAPONS\"");
-    // The legend under the picker reads the same names: the picker's rows come second.
+    // The marked entries stand at the top of the picker.
     for (const char* weapon : {"Talvek 9", "Brenna AR", "Korsa-5", "Pell 38"}) {
-        app.run(std::string("tap \"") + weapon + "\" #2");
+        tapInPicker(app, weapon);
     }
     app.run("tap DONE");
     EXPECT_FLOAT_EQ(graph->maxY, 0.1f);
+    // Back to portrait when the graph screen goes.
+    app.run("tap BACK");
+    app.run("frames 1");
+    EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::Portrait);
+    EXPECT_LT(zv::Screen::windowWidth(), zv::Screen::windowHeight());
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#include "screens/compare/ZVGraphBarElement.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace zorvik {
+
+void ZVGraphBarElement::Initialize(const std::string& label, float width, zv::Color color) {
+    if (zv::LayoutElement* e = layoutElement.get()) {
+        if (width != -1.0f) {
+            e->preferredWidth = width;
+        } else {
+            e->flexibleWidth = 1.0f;
+        }
+    }
+    if (text) {
+        text->setText(label);
+    }
+    if (background) {
+        background->color = color;
+    }
+}
+
+} // namespace zorvik
