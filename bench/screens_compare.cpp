@@ -1,0 +1,197 @@
+// The comparison and the graph on the large content fixture: the weapon picker's Initialize for
+// the fixture's largest game with 1,000 saved loadouts (every entry's damage profiles computed
+// up front), a comparison rebuild with 11 weapons in damage mode (40 columns), and drawing the
+// time-to-kill graph of ten weapons with velocity lines.
+#include "app/AppController.h"
+#include "app/WeaponStatController.h"
+#include "bench/stats_fixture.h"
+#include "content/ContentFeed.h"
+#include "content/DataAccess.h"
+#include "content/DataController.h"
+#include "engine/driver/Host.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Uuid.h"
+#include "engine/scene/Scene.h"
+#include "scenes/AppScenes.h"
+#include "scenes/SceneSettings.h"
+#include "screens/compare/CompareWeaponsController.h"
+#include "screens/compare/CompareWeaponsView.h"
+#include "screens/compare/Graph.h"
+#include "screens/compare/TTKGraphView.h"
+#include "screens/compare/WeaponLoader.h"
+#include "screens/compare/WeaponSelect.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct App {
+    fs::path dir;
+    std::unique_ptr<zv::Host> host;
+    bool fixture = false;
+
+    App() {
+        dir = fs::temp_directory_path() / ("zv_bench_compare_" + zv::Uuid::v4());
+        fs::create_directories(dir);
+        zv::Log::setStderrEnabled(false);
+        zorvik::SceneSettings settings;
+        settings.baseUrl = "file://" ZV_SOURCE_DIR "/demo/content";
+        settings.betaUrl = settings.baseUrl;
+        zv::HostOptions o;
+        o.headless = true;
+        o.width = 1080;
+        o.height = 1920;
+        o.runtime = zv::RuntimeOptions::fixed(dir.string(), ZV_SOURCE_DIR "/assets");
+        o.registerScenes = [settings](zv::Scene& scene) {
+            zorvik::registerAppScenes(scene, settings);
+        };
+        host = std::make_unique<zv::Host>(o);
+        if (!host->open()) {
+            std::abort();
+        }
+        host->scene().loadScene("V2Scene New");
+        for (int i = 0; i < 600 && (i < 5 || !host->runtime().idle()); ++i) {
+            host->frame();
+        }
+        // The large fixture when `./zv bench` made one, else the demo content.
+        std::ifstream in(zorvik::bench::fixturePath(), std::ios::binary);
+        if (in) {
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            auto parsed = zorvik::ContentFeed::parseContent(bytes.str());
+            if (parsed) {
+                zorvik::DataController::Instance()->ReplaceContent(std::move(parsed).value());
+                fixture = true;
+            }
+        }
+        // The game with the most weapons.
+        const zorvik::LocalData& data = zorvik::DataController::Instance()->data;
+        std::string game = "MW";
+        std::size_t most = data.MW_Weapons.size();
+        if (data.CW_Weapons.size() > most) {
+            game = "CW";
+            most = data.CW_Weapons.size();
+        }
+        if (data.WZ_Weapons.size() > most) {
+            game = "WZ";
+        }
+        zorvik::AppController::Instance()->codGame = game;
+        zorvik::WeaponStatController::Instance()->mwGameMode = zorvik::MWGameMode::Multiplayer;
+    }
+    ~App() {
+        host.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    zv::GameObject& screen(const std::string& name) {
+        zv::GameObject* o = host->scene().root().findChild("Canvas")->findChild(name);
+        if (o == nullptr) {
+            std::abort();
+        }
+        o->setActive(true);
+        return *o;
+    }
+
+    // 1,000 saved loadouts over the game's weapons.
+    void saveLoadouts() {
+        auto* data = zorvik::DataController::Instance();
+        const auto weapons = zorvik::DataAccess::GetAllWeapons();
+        for (int i = 0; i < 1000 && !weapons.empty(); ++i) {
+            const zorvik::Weapon& w = *weapons[static_cast<std::size_t>(i) % weapons.size()];
+            zorvik::Loadout loadout;
+            loadout.LoadoutID = zv::Uuid::v4();
+            loadout.WeaponTag = w.WeaponTag;
+            loadout.LoadoutName = "Loadout " + std::to_string(i);
+            for (int slot = 1; slot <= 5; ++slot) {
+                const auto offered = zorvik::DataAccess::GetAttachmentsBySlot(w, slot);
+                if (!offered.empty()) {
+                    loadout.Attachments.push_back(*offered.front());
+                }
+            }
+            data->savedData.Loadouts.push_back(std::move(loadout));
+        }
+    }
+
+    // The first `count` weapons of the game as entries.
+    std::shared_ptr<zorvik::IWeaponSelect::WeaponList> entries(std::size_t count) {
+        auto list = std::make_shared<zorvik::IWeaponSelect::WeaponList>();
+        for (const zorvik::Weapon* w : zorvik::DataAccess::GetAllWeapons()) {
+            if (list->size() == count) {
+                break;
+            }
+            auto loaded = zorvik::WeaponLoader::Load(*w, std::make_shared<zorvik::Loadout>());
+            if (loaded) {
+                list->push_back(loaded.value());
+            }
+        }
+        return list;
+    }
+};
+
+void BM_PickerInitializeWith1000Loadouts(benchmark::State& state) {
+    App app;
+    app.saveLoadouts();
+    auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+    for (auto _ : state) {
+        view->weaponSelect->Initialize(*view);
+    }
+    state.counters["entries"] = static_cast<double>(view->weaponSelect->weaponList.size());
+    state.SetLabel(app.fixture ? "50 MB fixture, largest game" : "demo content");
+}
+BENCHMARK(BM_PickerInitializeWith1000Loadouts)->Unit(benchmark::kMillisecond);
+
+void BM_CompareRebuildElevenWeaponsDamageMode(benchmark::State& state) {
+    App app;
+    auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+    auto* compare = zorvik::CompareWeaponsController::Instance();
+    auto weapons = app.entries(11);
+    compare->mainWeapon = weapons->front();
+    compare->otherWeapons =
+        std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->begin() + 1, weapons->end());
+    compare->statMode = "DAMAGE";
+    for (auto _ : state) {
+        view->Initialize();
+        app.host->frame();
+    }
+    state.SetLabel("Initialize + one frame, 40 columns");
+}
+BENCHMARK(BM_CompareRebuildElevenWeaponsDamageMode)->Unit(benchmark::kMillisecond);
+
+void BM_GraphOfTenWeaponsWithVelocityLines(benchmark::State& state) {
+    App app;
+    auto* view = app.screen("TTKGraph").getComponent<zorvik::TTKGraphView>();
+    view->SelectStat("VelocityTTK");
+    auto weapons = app.entries(10);
+    for (auto _ : state) {
+        view->OnSelected(weapons);
+        app.host->frame();
+    }
+    state.SetLabel("draw + one frame");
+}
+BENCHMARK(BM_GraphOfTenWeaponsWithVelocityLines)->Unit(benchmark::kMillisecond);
+
+void BM_GraphSteadyFrame(benchmark::State& state) {
+    App app;
+    auto* view = app.screen("TTKGraph").getComponent<zorvik::TTKGraphView>();
+    view->SelectStat("VelocityTTK");
+    view->OnSelected(app.entries(10));
+    app.host->frame();
+    for (auto _ : state) {
+        app.host->frame();
+    }
+}
+BENCHMARK(BM_GraphSteadyFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
