@@ -165,4 +165,9 @@ inline constexpr zv::Vec2 graphOption{320, 140};
 inline constexpr float maxRangeHalfMetres = 200;
 } // namespace size
 
+// A panel over a screen that leaves its top bar (and BACK) free.
+inline zv::ui::Place belowTopBar() {
+    return zv::ui::Place::fill({0, 0, static_cast<int>(size::topBar), 0});
+}
+
 } // namespace zorvik::style

@@ -79,7 +79,7 @@ zv::GameObject& statOptions(ui::Node screen, TTKGraphView& view) {
         screen.column("GraphStatOptions", {.color = palette::background,
                                            .padding = {space::side, space::side, 16, 16},
                                            .spacing = space::s,
-                                           .place = ui::Place::fill()});
+                                           .place = belowTopBar()});
     ui::Node top =
         panel.row("Header", {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
     top.text("Title", "GRAPH OPTIONS", type::screenTitle, {.wrap = false, .flexWidth = 1});

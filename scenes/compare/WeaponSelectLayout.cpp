@@ -38,7 +38,7 @@ WeaponSelect& buildWeaponSelect(ui::Node screen) {
     ui::Node panel = screen.column("WeaponSelect", {.color = palette::background,
                                                     .padding = {space::side, space::side, 16, 16},
                                                     .spacing = space::s,
-                                                    .place = ui::Place::fill()});
+                                                    .place = belowTopBar()});
     auto& select = panel.add<WeaponSelect>();
     ui::Node top = panel.row(
         "Header",
