@@ -89,7 +89,7 @@ TEST(ContentLinksTest, PictureLinksResolveOnlyToWebUrlsOrFilesOfTheContentFolder
     LogCapture log;
     for (const Case& c : cases) {
         const std::size_t before = log.lines.size();
-        const Result<std::string> url = ContentLinks::ResolvePictureLink(c.base, c.link);
+        const zv::Result<std::string> url = ContentLinks::ResolvePictureLink(c.base, c.link);
         if (c.expected) {
             ASSERT_TRUE(url.ok()) << c.base << " + " << c.link << ": " << url.error();
             EXPECT_EQ(url.value(), c.expected) << c.base << " + " << c.link;
@@ -108,7 +108,7 @@ TEST(ContentLinksTest, PictureLinksResolveOnlyToWebUrlsOrFilesOfTheContentFolder
 }
 
 TEST(ContentLinksTest, TheBundledNewsPictureIsFetchedFromItsFileUrl) {
-    const Result<std::string> url =
+    const zv::Result<std::string> url =
         ContentLinks::ResolvePictureLink(DataController::DefaultBaseUrl(), "news/update-6.png");
     ASSERT_TRUE(url.ok()) << url.error();
     std::ifstream file(ZV_SOURCE_DIR "/demo/content/news/update-6.png", std::ios::binary);

@@ -344,7 +344,7 @@ TEST(DamageCalculationTest, UnreadableProfileNumbersAreReportedNotFatal) {
     for (const Case& c : cases) {
         Weapon w = weapon("600", {profile("0", "5", "50"), c.profile});
         LoadedWeapon loaded(w, nullptr);
-        StatStatus status = loaded.GetCalculatedDamageStats(StatContext{});
+        zv::Status status = loaded.GetCalculatedDamageStats(StatContext{});
         ASSERT_FALSE(status.ok()) << c.field;
         EXPECT_NE(status.error().find(c.field), std::string::npos) << status.error();
         EXPECT_EQ(loaded.calculatedDamageStats.size(), 1u) << "the readable profile before stays";
