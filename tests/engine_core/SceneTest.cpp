@@ -2,6 +2,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/Template.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -285,14 +286,13 @@ struct Faulty : zv::Component {
 };
 
 TEST(SceneLifecycle, ExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
-    std::vector<std::string> lines;
-    zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+    zv::test::LogCapture log;
     std::vector<std::string> j;
     Scene s;
     auto& f = s.create("Bad").addComponent<Faulty>();
     s.create("Good").addComponent<Recorder>(j, "g");
     frame(s);
-    zv::Log::setSink({});
+    const std::vector<std::string> lines = log.messages();
     EXPECT_EQ(f.updates, 1);
     EXPECT_EQ(j, (std::vector<std::string>{"g.awake", "g.enable", "g.start", "g.update"}));
     ASSERT_EQ(lines.size(), 2u);
