@@ -253,285 +253,334 @@ DriverResult Driver::run(std::string_view line) {
     return execute(parsed.value());
 }
 
-DriverResult Driver::execute(const DriverCommand& c) {
+const Driver::Handler* Driver::handlerOf(DriverCommand::Kind kind) {
     using K = DriverCommand::Kind;
-    Scene& scene = m_host.scene();
-    auto needObject = [&](GameObject*& out) -> DriverResult {
-        out = find(c.text);
-        if (out == nullptr) {
-            return DriverResult::failure("no object at " + quoted(c.text));
-        }
-        return DriverResult::success("");
+    static constexpr std::pair<K, Handler> kHandlers[] = {
+        {K::None, &Driver::doNothing},
+        {K::Frames, &Driver::doFrames},
+        {K::Settle, &Driver::doSettle},
+        {K::Tap, &Driver::doTap},
+        {K::TapPath, &Driver::doTapPath},
+        {K::Slide, &Driver::doSlide},
+        {K::Type, &Driver::doType},
+        {K::Choose, &Driver::doChoose},
+        {K::Drag, &Driver::doDrag},
+        {K::Wheel, &Driver::doWheel},
+        {K::Texts, &Driver::doTexts},
+        {K::ExpectText, &Driver::doExpectText},
+        {K::ExpectNoText, &Driver::doExpectText},
+        {K::Dump, &Driver::doDump},
+        {K::Screenshot, &Driver::doScreenshot},
     };
-    switch (c.kind) {
-    case K::None:
-        return DriverResult::success("");
-    case K::Frames:
-        frames(static_cast<int>(c.number));
-        return DriverResult::success("ok frames " + formatNumber(c.number));
-    case K::Settle: {
-        int limit = std::max(1, static_cast<int>(std::ceil(c.number * kFramesPerSecond)));
-        for (int i = 1; i <= limit; ++i) {
-            m_host.frame();
-            if (m_host.runtime().idle()) {
-                // The count depends on how fast the network answered: logged, not printed, so
-                // that a script's output is the same from run to run.
-                ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
-                return DriverResult::success("ok settle");
-            }
+    for (const auto& [k, handler] : kHandlers) {
+        if (k == kind) {
+            return &handler;
         }
-        Runtime& rt = m_host.runtime();
-        return DriverResult::failure("settle: still busy after " + formatNumber(c.number) + " s (" +
-                                     std::to_string(rt.scene().routineCount()) + " routines, " +
-                                     std::to_string(rt.http().inFlight()) + " requests, " +
-                                     std::to_string(rt.assets().pending()) + " sprite loads)");
     }
-    case K::Tap: {
-        m_host.layout();
-        std::vector<Button*> matches;
-        UiTree::walk(scene, [&](const UiNode& node) {
-            if (!visibleNode(node)) {
-                return;
-            }
-            Button* b = node.object->getComponent<Button>();
-            if (b == nullptr || !b->isInteractable()) {
-                return;
-            }
-            Label* l = captionOf(*node.object);
-            if (l != nullptr && escapeBreaks(l->plainText()) == c.text) {
-                matches.push_back(b);
-            }
-        });
-        std::string what = "tap " + quoted(c.text);
-        if (matches.empty()) {
-            return DriverResult::failure(what + ": no visible, enabled button reads that");
-        }
-        if (c.index == 0 && matches.size() > 1) {
-            return DriverResult::failure(what + ": " + std::to_string(matches.size()) +
-                                         " buttons read that; add #N");
-        }
-        if (c.index > static_cast<int>(matches.size())) {
-            return DriverResult::failure(what + ": only " + std::to_string(matches.size()) +
-                                         " buttons read that");
-        }
-        Button* b = matches[static_cast<std::size_t>(c.index == 0 ? 0 : c.index - 1)];
-        if (c.index > 0) {
-            what += " #" + std::to_string(c.index);
-        }
-        DriverResult r = tapObject(b->gameObject(), what);
-        return r.ok ? DriverResult::success("ok " + what) : r;
+    return nullptr;
+}
+
+DriverResult Driver::execute(const DriverCommand& c) {
+    const Handler* handler = handlerOf(c.kind);
+    if (handler == nullptr) {
+        return DriverResult::failure("unknown command");
     }
-    case K::TapPath: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "tap-path " + quoted(c.text);
-        DriverResult r = tapObject(*o, what);
-        return r.ok ? DriverResult::success("ok " + what) : r;
+    return (this->**handler)(c);
+}
+
+GameObject* Driver::target(const DriverCommand& c, DriverResult& failure) {
+    GameObject* o = find(c.text);
+    if (o == nullptr) {
+        failure = DriverResult::failure("no object at " + quoted(c.text));
     }
-    case K::Slide: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "slide " + quoted(c.text);
-        auto* slider = o->getComponent<Slider>();
-        if (slider == nullptr) {
-            return DriverResult::failure(what + ": not a slider");
-        }
-        if (!slider->isInteractable()) {
-            return DriverResult::failure(what + ": not interactable");
-        }
-        m_host.layout();
-        Vec2 center;
-        if (!visibleCenter(*o, center)) {
-            return DriverResult::failure(what + ": not visible");
-        }
-        auto target = static_cast<float>(c.number);
-        Vec2 p = slider->screenPointForValue(target);
-        GameObject* hit = Raycaster::raycast(scene, p);
-        if (hit == nullptr || (hit != o && !hit->isChildOf(*o))) {
-            return DriverResult::failure(what + ": covered by " +
-                                         (hit != nullptr ? hit->path() : std::string("nothing")));
-        }
-        Input::fingerDown(kTapFinger, p);
+    return o;
+}
+
+DriverResult Driver::doNothing(const DriverCommand&) {
+    return DriverResult::success("");
+}
+
+DriverResult Driver::doFrames(const DriverCommand& c) {
+    frames(static_cast<int>(c.number));
+    return DriverResult::success("ok frames " + formatNumber(c.number));
+}
+
+DriverResult Driver::doSettle(const DriverCommand& c) {
+    int limit = std::max(1, static_cast<int>(std::ceil(c.number * kFramesPerSecond)));
+    for (int i = 1; i <= limit; ++i) {
         m_host.frame();
-        // The pointer lands on the value up to the float error of screen positions; a slider
-        // of fractions is then put exactly on the asked value before the finger lifts.
-        float range = std::fabs(slider->maxValue() - slider->minValue());
-        if (!slider->wholeNumbers() && std::fabs(slider->value() - target) <= range * 0.002f) {
-            slider->setValue(target);
+        if (m_host.runtime().idle()) {
+            // The count depends on how fast the network answered: logged, not printed, so
+            // that a script's output is the same from run to run.
+            ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
+            return DriverResult::success("ok settle");
         }
-        Input::fingerUp(kTapFinger, p);
-        m_host.frame();
-        return DriverResult::success("ok " + what + " " + formatNumber(slider->value()));
     }
-    case K::Type: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
+    Runtime& rt = m_host.runtime();
+    return DriverResult::failure("settle: still busy after " + formatNumber(c.number) + " s (" +
+                                 std::to_string(rt.scene().routineCount()) + " routines, " +
+                                 std::to_string(rt.http().inFlight()) + " requests, " +
+                                 std::to_string(rt.assets().pending()) + " sprite loads)");
+}
+
+DriverResult Driver::doTap(const DriverCommand& c) {
+    m_host.layout();
+    std::vector<Button*> matches;
+    UiTree::walk(m_host.scene(), [&](const UiNode& node) {
+        if (!visibleNode(node)) {
+            return;
         }
-        std::string what = "type " + quoted(c.text);
-        auto* field = o->getComponent<InputField>();
-        if (field == nullptr) {
-            return DriverResult::failure(what + ": not a text input");
+        Button* b = node.object->getComponent<Button>();
+        if (b == nullptr || !b->isInteractable()) {
+            return;
         }
-        if (DriverResult r = tapObject(*o, what); !r.ok) {
-            return r;
+        Label* l = captionOf(*node.object);
+        if (l != nullptr && escapeBreaks(l->plainText()) == c.text) {
+            matches.push_back(b);
         }
-        if (!field->isFocused()) {
-            return DriverResult::failure(what + ": the input did not take the keyboard");
+    });
+    std::string what = "tap " + quoted(c.text);
+    if (matches.empty()) {
+        return DriverResult::failure(what + ": no visible, enabled button reads that");
+    }
+    if (c.index == 0 && matches.size() > 1) {
+        return DriverResult::failure(what + ": " + std::to_string(matches.size()) +
+                                     " buttons read that; add #N");
+    }
+    if (c.index > static_cast<int>(matches.size())) {
+        return DriverResult::failure(what + ": only " + std::to_string(matches.size()) +
+                                     " buttons read that");
+    }
+    Button* b = matches[static_cast<std::size_t>(c.index == 0 ? 0 : c.index - 1)];
+    if (c.index > 0) {
+        what += " #" + std::to_string(c.index);
+    }
+    DriverResult r = tapObject(b->gameObject(), what);
+    return r.ok ? DriverResult::success("ok " + what) : r;
+}
+
+DriverResult Driver::doTapPath(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "tap-path " + quoted(c.text);
+    DriverResult r = tapObject(*o, what);
+    return r.ok ? DriverResult::success("ok " + what) : r;
+}
+
+DriverResult Driver::doSlide(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "slide " + quoted(c.text);
+    auto* slider = o->getComponent<Slider>();
+    if (slider == nullptr) {
+        return DriverResult::failure(what + ": not a slider");
+    }
+    if (!slider->isInteractable()) {
+        return DriverResult::failure(what + ": not interactable");
+    }
+    m_host.layout();
+    Vec2 center;
+    if (!visibleCenter(*o, center)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    auto value = static_cast<float>(c.number);
+    Vec2 p = slider->screenPointForValue(value);
+    GameObject* hit = Raycaster::raycast(m_host.scene(), p);
+    if (hit == nullptr || (hit != o && !hit->isChildOf(*o))) {
+        return DriverResult::failure(what + ": covered by " +
+                                     (hit != nullptr ? hit->path() : std::string("nothing")));
+    }
+    Input::fingerDown(kTapFinger, p);
+    m_host.frame();
+    // The pointer lands on the value up to the float error of screen positions; a slider
+    // of fractions is then put exactly on the asked value before the finger lifts.
+    float range = std::fabs(slider->maxValue() - slider->minValue());
+    if (!slider->wholeNumbers() && std::fabs(slider->value() - value) <= range * 0.002f) {
+        slider->setValue(value);
+    }
+    Input::fingerUp(kTapFinger, p);
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + formatNumber(slider->value()));
+}
+
+DriverResult Driver::doType(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "type " + quoted(c.text);
+    auto* field = o->getComponent<InputField>();
+    if (field == nullptr) {
+        return DriverResult::failure(what + ": not a text input");
+    }
+    if (DriverResult r = tapObject(*o, what); !r.ok) {
+        return r;
+    }
+    if (!field->isFocused()) {
+        return DriverResult::failure(what + ": the input did not take the keyboard");
+    }
+    // Typing replaces the text, as when the whole text is selected on focus.
+    std::size_t chars = 0;
+    for (unsigned char ch : field->text()) {
+        if ((ch & 0xC0) != 0x80) {
+            ++chars;
         }
-        // Typing replaces the text, as when the whole text is selected on focus.
-        std::size_t chars = 0;
-        for (unsigned char ch : field->text()) {
-            if ((ch & 0xC0) != 0x80) {
-                ++chars;
+    }
+    for (std::size_t i = 0; i < chars; ++i) {
+        Input::key(TextInput::Kind::Backspace);
+    }
+    Input::text(c.text2);
+    m_host.frame();
+    Input::key(TextInput::Kind::Submit);
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + quoted(field->text()));
+}
+
+DriverResult Driver::doChoose(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "choose " + quoted(c.text);
+    auto* dropdown = o->getComponent<Dropdown>();
+    if (dropdown == nullptr) {
+        return DriverResult::failure(what + ": not a drop-down");
+    }
+    auto it = std::find(dropdown->options.begin(), dropdown->options.end(), c.text2);
+    if (it == dropdown->options.end()) {
+        return DriverResult::failure(what + ": no option " + quoted(c.text2));
+    }
+    auto index = static_cast<std::size_t>(it - dropdown->options.begin());
+    if (DriverResult r = tapObject(*o, what); !r.ok) {
+        return r;
+    }
+    GameObject* list = dropdown->listObject();
+    GameObject* item = list != nullptr
+                           ? list->findChild("Item " + std::to_string(index) + ": " + c.text2)
+                           : nullptr;
+    if (item == nullptr) {
+        return DriverResult::failure(what + ": the list did not open");
+    }
+    if (DriverResult r = tapObject(*item, what); !r.ok) {
+        dropdown->hide();
+        return r;
+    }
+    return DriverResult::success("ok " + what + " " + quoted(c.text2));
+}
+
+DriverResult Driver::doDrag(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "drag " + quoted(c.text);
+    m_host.layout();
+    Vec2 start;
+    if (!visibleCenter(*o, start)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    GameObject* hit = Raycaster::raycast(m_host.scene(), start);
+    bool reaches = hit != nullptr && (hit == o || hit->isChildOf(*o) ||
+                                      EventSystem::handlerObject<DragHandler>(hit) == o);
+    if (!reaches) {
+        return DriverResult::failure(what + ": covered by " +
+                                     (hit != nullptr ? hit->path() : std::string("nothing")));
+    }
+    Canvas* canvas = Canvas::rootCanvas(*o);
+    float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    Vec2 delta{static_cast<float>(c.number) * scale, static_cast<float>(c.number2) * scale};
+    int steps = std::max(1, static_cast<int>(std::lround(c.number3 * kFramesPerSecond)));
+    Input::fingerDown(kTapFinger, start);
+    m_host.frame();
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        Input::fingerMove(kTapFinger, start + delta * t);
+        m_host.frame();
+    }
+    Input::fingerUp(kTapFinger, start + delta);
+    m_host.frame();
+    return DriverResult::success("ok " + what);
+}
+
+DriverResult Driver::doWheel(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "wheel " + quoted(c.text);
+    m_host.layout();
+    Vec2 p;
+    if (!visibleCenter(*o, p)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    Input::mouseMove(p);
+    Input::wheel(p, {0.0f, static_cast<float>(c.number)});
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + formatNumber(c.number));
+}
+
+DriverResult Driver::doTexts(const DriverCommand&) {
+    std::string out;
+    for (const std::string& t : texts()) {
+        if (!out.empty()) {
+            out.push_back('\n');
+        }
+        out += t;
+    }
+    return DriverResult::success(out);
+}
+
+DriverResult Driver::doExpectText(const DriverCommand& c) {
+    bool found = false;
+    m_host.layout();
+    UiTree::walk(m_host.scene(), [&](const UiNode& node) {
+        if (found || !visibleNode(node)) {
+            return;
+        }
+        for (Label* l : node.object->getComponents<Label>()) {
+            if (l->visible && escapeBreaks(l->plainText()).find(c.text) != std::string::npos) {
+                found = true;
             }
         }
-        for (std::size_t i = 0; i < chars; ++i) {
-            Input::key(TextInput::Kind::Backspace);
-        }
-        Input::text(c.text2);
-        m_host.frame();
-        Input::key(TextInput::Kind::Submit);
-        m_host.frame();
-        return DriverResult::success("ok " + what + " " + quoted(field->text()));
+    });
+    bool want = c.kind == DriverCommand::Kind::ExpectText;
+    std::string what = std::string(DriverCommand::name(c.kind)) + " " + quoted(c.text);
+    if (found != want) {
+        return DriverResult::failure(
+            what + (want ? ": no visible label shows it" : ": a visible label shows it"));
     }
-    case K::Choose: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "choose " + quoted(c.text);
-        auto* dropdown = o->getComponent<Dropdown>();
-        if (dropdown == nullptr) {
-            return DriverResult::failure(what + ": not a drop-down");
-        }
-        auto it = std::find(dropdown->options.begin(), dropdown->options.end(), c.text2);
-        if (it == dropdown->options.end()) {
-            return DriverResult::failure(what + ": no option " + quoted(c.text2));
-        }
-        auto index = static_cast<std::size_t>(it - dropdown->options.begin());
-        if (DriverResult r = tapObject(*o, what); !r.ok) {
-            return r;
-        }
-        GameObject* list = dropdown->listObject();
-        GameObject* item = list != nullptr
-                               ? list->findChild("Item " + std::to_string(index) + ": " + c.text2)
-                               : nullptr;
-        if (item == nullptr) {
-            return DriverResult::failure(what + ": the list did not open");
-        }
-        if (DriverResult r = tapObject(*item, what); !r.ok) {
-            dropdown->hide();
-            return r;
-        }
-        return DriverResult::success("ok " + what + " " + quoted(c.text2));
+    return DriverResult::success("ok " + what);
+}
+
+DriverResult Driver::doDump(const DriverCommand& c) {
+    std::string json = dumpJson();
+    if (c.text.empty()) {
+        return DriverResult::success(json);
     }
-    case K::Drag: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "drag " + quoted(c.text);
-        m_host.layout();
-        Vec2 start;
-        if (!visibleCenter(*o, start)) {
-            return DriverResult::failure(what + ": not visible");
-        }
-        GameObject* hit = Raycaster::raycast(scene, start);
-        bool reaches = hit != nullptr && (hit == o || hit->isChildOf(*o) ||
-                                          EventSystem::handlerObject<DragHandler>(hit) == o);
-        if (!reaches) {
-            return DriverResult::failure(what + ": covered by " +
-                                         (hit != nullptr ? hit->path() : std::string("nothing")));
-        }
-        Canvas* canvas = Canvas::rootCanvas(*o);
-        float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
-        Vec2 delta{static_cast<float>(c.number) * scale, static_cast<float>(c.number2) * scale};
-        int steps = std::max(1, static_cast<int>(std::lround(c.number3 * kFramesPerSecond)));
-        Input::fingerDown(kTapFinger, start);
-        m_host.frame();
-        for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(steps);
-            Input::fingerMove(kTapFinger, start + delta * t);
-            m_host.frame();
-        }
-        Input::fingerUp(kTapFinger, start + delta);
-        m_host.frame();
-        return DriverResult::success("ok " + what);
+    std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
+    out << json << "\n";
+    if (!out) {
+        return DriverResult::failure("dump: cannot write " + c.text);
     }
-    case K::Wheel: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "wheel " + quoted(c.text);
-        m_host.layout();
-        Vec2 p;
-        if (!visibleCenter(*o, p)) {
-            return DriverResult::failure(what + ": not visible");
-        }
-        Input::mouseMove(p);
-        Input::wheel(p, {0.0f, static_cast<float>(c.number)});
-        m_host.frame();
-        return DriverResult::success("ok " + what + " " + formatNumber(c.number));
+    return DriverResult::success("ok dump " + quoted(c.text));
+}
+
+DriverResult Driver::doScreenshot(const DriverCommand& c) {
+    Status st = m_host.screenshot(c.text);
+    if (!st) {
+        return DriverResult::failure("screenshot: " + st.error());
     }
-    case K::Texts: {
-        std::string out;
-        for (const std::string& t : texts()) {
-            if (!out.empty()) {
-                out.push_back('\n');
-            }
-            out += t;
-        }
-        return DriverResult::success(out);
-    }
-    case K::ExpectText:
-    case K::ExpectNoText: {
-        bool found = false;
-        m_host.layout();
-        UiTree::walk(scene, [&](const UiNode& node) {
-            if (found || !visibleNode(node)) {
-                return;
-            }
-            for (Label* l : node.object->getComponents<Label>()) {
-                if (l->visible && escapeBreaks(l->plainText()).find(c.text) != std::string::npos) {
-                    found = true;
-                }
-            }
-        });
-        bool want = c.kind == K::ExpectText;
-        std::string what = std::string(DriverCommand::name(c.kind)) + " " + quoted(c.text);
-        if (found != want) {
-            return DriverResult::failure(
-                what + (want ? ": no visible label shows it" : ": a visible label shows it"));
-        }
-        return DriverResult::success("ok " + what);
-    }
-    case K::Dump: {
-        std::string json = dumpJson();
-        if (c.text.empty()) {
-            return DriverResult::success(json);
-        }
-        std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
-        out << json << "\n";
-        if (!out) {
-            return DriverResult::failure("dump: cannot write " + c.text);
-        }
-        return DriverResult::success("ok dump " + quoted(c.text));
-    }
-    case K::Screenshot: {
-        Status st = m_host.screenshot(c.text);
-        if (!st) {
-            return DriverResult::failure("screenshot: " + st.error());
-        }
-        return DriverResult::success("ok screenshot " + quoted(c.text));
-    }
-    }
-    return DriverResult::failure("unknown command");
+    return DriverResult::success("ok screenshot " + quoted(c.text));
 }
 
 int Driver::runScript(std::istream& in, std::ostream& out) {

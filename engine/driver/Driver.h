@@ -55,6 +55,26 @@ public:
     static constexpr int kFramesPerSecond = 60;
 
 private:
+    // One command each; execute() looks the handler up by the command's kind.
+    using Handler = DriverResult (Driver::*)(const DriverCommand&);
+    static const Handler* handlerOf(DriverCommand::Kind kind);
+    DriverResult doNothing(const DriverCommand& c);
+    DriverResult doFrames(const DriverCommand& c);
+    DriverResult doSettle(const DriverCommand& c);
+    DriverResult doTap(const DriverCommand& c);
+    DriverResult doTapPath(const DriverCommand& c);
+    DriverResult doSlide(const DriverCommand& c);
+    DriverResult doType(const DriverCommand& c);
+    DriverResult doChoose(const DriverCommand& c);
+    DriverResult doDrag(const DriverCommand& c);
+    DriverResult doWheel(const DriverCommand& c);
+    DriverResult doTexts(const DriverCommand& c);
+    DriverResult doExpectText(const DriverCommand& c); // expect-text and expect-no-text
+    DriverResult doDump(const DriverCommand& c);
+    DriverResult doScreenshot(const DriverCommand& c);
+
+    // The object at the command's PATH; nullptr (and `failure` set) when there is none.
+    GameObject* target(const DriverCommand& c, DriverResult& failure);
     DriverResult tapObject(GameObject& target, const std::string& what);
     DriverResult pressAndRelease(Vec2 screenPoint);
     // The visible centre of an object on screen; false when nothing of it is visible.
