@@ -1,6 +1,8 @@
 #include "engine/driver/Driver.h"
 
+#include "engine/driver/DriverText.h"
 #include "engine/driver/Host.h"
+#include "engine/driver/UiAudit.h"
 #include "engine/graphics/RichText.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTree.h"
@@ -21,7 +24,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <istream>
@@ -33,29 +35,15 @@ namespace zv {
 namespace {
 
 constexpr int kTapFinger = 0;
+// Put before the texts that `texts --all` lists although a scroll view's mask hides them.
+const std::string kHiddenMarker = "[hidden] ";
 
 std::string escapeBreaks(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c != '\r') {
-            out.push_back(c);
-        }
-    }
-    return out;
+    return DriverText::escapeBreaks(s);
 }
 
 std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-        }
-        out.push_back(c);
-    }
-    return out + "\"";
+    return DriverText::quoted(s);
 }
 
 double round2(double v) {
@@ -63,22 +51,8 @@ double round2(double v) {
     return r == 0.0 ? 0.0 : r; // no "-0"
 }
 
-// A number as commands echo it: at most two decimals, trailing zeros dropped, never an exponent
-// (1000000, not 1e+06), independent of the locale.
 std::string formatNumber(double v) {
-    char buf[512];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, round2(v), std::chars_format::fixed, 2);
-    if (ec != std::errc()) {
-        return "?";
-    }
-    std::string out(buf, end);
-    while (out.back() == '0') {
-        out.pop_back();
-    }
-    if (out.back() == '.') {
-        out.pop_back();
-    }
-    return out;
+    return DriverText::number(v);
 }
 
 std::string hexColor(const Color& c) {
@@ -91,13 +65,41 @@ std::string hexColor(const Color& c) {
     return s;
 }
 
-// The first label of a button: on its object or below it.
-Label* captionOf(GameObject& object) {
-    return object.getComponentInChildren<Label>();
-}
-
 bool visibleNode(const UiNode& node) {
     return !node.clippedOut();
+}
+
+// Inside the content of a scroll view.
+bool inScrollContent(const GameObject& object) {
+    for (const GameObject* a = object.parent(); a != nullptr; a = a->parent()) {
+        if (const auto* scroll = a->getComponent<ScrollRect>()) {
+            const GameObject* content = scroll->content.get();
+            if (content != nullptr && object.isChildOf(*content)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A control a tap reaches: a selectable that handles taps (button, drop-down, text input).
+Selectable* tappableOf(GameObject& object) {
+    for (Selectable* s : object.getComponents<Selectable>()) {
+        if (dynamic_cast<PointerClickHandler*>(s) != nullptr) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+// The control that a label on `object` belongs to: the nearest tappable control at or above it.
+Selectable* controlOf(GameObject& object) {
+    for (GameObject* o = &object; o != nullptr && o->parent() != nullptr; o = o->parent()) {
+        if (Selectable* s = tappableOf(*o)) {
+            return s;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -110,6 +112,42 @@ void Driver::frames(int count) {
     }
 }
 
+namespace {
+
+// "Name (k)" for a whole number k: a later row of the template that made "Name".
+bool isNumberedCopy(std::string_view name, std::string_view base) {
+    if (name.size() < base.size() + 4 || !name.starts_with(base) ||
+        name.substr(base.size(), 2) != " (" || name.back() != ')') {
+        return false;
+    }
+    std::string_view digits = name.substr(base.size() + 2, name.size() - base.size() - 3);
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One step of a path below `parent`: the first child named `step`, or for "Name[N]" (when no
+// child has that exact name) the N-th child, 1-based in child order, named "Name" or
+// "Name (k)".
+GameObject* childAt(const GameObject& parent, std::string_view step) {
+    if (GameObject* exact = parent.findChild(step)) {
+        return exact;
+    }
+    DriverPathStep parsed = parseDriverPathStep(step);
+    if (parsed.index == 0) {
+        return nullptr;
+    }
+    std::size_t wanted = parsed.index;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        GameObject* c = parent.child(i);
+        if ((c->name() == parsed.name || isNumberedCopy(c->name(), parsed.name)) && --wanted == 0) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 GameObject* Driver::find(std::string_view path) {
     GameObject* o = &m_host.scene().root();
     std::size_t start = 0;
@@ -117,7 +155,7 @@ GameObject* Driver::find(std::string_view path) {
         std::size_t slash = path.find('/', start);
         std::string_view name = path.substr(
             start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        o = o->findChild(name);
+        o = childAt(*o, name);
         if (o == nullptr) {
             return nullptr;
         }
@@ -180,16 +218,17 @@ DriverResult Driver::tapObject(GameObject& target, const std::string& what) {
     return pressAndRelease(p);
 }
 
-std::vector<std::string> Driver::texts() {
+std::vector<std::string> Driver::texts(bool withHidden) {
     m_host.layout();
     std::vector<std::string> out;
     UiTree::walk(m_host.scene(), [&](const UiNode& node) {
-        if (!visibleNode(node)) {
+        const bool hidden = !visibleNode(node);
+        if (hidden && !(withHidden && inScrollContent(*node.object))) {
             return;
         }
         for (Label* l : node.object->getComponents<Label>()) {
             if (l->visible) {
-                out.push_back(escapeBreaks(l->text()));
+                out.push_back((hidden ? kHiddenMarker : "") + escapeBreaks(l->text()));
             }
         }
     });
@@ -271,6 +310,7 @@ const Driver::Handler* Driver::handlerOf(DriverCommand::Kind kind) {
         {K::ExpectNoText, &Driver::doExpectText},
         {K::Dump, &Driver::doDump},
         {K::Screenshot, &Driver::doScreenshot},
+        {K::Audit, &Driver::doAudit},
     };
     for (const auto& [k, handler] : kHandlers) {
         if (k == kind) {
@@ -325,37 +365,46 @@ DriverResult Driver::doSettle(const DriverCommand& c) {
 
 DriverResult Driver::doTap(const DriverCommand& c) {
     m_host.layout();
-    std::vector<Button*> matches;
+    // Controls in tree order, each once: by its accessible name, or by a visible label that
+    // belongs to it (its caption, or any text inside a tappable box).
+    std::vector<Selectable*> matches;
+    auto add = [&](Selectable* control) {
+        if (control != nullptr && control->isInteractable() &&
+            std::find(matches.begin(), matches.end(), control) == matches.end()) {
+            matches.push_back(control);
+        }
+    };
     UiTree::walk(m_host.scene(), [&](const UiNode& node) {
         if (!visibleNode(node)) {
             return;
         }
-        Button* b = node.object->getComponent<Button>();
-        if (b == nullptr || !b->isInteractable()) {
-            return;
+        if (Selectable* own = tappableOf(*node.object);
+            own != nullptr && !own->accessibleName.empty() && own->accessibleName == c.text) {
+            add(own);
         }
-        Label* l = captionOf(*node.object);
-        if (l != nullptr && escapeBreaks(l->plainText()) == c.text) {
-            matches.push_back(b);
+        for (Label* l : node.object->getComponents<Label>()) {
+            if (l->visible && escapeBreaks(l->plainText()) == c.text) {
+                add(controlOf(*node.object));
+            }
         }
     });
     std::string what = "tap " + quoted(c.text);
     if (matches.empty()) {
-        return DriverResult::failure(what + ": no visible, enabled button reads that");
+        return DriverResult::failure(what + ": no visible, enabled control reads that");
     }
     if (c.index == 0 && matches.size() > 1) {
         return DriverResult::failure(what + ": " + std::to_string(matches.size()) +
-                                     " buttons read that; add #N");
+                                     " controls read that; add #N");
     }
     if (c.index > static_cast<int>(matches.size())) {
         return DriverResult::failure(what + ": only " + std::to_string(matches.size()) +
-                                     " buttons read that");
+                                     " controls read that");
     }
-    Button* b = matches[static_cast<std::size_t>(c.index == 0 ? 0 : c.index - 1)];
+    Selectable* control = matches[static_cast<std::size_t>(c.index == 0 ? 0 : c.index - 1)];
     if (c.index > 0) {
         what += " #" + std::to_string(c.index);
     }
-    DriverResult r = tapObject(b->gameObject(), what);
+    DriverResult r = tapObject(control->gameObject(), what);
     return r.ok ? DriverResult::success("ok " + what) : r;
 }
 
@@ -529,9 +578,9 @@ DriverResult Driver::doWheel(const DriverCommand& c) {
     return DriverResult::success("ok " + what + " " + formatNumber(c.number));
 }
 
-DriverResult Driver::doTexts(const DriverCommand&) {
+DriverResult Driver::doTexts(const DriverCommand& c) {
     std::string out;
-    for (const std::string& t : texts()) {
+    for (const std::string& t : texts(c.all)) {
         if (!out.empty()) {
             out.push_back('\n');
         }
@@ -581,6 +630,22 @@ DriverResult Driver::doScreenshot(const DriverCommand& c) {
         return DriverResult::failure("screenshot: " + st.error());
     }
     return DriverResult::success("ok screenshot " + quoted(c.text));
+}
+
+DriverResult Driver::doAudit(const DriverCommand& c) {
+    const std::vector<std::string> problems = UiAudit::run(m_host);
+    if (problems.empty()) {
+        return DriverResult::success("ok audit");
+    }
+    std::string lines;
+    for (const std::string& p : problems) {
+        lines += "\n" + p;
+    }
+    const std::string count = "audit: " + std::to_string(problems.size()) +
+                              (problems.size() == 1 ? " problem" : " problems");
+    // The report lists the problems and passes; the check fails with the same lines.
+    return c.report ? DriverResult::success(lines.substr(1) + "\n" + count)
+                    : DriverResult::failure(count + lines);
 }
 
 int Driver::runScript(std::istream& in, std::ostream& out) {

@@ -44,11 +44,14 @@ public:
     // status (0: every command passed).
     int runScript(std::istream& in, std::ostream& out);
 
-    // Every visible label's raw text in tree order (line breaks as \n).
-    std::vector<std::string> texts();
+    // Every visible label's raw text in tree order (line breaks as \n); with `withHidden` also
+    // the labels in a scroll view's content that its mask hides, each after "[hidden] ".
+    std::vector<std::string> texts(bool withHidden = false);
     // The visible tree as JSON (see the dump command).
     std::string dumpJson();
-    // The object at a path of names from below the scene root joined by '/', or nullptr.
+    // The object at a path of names from below the scene root joined by '/', or nullptr. A
+    // step "Name[N]" picks the N-th child (1-based) named "Name" or, as rows built from one
+    // template are, "Name (k)": "List/Row[3]/Delete".
     GameObject* find(std::string_view path);
 
     // Frames a settle may take at most per second of its bound.
@@ -72,6 +75,7 @@ private:
     DriverResult doExpectText(const DriverCommand& c); // expect-text and expect-no-text
     DriverResult doDump(const DriverCommand& c);
     DriverResult doScreenshot(const DriverCommand& c);
+    DriverResult doAudit(const DriverCommand& c);
 
     // The object at the command's PATH; nullptr (and `failure` set) when there is none.
     GameObject* target(const DriverCommand& c, DriverResult& failure);

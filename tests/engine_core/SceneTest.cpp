@@ -238,6 +238,15 @@ TEST(SceneTemplate, InstantiateBuildsFreshSubtreeAsLastChildWiredBeforeAwake) {
     EXPECT_EQ(second->gameObject().rect.anchoredPosition, (zv::Vec2{10, -20}));
     EXPECT_EQ(second->gameObject().rect.sizeDelta, (zv::Vec2{300, 40}));
     EXPECT_FLOAT_EQ(second->gameObject().rect.localRotation, 15.0f);
+
+    // Rows of one template keep names of their own; a freed number is taken again.
+    EXPECT_EQ(first->gameObject().name(), "Row");
+    EXPECT_EQ(second->gameObject().name(), "Row (2)");
+    Wired* third = row.instantiate<Wired>(parent);
+    EXPECT_EQ(third->gameObject().name(), "Row (3)");
+    zv::destroy(second->gameObject());
+    EXPECT_EQ(row.instantiate<Wired>(parent)->gameObject().name(), "Row (2)");
+    EXPECT_EQ(row.instantiate<Wired>(parent)->gameObject().name(), "Row (4)");
 }
 
 struct Controller : zv::SingleInstance<Controller> {
