@@ -29,8 +29,6 @@ constexpr float kTolerance = 0.5f; // canvas units of rounding a layout may leav
 // The pixels of a label's text that the text covers most: those changed by at least this share
 // of the largest change.
 constexpr double kCoreShare = 0.75;
-// A core pixel that a later drawing changed by more than this (0..255 per channel) is covered.
-constexpr int kCoverChange = 24;
 
 // Inside the content of a scroll view (it may lie outside the view and the canvas on purpose).
 bool inScrollContent(const GameObject& object) {
@@ -95,7 +93,21 @@ struct TextSample {
     Picture before;
     Picture after;
     Color color;
+    Rect shown;           // the visible part of the text on the canvas
+    bool drawn = false;   // the label has drawn
+    bool covered = false; // a panel drawn later covers most of it
 };
+
+// Drawn over half or more of `text` by a graphic that hides what lies below (a panel, a
+// dialog's backdrop): the text is not visible.
+bool covers(const UiNode& node, const Graphic& graphic, const Rect& text) {
+    if (dynamic_cast<const Label*>(&graphic) != nullptr || graphic.drawColor().a < 0.5f) {
+        return false;
+    }
+    const Rect over = intersection(intersection(node.bounds, node.clip), text);
+    return over.width > 0.0f && over.height > 0.0f &&
+           over.width * over.height * 2.0f >= text.width * text.height;
+}
 
 struct ContrastReading {
     bool covered = false;
@@ -104,6 +116,7 @@ struct ContrastReading {
 
 ContrastReading readContrast(const TextSample& sample, const Picture& frame) {
     ContrastReading reading;
+    reading.covered = sample.covered;
     if (!sample.before.valid() || !sample.after.valid() ||
         sample.before.width() != sample.after.width() ||
         sample.before.height() != sample.after.height()) {
@@ -124,6 +137,9 @@ ContrastReading readContrast(const TextSample& sample, const Picture& frame) {
         reading.ratio = UiAudit::contrastRatio(sample.color, behind.color());
         return reading;
     }
+    // A core pixel that later drawing changed by more than half of what the text changed is
+    // covered.
+    const int coverChange = std::max(1, most / 2);
     std::vector<double> ratios;
     int covered = 0;
     for (int y = 0; y < h; ++y) {
@@ -137,12 +153,12 @@ ContrastReading readContrast(const TextSample& sample, const Picture& frame) {
             const int fx = sample.area.x + x;
             const int fy = sample.area.y + y;
             if (fx < frame.width() && fy < frame.height() &&
-                change(after, pixelAt(frame, fx, fy)) > kCoverChange) {
+                change(after, pixelAt(frame, fx, fy)) > coverChange) {
                 ++covered;
             }
         }
     }
-    reading.covered = covered * 2 > static_cast<int>(ratios.size());
+    reading.covered = reading.covered || covered * 2 > static_cast<int>(ratios.size());
     std::nth_element(ratios.begin(),
                      ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
     reading.ratio = ratios[ratios.size() / 2];
@@ -180,14 +196,22 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
     renderer->clear(Color::black());
     CanvasRenderer::draw(
         scene, *renderer,
-        [&](const UiNode&, const Graphic& graphic, const Affine2& localToPixels, bool drawn) {
+        [&](const UiNode& node, const Graphic& graphic, const Affine2& canvasToPixels, bool drawn) {
             auto it = samples.find(&graphic);
             if (it == samples.end()) {
+                for (auto& [_, earlier] : samples) {
+                    if (drawn && earlier.drawn && covers(node, graphic, earlier.shown)) {
+                        earlier.covered = true;
+                    }
+                }
                 return;
             }
             TextSample& sample = it->second;
+            const Affine2 localToPixels = canvasToPixels * node.toCanvas;
             if (!drawn) {
                 const auto& label = static_cast<const Label&>(graphic);
+                sample.shown =
+                    intersection(transformedBounds(node.toCanvas, label.textRect()), node.clip);
                 const SDL_Rect whole{0, 0, renderer->width(), renderer->height()};
                 const SDL_Rect area = pixelArea(localToPixels, label.textRect());
                 if (SDL_IntersectRect(&area, &whole, &sample.area) != SDL_TRUE) {
@@ -197,6 +221,7 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
                 sample.before = renderer->capture(sample.area);
             } else {
                 sample.after = renderer->capture(sample.area);
+                sample.drawn = true;
             }
         });
     renderer->present();

@@ -54,11 +54,11 @@ void CanvasRenderer::draw(Scene& scene, Renderer& renderer, const Observer& obse
                 continue;
             }
             if (observer) {
-                observer(node, *g, ctx.localToPixels, false);
+                observer(node, *g, canvasToPixels, false);
             }
             g->draw(ctx, node.rect);
             if (observer) {
-                observer(node, *g, ctx.localToPixels, true);
+                observer(node, *g, canvasToPixels, true);
             }
         }
     });

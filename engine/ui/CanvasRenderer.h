@@ -16,10 +16,10 @@ struct UiNode;
 class CanvasRenderer {
 public:
     // Told about each graphic just before (`drawn` false) and just after (`drawn` true) it is
-    // drawn, with the transform from its object's local space to output pixels; for checks of
-    // what lies behind a graphic and what it adds (the driver's audit).
+    // drawn, with the transform from its canvas to output pixels; for checks of what lies
+    // behind a graphic and what it adds (the driver's audit).
     using Observer = std::function<void(const UiNode& node, const Graphic& graphic,
-                                        const Affine2& localToPixels, bool drawn)>;
+                                        const Affine2& canvasToPixels, bool drawn)>;
 
     static void draw(Scene& scene, Renderer& renderer, const Observer& observer = {});
 };
