@@ -302,14 +302,20 @@ std::vector<std::string> UiAudit::run(Host& host) {
             const Rect text = label->textRect();
             const bool overflows =
                 text.width > local.width + kTolerance || text.height > local.height + kTolerance;
-            const bool cut = !inside(transformedBounds(node.toCanvas, text), node.clip);
+            const Rect onCanvas = transformedBounds(node.toCanvas, text);
+            const bool cut = !inside(onCanvas, node.clip);
             const float reference = node.canvas->referenceResolution.x > 0.0f
                                         ? node.canvas->referenceResolution.x
                                         : 1080.0f;
             const float sp = label->fontSize() * kSpAcrossReference / reference;
             labelChecks.push_back(
                 {nodes.size() - 1, label, !scrolled && (overflows || cut), sp, path});
-            sampled.push_back(label);
+            // Text mostly cut away (a row scrolled half out of its view) shows too little of
+            // itself to judge its contrast.
+            const Rect shown = intersection(onCanvas, node.clip);
+            if (shown.width * shown.height * 2.0f >= onCanvas.width * onCanvas.height) {
+                sampled.push_back(label);
+            }
         }
     });
 

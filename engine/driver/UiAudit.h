@@ -27,8 +27,9 @@ class Host;
 // the pixels of its text are read before and after the label draws, so the background is
 // exactly what lies behind the text (pictures and gradients included) and the text colour is
 // what was drawn (rich-text colours and transparency included). The ratio is the median over
-// the pixels that the text covers most. A label or control that is drawn over by something later
-// (a dialog, an overlay) is not visible and is not checked.
+// the pixels that the text covers most; text of which less than half lies inside its masks (a
+// row scrolled half out of its view) is not judged. A label or control that is drawn over by
+// something later (a dialog, an overlay) is not visible and is not checked.
 class UiAudit {
 public:
     static constexpr float kMinTarget = 126.0f; // 48 dp at the 1080-wide reference

@@ -118,6 +118,15 @@ TEST(UiAudit, ReportsEachKindOfProblemAndNothingOnASoundScreen) {
              l.wordWrapping = false;
          },
          "ok audit"},
+        {"text mostly scrolled out of its view is not judged for contrast",
+         [](GameObject& c) {
+             GameObject& content = scrollContent(c);
+             GameObject& row = content.createChild("Row");
+             place(row, {0.5f, 1}, {0.5f, 1}, {0, 15}, {0, 0});
+             textOnPanel(row, "Faint", "Faint", Color::rgba8(110, 110, 110),
+                         Color::rgba8(140, 140, 140), {0, 0}, {500, 200});
+         },
+         "ok audit"},
         {"a button off the canvas",
          [](GameObject& c) {
              makeButton(c, "Away", "AWAY", {900, 0}, {300, 200});
