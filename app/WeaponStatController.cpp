@@ -147,43 +147,43 @@ StatContext WeaponStatController::GetStatContext() const {
     return GetStatContext(AppController::SelectedGame());
 }
 
-StatResult<float> WeaponStatController::GetDamage(const DamageStat& damageStat,
+zv::Result<float> WeaponStatController::GetDamage(const DamageStat& damageStat,
                                                   std::string_view bodyOption) const {
     return DamageQueries::GetDamage(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<float> WeaponStatController::GetSTK(const DamageStat& damageStat,
+zv::Result<float> WeaponStatController::GetSTK(const DamageStat& damageStat,
                                                std::string_view bodyOption) const {
     return DamageQueries::GetSTK(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<float> WeaponStatController::GetTTK(const DamageStat& damageStat,
+zv::Result<float> WeaponStatController::GetTTK(const DamageStat& damageStat,
                                                std::string_view bodyOption) const {
     return DamageQueries::GetTTK(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<float> WeaponStatController::GetDPS(const DamageStat& damageStat,
+zv::Result<float> WeaponStatController::GetDPS(const DamageStat& damageStat,
                                                std::string_view bodyOption) const {
     return DamageQueries::GetDPS(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<std::string>
+zv::Result<std::string>
 WeaponStatController::GetDamageFormatted(const DamageStat& damageStat,
                                          std::string_view bodyOption) const {
     return DamageQueries::GetDamageFormatted(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<std::string> WeaponStatController::GetSTKFormatted(const DamageStat& damageStat,
+zv::Result<std::string> WeaponStatController::GetSTKFormatted(const DamageStat& damageStat,
                                                               std::string_view bodyOption) const {
     return DamageQueries::GetSTKFormatted(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<std::string> WeaponStatController::GetTTKFormatted(const DamageStat& damageStat,
+zv::Result<std::string> WeaponStatController::GetTTKFormatted(const DamageStat& damageStat,
                                                               std::string_view bodyOption) const {
     return DamageQueries::GetTTKFormatted(damageStat, bodyOption, GetStatContext());
 }
 
-StatResult<std::string> WeaponStatController::GetDPSFormatted(const DamageStat& damageStat,
+zv::Result<std::string> WeaponStatController::GetDPSFormatted(const DamageStat& damageStat,
                                                               std::string_view bodyOption) const {
     return DamageQueries::GetDPSFormatted(damageStat, bodyOption, GetStatContext());
 }

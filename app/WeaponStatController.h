@@ -6,8 +6,8 @@
 #include "content/Loadout.h"
 #include "content/StatContext.h"
 #include "content/Weapon.h"
+#include "engine/platform/Result.h"
 #include "engine/scene/SingleInstance.h"
-#include "stats/StatResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -87,17 +87,17 @@ public:
     // The damage queries of the stat card (see DamageQueries): `damageStat` evaluated for
     // `currentWeapon` with `currentLoadout`, this controller's health and options. A profile
     // whose numbers cannot be read, or no weapon on the card, answers the message.
-    StatResult<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption) const;
-    StatResult<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption) const;
-    StatResult<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption) const;
-    StatResult<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption) const;
-    StatResult<std::string> GetDamageFormatted(const DamageStat& damageStat,
+    zv::Result<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption) const;
+    zv::Result<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption) const;
+    zv::Result<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption) const;
+    zv::Result<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption) const;
+    zv::Result<std::string> GetDamageFormatted(const DamageStat& damageStat,
                                                std::string_view bodyOption) const;
-    StatResult<std::string> GetSTKFormatted(const DamageStat& damageStat,
+    zv::Result<std::string> GetSTKFormatted(const DamageStat& damageStat,
                                             std::string_view bodyOption) const;
-    StatResult<std::string> GetTTKFormatted(const DamageStat& damageStat,
+    zv::Result<std::string> GetTTKFormatted(const DamageStat& damageStat,
                                             std::string_view bodyOption) const;
-    StatResult<std::string> GetDPSFormatted(const DamageStat& damageStat,
+    zv::Result<std::string> GetDPSFormatted(const DamageStat& damageStat,
                                             std::string_view bodyOption) const;
     // The attachment modifier of one stat over `currentLoadout`, and `value` with it applied.
     float GetMultiplier(std::string_view statName) const;

@@ -130,7 +130,7 @@ void printJson(const Weapon& weapon, const StatCardModel& card) {
 } // namespace
 
 int runCardCommand(const std::vector<std::string>& args) {
-    StatResult<StatTool::Options> parsed =
+    zv::Result<StatTool::Options> parsed =
         StatTool::ParseOptions(args,
                                {"--content", "--game", "--weapon", "--mode", "--attachment",
                                 "--health", "--ttk-option", "--dps-option"},
@@ -140,7 +140,7 @@ int runCardCommand(const std::vector<std::string>& args) {
     }
     const StatTool::Options& options = parsed.value();
 
-    StatResult<StatContext> readContext = StatTool::ReadGameContext(options);
+    zv::Result<StatContext> readContext = StatTool::ReadGameContext(options);
     if (!readContext) {
         return fail(kUsageError, readContext.error());
     }
@@ -156,7 +156,7 @@ int runCardCommand(const std::vector<std::string>& args) {
                                      "\" (STANDARD or ALTERNATIVE)");
     }
 
-    StatResult<LocalData> content = StatTool::LoadContent(options.get("--content"));
+    zv::Result<LocalData> content = StatTool::LoadContent(options.get("--content"));
     if (!content) {
         return fail(kContentError, content.error());
     }
@@ -211,7 +211,7 @@ int runCardCommand(const std::vector<std::string>& args) {
     context.currentWeapon = weapon;
     context.currentLoadout = loadout;
 
-    StatResult<StatCardModel> card =
+    zv::Result<StatCardModel> card =
         StatCard::Build(*weapon, context, StatCardSelection::Everything());
     if (!card) {
         return fail(kContentError, card.error());

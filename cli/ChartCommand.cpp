@@ -34,7 +34,7 @@ int fail(int status, const std::string& message) {
 } // namespace
 
 int runChartCommand(const std::vector<std::string>& args) {
-    StatResult<StatTool::Options> parsed = StatTool::ParseOptions(
+    zv::Result<StatTool::Options> parsed = StatTool::ParseOptions(
         args,
         {"--content", "--game", "--mode", "--class", "--stat", "--body", "--range", "--health"},
         {"--json"}, {"--content", "--game", "--stat"});
@@ -43,7 +43,7 @@ int runChartCommand(const std::vector<std::string>& args) {
     }
     const StatTool::Options& options = parsed.value();
 
-    StatResult<StatContext> readContext = StatTool::ReadGameContext(options);
+    zv::Result<StatContext> readContext = StatTool::ReadGameContext(options);
     if (!readContext) {
         return fail(kUsageError, readContext.error());
     }
@@ -81,7 +81,7 @@ int runChartCommand(const std::vector<std::string>& args) {
         settings.currentRange = *range;
     }
 
-    StatResult<LocalData> content = StatTool::LoadContent(options.get("--content"));
+    zv::Result<LocalData> content = StatTool::LoadContent(options.get("--content"));
     if (!content) {
         return fail(kContentError, content.error());
     }
@@ -111,7 +111,7 @@ int runChartCommand(const std::vector<std::string>& args) {
         auto loadout = std::make_shared<Loadout>();
         loadout->WeaponTag = weapon->WeaponTag;
         LoadedWeapon loaded(*weapon, std::move(loadout));
-        StatStatus status = loaded.GetCalculatedDamageStats(context);
+        zv::Status status = loaded.GetCalculatedDamageStats(context);
         if (!status) {
             std::fprintf(stderr, "zorvik chart: %s left out: %s\n", weapon->WeaponName.c_str(),
                          status.error().c_str());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FieldTable.h"
+#include "content/Record.h"
 #include "content/WeaponStatFields.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace zorvik {
 // to ADSSpread) holds a multiplier as decimal text: 1 leaves the value unchanged, 1.1 raises it
 // by a tenth; empty text or "x" leaves the stat alone. SpecialString1-3 are free effect texts.
 // Every field is text, named exactly like its key in the content document.
-struct Attachment {
+struct Attachment : Record<Attachment> {
 // clang-format off
 #define ZV_ATTACHMENT_FIELDS(F)                                                                    \
     F(WeaponTag)                                                                                   \
@@ -33,12 +33,10 @@ struct Attachment {
     // clang-format on
     ZV_ATTACHMENT_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
-    using Table = FieldTable<Attachment>;
     static const Table& fieldTable();
     // The text of the field named `propertyName`; the empty text when no field has that name
     // (callers ask for every stat tag, also tags that are no attachment field).
     std::optional<std::string_view> operator[](std::string_view propertyName) const;
-    bool operator==(const Attachment&) const = default;
 
     // `Slot` read as a whole number; 0 when it holds none.
     std::int32_t nSlot() const;

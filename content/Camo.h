@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FieldTable.h"
+#include "content/Record.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace zorvik {
 // name, in the order of the camo names: the challenge text, and the field named after the camo
 // plus "Numbers" holding its progress steps separated by "|".
 // Every field is text, named exactly like its key in the content document.
-struct Camo {
+struct Camo : Record<Camo> {
 // clang-format off
 #define ZV_CAMO_FIELDS(F)                                                                          \
     F(WeaponTag)                                                                                   \
@@ -41,13 +41,7 @@ struct Camo {
     // clang-format on
     ZV_CAMO_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
-    using Table = FieldTable<Camo>;
     static const Table& fieldTable();
-    // The text of the field named `propertyName`, or nothing when no field has that name.
-    std::optional<std::string_view> operator[](std::string_view propertyName) const {
-        return fieldTable().lookup(*this, propertyName);
-    }
-    bool operator==(const Camo&) const = default;
 
     // The step ladder of camo `name`: its Numbers text with white space removed from both ends,
     // split at every "|" (pieces are not trimmed; empty pieces stay; an empty text gives one

@@ -21,20 +21,17 @@ std::string ContentCache::encode(const LocalData& data) {
     return DataFile::wrap(cacheKind(), w.bytes);
 }
 
-Result<LocalData> ContentCache::decode(std::string_view file) {
-    auto payload = DataFile::unwrap(cacheKind(), file);
-    if (!payload) {
-        return Result<LocalData>::failure(payload.error());
-    }
-    RecordCodec::Reader r(payload.value());
+zv::Result<LocalData> ContentCache::decode(std::string_view file) {
+    ZV_TRY_ASSIGN(const std::string_view payload, DataFile::unwrap(cacheKind(), file));
+    RecordCodec::Reader r(payload);
     LocalData data;
     if (!RecordCodec::readPositional(r, data)) {
-        return Result<LocalData>::failure(r.error);
+        return zv::Failure{r.error};
     }
     if (!r.atEnd()) {
-        return Result<LocalData>::failure("the content ends before the file");
+        return zv::Failure{"the content ends before the file"};
     }
-    return Result<LocalData>::success(std::move(data));
+    return zv::Result<LocalData>::success(std::move(data));
 }
 
 LocalData ContentCache::load(const zv::Storage& storage) {
@@ -47,7 +44,7 @@ LocalData ContentCache::load(const zv::Storage& storage) {
         return empty;
     }
     auto bytes = DataFile::readFile(storage.pathOf(kFileName).string());
-    auto data = bytes ? decode(bytes.value()) : Result<LocalData>::failure(bytes.error());
+    auto data = bytes ? decode(bytes.value()) : zv::Result<LocalData>::failure(bytes.error());
     if (!data) {
         zv::ZVDebug::Log("DataController LoadData: the content cache cannot be read (" +
                          data.error() + "); starting with empty content");

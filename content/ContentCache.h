@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/LocalData.h"
-#include "content/Result.h"
+#include "engine/platform/Result.h"
 #include "engine/platform/Status.h"
 #include "engine/storage/Storage.h"
 
@@ -21,7 +21,7 @@ public:
     static constexpr std::uint32_t kFormatVersion = 1;
 
     static std::string encode(const LocalData& data);
-    static Result<LocalData> decode(std::string_view file);
+    static zv::Result<LocalData> decode(std::string_view file);
 
     // Reads the cache of `storage`. A missing file gives an empty content set, written at once;
     // one that cannot be read (truncated, damaged, of another format) gives an empty content

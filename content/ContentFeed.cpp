@@ -398,34 +398,34 @@ private:
 };
 
 template <class T>
-Result<T> tooLarge(std::size_t size, std::size_t maxSize) {
-    return Result<T>::failure("document of " + std::to_string(size) +
-                              " bytes is larger than the limit of " + std::to_string(maxSize) +
-                              " bytes");
+zv::Result<T> tooLarge(std::size_t size, std::size_t maxSize) {
+    return zv::Result<T>::failure("document of " + std::to_string(size) +
+                                  " bytes is larger than the limit of " + std::to_string(maxSize) +
+                                  " bytes");
 }
 
 // Parses the padded bytes as one value of type T (a record or a list of records).
 template <class T>
-Result<T> parsePadded(simdjson::padded_string_view json) {
+zv::Result<T> parsePadded(simdjson::padded_string_view json) {
     ondemand::parser parser;
     ondemand::document document;
     if (auto code = parser.iterate(json).get(document)) {
-        return Result<T>::failure(simdjson::error_message(code));
+        return zv::Result<T>::failure(simdjson::error_message(code));
     }
     FeedReader reader;
     T value{};
     if (!reader.readValue(document, value)) {
-        return Result<T>::failure(reader.message());
+        return zv::Result<T>::failure(reader.message());
     }
     // Past the end of the value, the document has no location left unless more follows.
     if (document.current_location().error() == simdjson::SUCCESS) {
-        return Result<T>::failure("unexpected content after the end of the document");
+        return zv::Result<T>::failure("unexpected content after the end of the document");
     }
-    return Result<T>::success(std::move(value));
+    return zv::Result<T>::success(std::move(value));
 }
 
 template <class T>
-Result<T> parseDocument(std::string_view json, std::size_t maxSize) {
+zv::Result<T> parseDocument(std::string_view json, std::size_t maxSize) {
     if (json.size() > maxSize) {
         return tooLarge<T>(json.size(), maxSize);
     }
@@ -434,7 +434,7 @@ Result<T> parseDocument(std::string_view json, std::size_t maxSize) {
 }
 
 template <class T>
-Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
+zv::Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
     if (json.size() > maxSize) {
         return tooLarge<T>(json.size(), maxSize);
     }
@@ -446,50 +446,50 @@ Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
 
 } // namespace
 
-Result<Version> ContentFeed::parseVersion(std::string_view json, std::size_t maxSize) {
+zv::Result<Version> ContentFeed::parseVersion(std::string_view json, std::size_t maxSize) {
     return parseDocument<Version>(json, maxSize);
 }
 
-Result<Version> ContentFeed::parseVersion(std::string& json, std::size_t maxSize) {
+zv::Result<Version> ContentFeed::parseVersion(std::string& json, std::size_t maxSize) {
     return parseDocumentInPlace<Version>(json, maxSize);
 }
 
-Result<LocalData> ContentFeed::parseContent(std::string_view json, std::size_t maxSize) {
+zv::Result<LocalData> ContentFeed::parseContent(std::string_view json, std::size_t maxSize) {
     return parseDocument<LocalData>(json, maxSize);
 }
 
-Result<LocalData> ContentFeed::parseContent(std::string& json, std::size_t maxSize) {
+zv::Result<LocalData> ContentFeed::parseContent(std::string& json, std::size_t maxSize) {
     return parseDocumentInPlace<LocalData>(json, maxSize);
 }
 
 template <FieldRecord R>
-Result<std::vector<R>> ContentFeed::parseArray(std::string_view json, std::size_t maxSize) {
+zv::Result<std::vector<R>> ContentFeed::parseArray(std::string_view json, std::size_t maxSize) {
     return parseDocument<std::vector<R>>(json, maxSize);
 }
 
-template Result<std::vector<Weapon>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<Attachment>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<DamageStat>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<Camo>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<Guide>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<Menus>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<MapGuides>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<Trackers>> ContentFeed::parseArray(std::string_view, std::size_t);
-template Result<std::vector<Version>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Weapon>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Attachment>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<DamageStat>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Camo>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Guide>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Menus>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<MapGuides>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Trackers>> ContentFeed::parseArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Version>> ContentFeed::parseArray(std::string_view, std::size_t);
 
 template <FieldRecord R>
-Result<R> ContentFeed::parseRecord(std::string& json, std::size_t maxSize) {
+zv::Result<R> ContentFeed::parseRecord(std::string& json, std::size_t maxSize) {
     return parseDocumentInPlace<R>(json, maxSize);
 }
 
-template Result<JsonArray<Weapon>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<Attachment>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<DamageStat>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<Camo>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<Guide>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<Menus>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<MapGuides>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<Trackers>> ContentFeed::parseRecord(std::string&, std::size_t);
-template Result<JsonArray<Version>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Weapon>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Attachment>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<DamageStat>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Camo>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Guide>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Menus>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<MapGuides>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Trackers>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<JsonArray<Version>> ContentFeed::parseRecord(std::string&, std::size_t);
 
 } // namespace zorvik

@@ -2,8 +2,8 @@
 
 #include "content/FieldTable.h"
 #include "content/LocalData.h"
-#include "content/Result.h"
 #include "content/Version.h"
+#include "engine/platform/Result.h"
 
 #include <cstddef>
 #include <string>
@@ -29,23 +29,24 @@ public:
     static constexpr std::size_t kMaxDocumentSize = 256u * 1024u * 1024u;
 
     // The version document: {"VersionNumber": "...", "PublishDate": "..."}.
-    static Result<Version> parseVersion(std::string_view json,
-                                        std::size_t maxSize = kMaxDocumentSize);
-    static Result<Version> parseVersion(std::string& json, std::size_t maxSize = kMaxDocumentSize);
+    static zv::Result<Version> parseVersion(std::string_view json,
+                                            std::size_t maxSize = kMaxDocumentSize);
+    static zv::Result<Version> parseVersion(std::string& json,
+                                            std::size_t maxSize = kMaxDocumentSize);
     // The content document: an object with the fields of LocalData.
-    static Result<LocalData> parseContent(std::string_view json,
-                                          std::size_t maxSize = kMaxDocumentSize);
-    static Result<LocalData> parseContent(std::string& json,
-                                          std::size_t maxSize = kMaxDocumentSize);
+    static zv::Result<LocalData> parseContent(std::string_view json,
+                                              std::size_t maxSize = kMaxDocumentSize);
+    static zv::Result<LocalData> parseContent(std::string& json,
+                                              std::size_t maxSize = kMaxDocumentSize);
     // A bare JSON array of records (Weapon, Attachment, DamageStat, Camo, Guide, Menus,
     // MapGuides, Trackers, Version).
     template <FieldRecord R>
-    static Result<std::vector<R>> parseArray(std::string_view json,
-                                             std::size_t maxSize = kMaxDocumentSize);
+    static zv::Result<std::vector<R>> parseArray(std::string_view json,
+                                                 std::size_t maxSize = kMaxDocumentSize);
     // An object of record type R, read in place (the wrappers of JsonHelper: JsonArray of each
     // record type parseArray takes).
     template <FieldRecord R>
-    static Result<R> parseRecord(std::string& json, std::size_t maxSize = kMaxDocumentSize);
+    static zv::Result<R> parseRecord(std::string& json, std::size_t maxSize = kMaxDocumentSize);
 };
 
 } // namespace zorvik

@@ -93,16 +93,16 @@ bool isInside(const fs::path& file, const fs::path& folder) {
     return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-Result<std::string> refuse(std::string_view link, const std::string& why) {
+zv::Result<std::string> refuse(std::string_view link, const std::string& why) {
     std::string message = "Refusing picture link \"" + zv::Log::printable(link) + "\": " + why;
     zv::Log::warning(message);
-    return Result<std::string>::failure(std::move(message));
+    return zv::Failure{std::move(message)};
 }
 
 } // namespace
 
-Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
-                                                     std::string_view link) {
+zv::Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
+                                                         std::string_view link) {
     if (link.empty()) {
         return refuse(link, "the link is empty");
     }
@@ -137,7 +137,7 @@ Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
     const std::string resolvedScheme = lower(part(resolved.get(), CURLUPART_SCHEME).value_or(""));
     if (resolvedScheme == "http" || resolvedScheme == "https") {
         if (auto url = part(resolved.get(), CURLUPART_URL)) {
-            return Result<std::string>::success(std::move(*url));
+            return zv::Result<std::string>::success(std::move(*url));
         }
         return refuse(link, "it is not a valid URL");
     }
@@ -168,7 +168,7 @@ Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
     if (!url) {
         return refuse(link, "it is not a valid URL");
     }
-    return Result<std::string>::success(std::move(*url));
+    return zv::Result<std::string>::success(std::move(*url));
 }
 
 bool ContentLinks::OpenTapThroughLink(std::string_view link) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Result.h"
+#include "engine/platform/Result.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,8 @@ public:
     // folder once ".", ".." and percent-escapes are resolved. Any other scheme, a file URL
     // outside that folder, a malformed link and control characters are refused: the refusal is
     // logged (one warning naming the link) and comes back as the error.
-    static Result<std::string> ResolvePictureLink(std::string_view baseUrl, std::string_view link);
+    static zv::Result<std::string> ResolvePictureLink(std::string_view baseUrl,
+                                                      std::string_view link);
 
     // Opens a tap-through link in the browser through zv::UrlOpener, which opens only http and
     // https links and logs the others. Returns whether the link was handed on.

@@ -44,8 +44,8 @@ std::string DataFile::wrap(const Kind& kind, std::string_view payload) {
     return std::move(w.bytes);
 }
 
-Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view file) {
-    using R = Result<std::string_view>;
+zv::Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view file) {
+    using R = zv::Result<std::string_view>;
     if (file.size() < kHeaderSize) {
         return R::failure(file.empty() ? "the file is empty" : "the file is truncated");
     }
@@ -72,8 +72,8 @@ Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view fil
     return R::success(payload);
 }
 
-Result<std::string> DataFile::readFile(const std::string& path) {
-    using R = Result<std::string>;
+zv::Result<std::string> DataFile::readFile(const std::string& path) {
+    using R = zv::Result<std::string>;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!f) {
         return R::failure("cannot open " + path + ": " + std::strerror(errno));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Result.h"
+#include "engine/platform/Result.h"
 
 #include <cstdint>
 #include <string>
@@ -31,9 +31,9 @@ public:
 
     static std::string wrap(const Kind& kind, std::string_view payload);
     // The payload of `file`, viewing into it.
-    static Result<std::string_view> unwrap(const Kind& kind, std::string_view file);
+    static zv::Result<std::string_view> unwrap(const Kind& kind, std::string_view file);
     // Reads a whole file with one sized read; fails when it is missing or unreadable.
-    static Result<std::string> readFile(const std::string& path);
+    static zv::Result<std::string> readFile(const std::string& path);
 };
 
 } // namespace zorvik

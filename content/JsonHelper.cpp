@@ -66,8 +66,8 @@ bool JsonHelper::holdsOneArray(std::string_view json) {
 }
 
 template <FieldRecord R>
-Result<std::vector<R>> JsonHelper::getJsonArray(std::string_view json, std::size_t maxSize) {
-    using Records = Result<std::vector<R>>;
+zv::Result<std::vector<R>> JsonHelper::getJsonArray(std::string_view json, std::size_t maxSize) {
+    using Records = zv::Result<std::vector<R>>;
     if (json.size() > maxSize) {
         return Records::failure("document of " + std::to_string(json.size()) +
                                 " bytes is larger than the limit of " + std::to_string(maxSize) +
@@ -88,14 +88,16 @@ Result<std::vector<R>> JsonHelper::getJsonArray(std::string_view json, std::size
     return Records::success(std::move(object).value().array);
 }
 
-template Result<std::vector<Weapon>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<Attachment>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<DamageStat>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<Camo>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<Guide>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<Menus>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<MapGuides>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<Trackers>> JsonHelper::getJsonArray(std::string_view, std::size_t);
-template Result<std::vector<Version>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Weapon>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Attachment>> JsonHelper::getJsonArray(std::string_view,
+                                                                      std::size_t);
+template zv::Result<std::vector<DamageStat>> JsonHelper::getJsonArray(std::string_view,
+                                                                      std::size_t);
+template zv::Result<std::vector<Camo>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Guide>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Menus>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<MapGuides>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Trackers>> JsonHelper::getJsonArray(std::string_view, std::size_t);
+template zv::Result<std::vector<Version>> JsonHelper::getJsonArray(std::string_view, std::size_t);
 
 } // namespace zorvik

@@ -2,7 +2,7 @@
 
 #include "content/ContentFeed.h"
 #include "content/FieldTable.h"
-#include "content/Result.h"
+#include "engine/platform/Result.h"
 
 #include <cstddef>
 #include <string>
@@ -26,12 +26,12 @@ public:
 
     // The records of the array `json`, or why it is not one.
     template <FieldRecord R>
-    static Result<std::vector<R>> getJsonArray(std::string_view json,
-                                               std::size_t maxSize = ContentFeed::kMaxDocumentSize);
+    static zv::Result<std::vector<R>>
+    getJsonArray(std::string_view json, std::size_t maxSize = ContentFeed::kMaxDocumentSize);
     // The same (the list form of the same records).
     template <FieldRecord R>
-    static Result<std::vector<R>> getJsonList(std::string_view json,
-                                              std::size_t maxSize = ContentFeed::kMaxDocumentSize) {
+    static zv::Result<std::vector<R>>
+    getJsonList(std::string_view json, std::size_t maxSize = ContentFeed::kMaxDocumentSize) {
         return getJsonArray<R>(json, maxSize);
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/Attachment.h"
-#include "content/FieldTable.h"
+#include "content/Record.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace zorvik {
 // One saved attachment combination for one weapon. `LoadoutID` is a random UUID given at
 // creation and never changed. The loadout keeps its own copies of the chosen attachments as
 // they were when it was saved.
-struct Loadout {
+struct Loadout : Record<Loadout, std::vector<Attachment>> {
 // clang-format off
 #define ZV_LOADOUT_TEXT_FIELDS(F)                                                                  \
     F(WeaponTag)                                                                                   \
@@ -20,9 +20,7 @@ struct Loadout {
     ZV_LOADOUT_TEXT_FIELDS(ZV_DECLARE_TEXT_FIELD)
     std::vector<Attachment> Attachments;
 
-    using Table = FieldTable<Loadout, std::vector<Attachment>>;
     static const Table& fieldTable();
-    bool operator==(const Loadout&) const = default;
 };
 
 } // namespace zorvik

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/Camo.h"
-#include "content/FieldTable.h"
 #include "content/Guide.h"
 #include "content/MapGuides.h"
 #include "content/Menus.h"
+#include "content/Record.h"
 #include "content/Trackers.h"
 #include "content/Version.h"
 #include "content/Weapon.h"
@@ -17,7 +17,9 @@ namespace zorvik {
 // One whole content set: what the content document holds and what the content cache stores.
 // A new LocalData holds an empty Version and ten empty lists. The content set owns its lists
 // and the lists own their records.
-struct LocalData {
+struct LocalData
+    : Record<LocalData, Version, std::vector<Weapon>, std::vector<Guide>, std::vector<Menus>,
+             std::vector<::zorvik::MapGuides>, std::vector<::zorvik::Trackers>, std::vector<Camo>> {
     Version version;
     std::vector<Weapon> MW_Weapons;
     std::vector<Weapon> CW_Weapons;
@@ -30,11 +32,7 @@ struct LocalData {
     std::vector<Camo> CW_Camos;
     std::vector<Camo> CW_CamosZM;
 
-    using Table = FieldTable<LocalData, Version, std::vector<Weapon>, std::vector<Guide>,
-                             std::vector<Menus>, std::vector<::zorvik::MapGuides>,
-                             std::vector<::zorvik::Trackers>, std::vector<Camo>>;
     static const Table& fieldTable();
-    bool operator==(const LocalData&) const = default;
 };
 
 // A share in one content set: while it is held, the set's records stay where they are, even

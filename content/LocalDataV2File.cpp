@@ -25,27 +25,27 @@ std::string LocalDataV2File::encode(const LocalDataV2& data) {
     return DataFile::wrap(rawCacheKind(), w.bytes);
 }
 
-Result<LocalDataV2> LocalDataV2File::decode(std::string_view file) {
+zv::Result<LocalDataV2> LocalDataV2File::decode(std::string_view file) {
     auto payload = DataFile::unwrap(rawCacheKind(), file);
     if (!payload) {
-        return Result<LocalDataV2>::failure(payload.error());
+        return zv::Result<LocalDataV2>::failure(payload.error());
     }
     RecordCodec::Reader r(payload.value());
     LocalDataV2 data;
     if (!RecordCodec::readTagged(r, data)) {
-        return Result<LocalDataV2>::failure(r.error);
+        return zv::Result<LocalDataV2>::failure(r.error);
     }
     if (!r.atEnd()) {
-        return Result<LocalDataV2>::failure("the raw cache ends before the file");
+        return zv::Result<LocalDataV2>::failure("the raw cache ends before the file");
     }
-    return Result<LocalDataV2>::success(std::move(data));
+    return zv::Result<LocalDataV2>::success(std::move(data));
 }
 
 LocalDataV2File::Loaded LocalDataV2File::load(const zv::Storage& storage) {
     Loaded loaded;
     if (storage.exists(kFileName)) {
         auto bytes = DataFile::readFile(storage.pathOf(kFileName).string());
-        auto data = bytes ? decode(bytes.value()) : Result<LocalDataV2>::failure(bytes.error());
+        auto data = bytes ? decode(bytes.value()) : zv::Result<LocalDataV2>::failure(bytes.error());
         if (data) {
             loaded.data = std::move(data).value();
             loaded.data.FillEmptyFields();

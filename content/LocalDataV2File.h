@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/LocalDataV2.h"
-#include "content/Result.h"
+#include "engine/platform/Result.h"
 #include "engine/platform/Status.h"
 #include "engine/storage/Storage.h"
 
@@ -23,7 +23,7 @@ public:
     static std::string encode(const LocalDataV2& data);
     // The record of `file` as written: a field the file leaves out reads as "[]", an empty one
     // stays empty.
-    static Result<LocalDataV2> decode(std::string_view file);
+    static zv::Result<LocalDataV2> decode(std::string_view file);
 
     struct Loaded {
         LocalDataV2 data;

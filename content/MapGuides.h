@@ -1,12 +1,12 @@
 #pragma once
 
-#include "content/FieldTable.h"
+#include "content/Record.h"
 
 namespace zorvik {
 
 // One marker on a map.
 // Every field is text, named exactly like its key in the content document.
-struct MapGuides {
+struct MapGuides : Record<MapGuides> {
 // clang-format off
 #define ZV_MAP_GUIDES_FIELDS(F)                                                                    \
     F(RelatedMap)                                                                                  \
@@ -22,13 +22,7 @@ struct MapGuides {
     // clang-format on
     ZV_MAP_GUIDES_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
-    using Table = FieldTable<MapGuides>;
     static const Table& fieldTable();
-    // The text of the field named `propertyName`, or nothing when no field has that name.
-    std::optional<std::string_view> operator[](std::string_view propertyName) const {
-        return fieldTable().lookup(*this, propertyName);
-    }
-    bool operator==(const MapGuides&) const = default;
 };
 
 } // namespace zorvik

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/Camo.h"
-#include "content/FieldTable.h"
+#include "content/Record.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ namespace zorvik {
 // camo record; `codGame` is "MW" or "CW" ("WZ" progress is kept as "CW" multiplayer);
 // `nGameMode` is 1 (multiplayer) or 2 (zombies) for "CW" and -1 for "MW". Each of the ten
 // progress fields, named after a camo, holds the text of the step reached ("0": none).
-struct SavedCamo {
+struct SavedCamo : Record<SavedCamo, Camo, std::int32_t, bool> {
 // clang-format off
 #define ZV_SAVED_CAMO_PROGRESS_FIELDS(F)                                                           \
     F(SprayPaint)                                                                                  \
@@ -32,15 +32,8 @@ struct SavedCamo {
     ZV_SAVED_CAMO_PROGRESS_FIELDS(ZV_DECLARE_TEXT_FIELD)
     bool isFavorite = false;
 
-    using Table = FieldTable<SavedCamo, Camo, std::int32_t, bool>;
     static const Table& fieldTable();
-    bool operator==(const SavedCamo&) const = default;
 
-    // The text field named `name` (the progress of a camo by its camo name, or `codGame`, `ID`);
-    // nothing when no text field has that name.
-    std::optional<std::string_view> operator[](std::string_view name) const {
-        return fieldTable().lookup(*this, name);
-    }
     // Replaces the text field named `name`; false (and nothing changes) when there is none.
     bool set(std::string_view name, std::string_view value);
 };

@@ -25,27 +25,24 @@ std::string SavedDataFile::encode(const SavedData& data) {
     return DataFile::wrap(savedKind(), w.bytes);
 }
 
-Result<SavedData> SavedDataFile::decode(std::string_view file) {
-    auto payload = DataFile::unwrap(savedKind(), file);
-    if (!payload) {
-        return Result<SavedData>::failure(payload.error());
-    }
-    RecordCodec::Reader r(payload.value());
+zv::Result<SavedData> SavedDataFile::decode(std::string_view file) {
+    ZV_TRY_ASSIGN(const std::string_view payload, DataFile::unwrap(savedKind(), file));
+    RecordCodec::Reader r(payload);
     SavedData data;
     if (!RecordCodec::readTagged(r, data)) {
-        return Result<SavedData>::failure(r.error);
+        return zv::Failure{r.error};
     }
     if (!r.atEnd()) {
-        return Result<SavedData>::failure("the saved data ends before the file");
+        return zv::Failure{"the saved data ends before the file"};
     }
-    return Result<SavedData>::success(std::move(data));
+    return zv::Result<SavedData>::success(std::move(data));
 }
 
 SavedDataFile::Loaded SavedDataFile::load(const zv::Storage& storage) {
     Loaded loaded;
     if (storage.exists(kFileName)) {
         auto bytes = DataFile::readFile(storage.pathOf(kFileName).string());
-        auto data = bytes ? decode(bytes.value()) : Result<SavedData>::failure(bytes.error());
+        auto data = bytes ? decode(bytes.value()) : zv::Result<SavedData>::failure(bytes.error());
         if (data) {
             loaded.data = std::move(data).value();
             return loaded;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/Result.h"
 #include "content/SavedData.h"
+#include "engine/platform/Result.h"
 #include "engine/platform/Status.h"
 #include "engine/storage/Storage.h"
 
@@ -20,7 +20,7 @@ public:
     static constexpr std::uint32_t kFormatVersion = 1;
 
     static std::string encode(const SavedData& data);
-    static Result<SavedData> decode(std::string_view file);
+    static zv::Result<SavedData> decode(std::string_view file);
 
     struct Loaded {
         SavedData data;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FieldTable.h"
+#include "content/Record.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,7 @@ namespace zorvik {
 // One saved stat-chart definition: the weapon classes it ranks, the stat tag it ranks by, and
 // for damage stats the body option and range (metres). `ID` is a random UUID given at creation.
 // `health` is carried and never set by the app.
-struct StatChart {
+struct StatChart : Record<StatChart, std::vector<Text>, float, std::int32_t> {
     Text Name;
     Text ID;
     std::vector<Text> weaponClasses;
@@ -19,9 +19,7 @@ struct StatChart {
     float range = 0.0f;
     std::int32_t health = 0;
 
-    using Table = FieldTable<StatChart, std::vector<Text>, float, std::int32_t>;
     static const Table& fieldTable();
-    bool operator==(const StatChart&) const = default;
 };
 
 } // namespace zorvik

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "content/FieldTable.h"
+#include "content/Record.h"
 
 namespace zorvik {
 
 // The version of a content set. Two content sets are the same exactly when their
 // `VersionNumber` texts are equal. A new Version holds empty texts.
-struct Version {
+struct Version : Record<Version> {
 // clang-format off
 #define ZV_VERSION_FIELDS(F)                                                                       \
     F(VersionNumber)                                                                               \
@@ -14,12 +14,7 @@ struct Version {
     // clang-format on
     ZV_VERSION_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
-    using Table = FieldTable<Version>;
     static const Table& fieldTable();
-    std::optional<std::string_view> operator[](std::string_view propertyName) const {
-        return fieldTable().lookup(*this, propertyName);
-    }
-    bool operator==(const Version&) const = default;
 };
 
 } // namespace zorvik

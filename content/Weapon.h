@@ -2,7 +2,7 @@
 
 #include "content/Attachment.h"
 #include "content/DamageStat.h"
-#include "content/FieldTable.h"
+#include "content/Record.h"
 #include "content/WeaponStatFields.h"
 
 #include <vector>
@@ -13,7 +13,7 @@ namespace zorvik {
 // built-in attachment (`AttachmentType` "slot-type" with `AttachmentName`), the base values of
 // the 34 stats as decimal text, its damage profiles and its attachments.
 // Text fields are named exactly like their keys in the content document.
-struct Weapon {
+struct Weapon : Record<Weapon, std::vector<DamageStat>, std::vector<Attachment>> {
 // clang-format off
 #define ZV_WEAPON_TEXT_FIELDS(F)                                                                   \
     F(WeaponTag)                                                                                   \
@@ -28,14 +28,7 @@ struct Weapon {
     std::vector<DamageStat> DamageStats;
     std::vector<Attachment> Attachments;
 
-    using Table = FieldTable<Weapon, std::vector<DamageStat>, std::vector<Attachment>>;
     static const Table& fieldTable();
-    // The text of the field named `propertyName`, or nothing for the list fields `DamageStats`
-    // and `Attachments` and for names that are no field.
-    std::optional<std::string_view> operator[](std::string_view propertyName) const {
-        return fieldTable().lookup(*this, propertyName);
-    }
-    bool operator==(const Weapon&) const = default;
 };
 
 } // namespace zorvik

@@ -15,14 +15,14 @@ namespace {
 
 // A fresh evaluation of `damageStat` for the card's weapon and loadout, with the context's
 // health and options.
-StatResult<CalculatedDamageStat> evaluate(const DamageStat& damageStat,
+zv::Result<CalculatedDamageStat> evaluate(const DamageStat& damageStat,
                                           const StatContext& context) {
     if (context.currentWeapon == nullptr) {
-        return StatResult<CalculatedDamageStat>::failure("no weapon is open on the stat card");
+        return zv::Failure{"no weapon is open on the stat card"};
     }
     CalculatedDamageStat calculated(*context.currentWeapon, damageStat, context);
     if (!calculated.valid()) {
-        return StatResult<CalculatedDamageStat>::failure(calculated.error());
+        return zv::Failure{calculated.error()};
     }
     calculated.currentHealth = context.currentHealth;
     calculated.ttkOption = context.ttkOption;
@@ -31,18 +31,13 @@ StatResult<CalculatedDamageStat> evaluate(const DamageStat& damageStat,
 }
 
 template <class Query>
-StatResult<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
-    StatResult<CalculatedDamageStat> calculated = evaluate(damageStat, context);
-    if (!calculated) {
-        return StatResult<float>::failure(calculated.error());
-    }
-    return q(calculated.value());
+zv::Result<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
+    ZV_TRY_ASSIGN(const CalculatedDamageStat calculated, evaluate(damageStat, context));
+    return q(calculated);
 }
 
-StatResult<std::string> formatted(const StatResult<float>& value, std::string_view format) {
-    if (!value) {
-        return StatResult<std::string>::failure(value.error());
-    }
+zv::Result<std::string> formatted(const zv::Result<float>& value, std::string_view format) {
+    ZV_TRY(value);
     return ZVFormat::FormatFloat(format, value.value());
 }
 
@@ -56,50 +51,50 @@ double roundToTenth(float value) {
 
 } // namespace
 
-StatResult<float> DamageQueries::GetDamage(const DamageStat& damageStat,
+zv::Result<float> DamageQueries::GetDamage(const DamageStat& damageStat,
                                            std::string_view bodyOption,
                                            const StatContext& context) {
     return query(damageStat, context,
                  [&](const CalculatedDamageStat& d) { return d.GetDamage(bodyOption); });
 }
 
-StatResult<float> DamageQueries::GetSTK(const DamageStat& damageStat, std::string_view bodyOption,
+zv::Result<float> DamageQueries::GetSTK(const DamageStat& damageStat, std::string_view bodyOption,
                                         const StatContext& context) {
     return query(damageStat, context,
                  [&](const CalculatedDamageStat& d) { return d.GetSTK(bodyOption); });
 }
 
-StatResult<float> DamageQueries::GetTTK(const DamageStat& damageStat, std::string_view bodyOption,
+zv::Result<float> DamageQueries::GetTTK(const DamageStat& damageStat, std::string_view bodyOption,
                                         const StatContext& context) {
     return query(damageStat, context,
                  [&](const CalculatedDamageStat& d) { return d.GetTTK(bodyOption); });
 }
 
-StatResult<float> DamageQueries::GetDPS(const DamageStat& damageStat, std::string_view bodyOption,
+zv::Result<float> DamageQueries::GetDPS(const DamageStat& damageStat, std::string_view bodyOption,
                                         const StatContext& context) {
     return query(damageStat, context,
                  [&](const CalculatedDamageStat& d) { return d.GetDPS(bodyOption); });
 }
 
-StatResult<std::string> DamageQueries::GetDamageFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetDamageFormatted(const DamageStat& damageStat,
                                                           std::string_view bodyOption,
                                                           const StatContext& context) {
     return formatted(GetDamage(damageStat, bodyOption, context), "{0:0.#}");
 }
 
-StatResult<std::string> DamageQueries::GetSTKFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetSTKFormatted(const DamageStat& damageStat,
                                                        std::string_view bodyOption,
                                                        const StatContext& context) {
     return formatted(GetSTK(damageStat, bodyOption, context), "{0}");
 }
 
-StatResult<std::string> DamageQueries::GetTTKFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetTTKFormatted(const DamageStat& damageStat,
                                                        std::string_view bodyOption,
                                                        const StatContext& context) {
     return formatted(GetTTK(damageStat, bodyOption, context), "{0:0.000}");
 }
 
-StatResult<std::string> DamageQueries::GetDPSFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetDPSFormatted(const DamageStat& damageStat,
                                                        std::string_view bodyOption,
                                                        const StatContext& context) {
     return formatted(GetDPS(damageStat, bodyOption, context), "{0}");
@@ -114,15 +109,15 @@ float DamageQueries::GetMultiplierValue(std::string_view statName, float value,
     return AttachmentModifier::Apply(value, GetMultiplier(statName, context));
 }
 
-StatResult<std::string> DamageQueries::GetRangeText(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetRangeText(const DamageStat& damageStat,
                                                     const StatContext& context) {
     std::optional<float> a = ZVFormat::ReadFloat(damageStat.MinRange);
     std::optional<float> b = ZVFormat::ReadFloat(damageStat.MaxRange);
     if (!a || !b) {
         const Text& bad = a ? damageStat.MaxRange : damageStat.MinRange;
-        return StatResult<std::string>::failure("damage profile of " + damageStat.WeaponTag.str() +
-                                                ": " + (a ? "MaxRange" : "MinRange") + " \"" +
-                                                bad.str() + "\" is not a number");
+        return zv::Failure{"damage profile of " + damageStat.WeaponTag.str() + ": " +
+                           (a ? "MaxRange" : "MinRange") + " \"" + bad.str() +
+                           "\" is not a number"};
     }
     double lo = roundToTenth(GetMultiplierValue("Range", *a, context));
     double hi = roundToTenth(GetMultiplierValue("Range", *b, context));
@@ -135,7 +130,7 @@ StatResult<std::string> DamageQueries::GetRangeText(const DamageStat& damageStat
     return ZVFormat::Format("<size=80%>{0}m-{1}m", {lo, hi});
 }
 
-StatResult<std::string> DamageQueries::GetCellText(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetCellText(const DamageStat& damageStat,
                                                    std::string_view quantity,
                                                    std::string_view bodyOption,
                                                    const StatContext& context) {
@@ -165,32 +160,32 @@ std::vector<const DamageStat*> DamageQueries::Columns(const Weapon& weapon,
     return columns;
 }
 
-StatResult<float> DamageQueries::GetDamage(const DamageStat& damageStat,
+zv::Result<float> DamageQueries::GetDamage(const DamageStat& damageStat,
                                            std::string_view bodyOption) {
     return GetDamage(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<float> DamageQueries::GetSTK(const DamageStat& damageStat, std::string_view bodyOption) {
+zv::Result<float> DamageQueries::GetSTK(const DamageStat& damageStat, std::string_view bodyOption) {
     return GetSTK(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<float> DamageQueries::GetTTK(const DamageStat& damageStat, std::string_view bodyOption) {
+zv::Result<float> DamageQueries::GetTTK(const DamageStat& damageStat, std::string_view bodyOption) {
     return GetTTK(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<float> DamageQueries::GetDPS(const DamageStat& damageStat, std::string_view bodyOption) {
+zv::Result<float> DamageQueries::GetDPS(const DamageStat& damageStat, std::string_view bodyOption) {
     return GetDPS(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<std::string> DamageQueries::GetDamageFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetDamageFormatted(const DamageStat& damageStat,
                                                           std::string_view bodyOption) {
     return GetDamageFormatted(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<std::string> DamageQueries::GetSTKFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetSTKFormatted(const DamageStat& damageStat,
                                                        std::string_view bodyOption) {
     return GetSTKFormatted(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<std::string> DamageQueries::GetTTKFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetTTKFormatted(const DamageStat& damageStat,
                                                        std::string_view bodyOption) {
     return GetTTKFormatted(damageStat, bodyOption, StatContext::Current());
 }
-StatResult<std::string> DamageQueries::GetDPSFormatted(const DamageStat& damageStat,
+zv::Result<std::string> DamageQueries::GetDPSFormatted(const DamageStat& damageStat,
                                                        std::string_view bodyOption) {
     return GetDPSFormatted(damageStat, bodyOption, StatContext::Current());
 }

@@ -3,7 +3,7 @@
 #include "content/DamageStat.h"
 #include "content/StatContext.h"
 #include "content/Weapon.h"
-#include "stats/StatResult.h"
+#include "engine/platform/Result.h"
 
 #include <string>
 #include <string_view>
@@ -20,26 +20,26 @@ namespace zorvik {
 // The overloads without a context read StatContext::Current().
 class DamageQueries {
 public:
-    static StatResult<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption,
+    static zv::Result<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption,
                                        const StatContext& context);
-    static StatResult<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption,
+    static zv::Result<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption,
                                     const StatContext& context);
-    static StatResult<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption,
+    static zv::Result<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption,
                                     const StatContext& context);
-    static StatResult<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption,
+    static zv::Result<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption,
                                     const StatContext& context);
 
     // The same values written with "{0:0.#}", "{0}", "{0:0.000}" and "{0}".
-    static StatResult<std::string> GetDamageFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetDamageFormatted(const DamageStat& damageStat,
                                                       std::string_view bodyOption,
                                                       const StatContext& context);
-    static StatResult<std::string> GetSTKFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetSTKFormatted(const DamageStat& damageStat,
                                                    std::string_view bodyOption,
                                                    const StatContext& context);
-    static StatResult<std::string> GetTTKFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetTTKFormatted(const DamageStat& damageStat,
                                                    std::string_view bodyOption,
                                                    const StatContext& context);
-    static StatResult<std::string> GetDPSFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetDPSFormatted(const DamageStat& damageStat,
                                                    std::string_view bodyOption,
                                                    const StatContext& context);
 
@@ -51,28 +51,28 @@ public:
     // The range header of a damage-table column: "<size=80%>0-{hi}m" for a band from 0,
     // "<size=80%>{lo}m+" for a band reaching 1000 m or more, "<size=80%>{lo}m-{hi}m" otherwise;
     // the bounds with the loadout's range modifier, rounded to one decimal (halves to even).
-    static StatResult<std::string> GetRangeText(const DamageStat& damageStat,
+    static zv::Result<std::string> GetRangeText(const DamageStat& damageStat,
                                                 const StatContext& context);
     // The text of one damage-table cell for the quantity "DAMAGE", "TTK", "STK" or "DPS";
     // nothing (an empty text) for any other quantity.
-    static StatResult<std::string> GetCellText(const DamageStat& damageStat,
+    static zv::Result<std::string> GetCellText(const DamageStat& damageStat,
                                                std::string_view quantity,
                                                std::string_view bodyOption,
                                                const StatContext& context);
     // The columns of the damage tables: the weapon's profiles for the mode, in list order.
     static std::vector<const DamageStat*> Columns(const Weapon& weapon, std::string_view modeCode);
 
-    static StatResult<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption);
-    static StatResult<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption);
-    static StatResult<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption);
-    static StatResult<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption);
-    static StatResult<std::string> GetDamageFormatted(const DamageStat& damageStat,
+    static zv::Result<float> GetDamage(const DamageStat& damageStat, std::string_view bodyOption);
+    static zv::Result<float> GetSTK(const DamageStat& damageStat, std::string_view bodyOption);
+    static zv::Result<float> GetTTK(const DamageStat& damageStat, std::string_view bodyOption);
+    static zv::Result<float> GetDPS(const DamageStat& damageStat, std::string_view bodyOption);
+    static zv::Result<std::string> GetDamageFormatted(const DamageStat& damageStat,
                                                       std::string_view bodyOption);
-    static StatResult<std::string> GetSTKFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetSTKFormatted(const DamageStat& damageStat,
                                                    std::string_view bodyOption);
-    static StatResult<std::string> GetTTKFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetTTKFormatted(const DamageStat& damageStat,
                                                    std::string_view bodyOption);
-    static StatResult<std::string> GetDPSFormatted(const DamageStat& damageStat,
+    static zv::Result<std::string> GetDPSFormatted(const DamageStat& damageStat,
                                                    std::string_view bodyOption);
     static float GetMultiplier(std::string_view statName);
     static float GetMultiplierValue(std::string_view statName, float value);

@@ -30,7 +30,7 @@ float LoadedWeapon::GetValue(std::string_view statName) const {
     return ModifiedWeaponValue(*weapon, attachments(), statName);
 }
 
-StatStatus LoadedWeapon::GetCalculatedDamageStats(const StatContext& context) {
+zv::Status LoadedWeapon::GetCalculatedDamageStats(const StatContext& context) {
     calculatedDamageStats.clear();
     if (weapon == nullptr) {
         return {};
@@ -41,7 +41,7 @@ StatStatus LoadedWeapon::GetCalculatedDamageStats(const StatContext& context) {
         }
         CalculatedDamageStat calculated(*this, profile);
         if (!calculated.valid()) {
-            return StatStatus::failure(calculated.error());
+            return zv::Failure{calculated.error()};
         }
         calculated.currentHealth = context.currentHealth;
         calculated.ttkOption = context.ttkOption;
@@ -51,7 +51,7 @@ StatStatus LoadedWeapon::GetCalculatedDamageStats(const StatContext& context) {
     return {};
 }
 
-StatStatus LoadedWeapon::GetCalculatedDamageStats() {
+zv::Status LoadedWeapon::GetCalculatedDamageStats() {
     return GetCalculatedDamageStats(StatContext::Current());
 }
 

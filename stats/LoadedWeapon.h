@@ -3,8 +3,8 @@
 #include "content/Loadout.h"
 #include "content/StatContext.h"
 #include "content/Weapon.h"
+#include "engine/platform/Status.h"
 #include "stats/CalculatedDamageStat.h"
-#include "stats/StatResult.h"
 
 #include <memory>
 #include <span>
@@ -50,8 +50,8 @@ struct LoadedWeapon {
     // mode, each taking the context's health, time-to-kill and damage-per-second options. A
     // profile whose damage or range texts are no numbers stops the build with its message (the
     // profiles before it stay in the list).
-    StatStatus GetCalculatedDamageStats(const StatContext& context);
-    StatStatus GetCalculatedDamageStats();
+    zv::Status GetCalculatedDamageStats(const StatContext& context);
+    zv::Status GetCalculatedDamageStats();
 
     // The first evaluated profile whose band holds `range` (both ends inclusive) answers
     // GetStatValue; 0 when no band holds it.

@@ -53,8 +53,8 @@ std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
                                                       std::vector<std::string>* skipped) {
     std::vector<const DamageStat*> usable;
     for (const DamageStat* column : DamageQueries::Columns(weapon, context.gameModeCode)) {
-        StatResult<std::string> range = DamageQueries::GetRangeText(*column, context);
-        StatResult<std::string> damage =
+        zv::Result<std::string> range = DamageQueries::GetRangeText(*column, context);
+        zv::Result<std::string> damage =
             range ? DamageQueries::GetCellText(*column, "DAMAGE", "HEAD", context) : range;
         if (!damage) {
             if (skipped != nullptr) {
@@ -67,7 +67,7 @@ std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
     return usable;
 }
 
-StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
+zv::Result<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
                                              const StatContext& context,
                                              const std::vector<std::string>& bodyOptions) {
     DamageTable table;
@@ -79,11 +79,8 @@ StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
     }
     std::vector<const DamageStat*> columns = TableColumns(weapon, context, &table.skipped);
     for (const DamageStat* column : columns) {
-        StatResult<std::string> header = DamageQueries::GetRangeText(*column, context);
-        if (!header) {
-            return StatResult<DamageTable>::failure(header.error());
-        }
-        table.headers.push_back(header.value());
+        ZV_TRY_ASSIGN(std::string header, DamageQueries::GetRangeText(*column, context));
+        table.headers.push_back(std::move(header));
     }
     for (const auto& entry : Definitions::BodyOptionDefinitions) {
         if (!contains(bodyOptions, entry.first)) {
@@ -91,19 +88,16 @@ StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
         }
         DamageTableRow row{std::string(entry.first), std::string(entry.second), {}};
         for (const DamageStat* column : columns) {
-            StatResult<std::string> cell =
-                DamageQueries::GetCellText(*column, key, entry.first, context);
-            if (!cell) {
-                return StatResult<DamageTable>::failure(cell.error());
-            }
-            row.cells.push_back(cell.value());
+            ZV_TRY_ASSIGN(std::string cell,
+                          DamageQueries::GetCellText(*column, key, entry.first, context));
+            row.cells.push_back(std::move(cell));
         }
         table.rows.push_back(std::move(row));
     }
     return table;
 }
 
-StatResult<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContext& cardContext,
+zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContext& cardContext,
                                           const StatCardSelection& selection) {
     StatContext context = cardContext;
     context.currentWeapon = &weapon;
@@ -131,12 +125,9 @@ StatResult<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
         }
     }
     for (const auto& entry : Definitions::DamageStatDefinitions) {
-        StatResult<DamageTable> table =
-            BuildTable(weapon, entry.first, context, selection.selectedBodyOptions);
-        if (!table) {
-            return StatResult<StatCardModel>::failure(table.error());
-        }
-        card.tables.push_back(table.value());
+        ZV_TRY_ASSIGN(DamageTable table,
+                      BuildTable(weapon, entry.first, context, selection.selectedBodyOptions));
+        card.tables.push_back(std::move(table));
     }
     return card;
 }

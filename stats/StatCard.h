@@ -2,8 +2,8 @@
 
 #include "content/StatContext.h"
 #include "content/Weapon.h"
+#include "engine/platform/Result.h"
 #include "stats/StatLine.h"
-#include "stats/StatResult.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +60,7 @@ struct StatCardModel {
 // its message.
 class StatCard {
 public:
-    static StatResult<StatCardModel> Build(const Weapon& weapon, const StatContext& context,
+    static zv::Result<StatCardModel> Build(const Weapon& weapon, const StatContext& context,
                                            const StatCardSelection& selection);
     // The ordinary stat lines only (step one of the stack).
     static std::vector<StatCardLine> OrdinaryLines(const Weapon& weapon, const StatContext& context,
@@ -72,7 +72,7 @@ public:
                                                        const StatContext& context,
                                                        std::vector<std::string>* skipped = nullptr);
     // One damage table; a band that cannot be computed is left out and named in `skipped`.
-    static StatResult<DamageTable> BuildTable(const Weapon& weapon, std::string_view key,
+    static zv::Result<DamageTable> BuildTable(const Weapon& weapon, std::string_view key,
                                               const StatContext& context,
                                               const std::vector<std::string>& bodyOptions);
 };

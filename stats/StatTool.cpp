@@ -37,7 +37,7 @@ std::vector<std::string> StatTool::Options::all(std::string_view flag) const {
     return it == values.end() ? std::vector<std::string>{} : it->second;
 }
 
-StatResult<StatTool::Options> StatTool::ParseOptions(const std::vector<std::string>& args,
+zv::Result<StatTool::Options> StatTool::ParseOptions(const std::vector<std::string>& args,
                                                      const std::vector<std::string>& valueFlags,
                                                      const std::vector<std::string>& switchFlags,
                                                      const std::vector<std::string>& required) {
@@ -48,46 +48,45 @@ StatResult<StatTool::Options> StatTool::ParseOptions(const std::vector<std::stri
             options.switches.push_back(flag);
         } else if (listed(valueFlags, flag)) {
             if (i + 1 >= args.size()) {
-                return StatResult<Options>::failure(flag + " needs a value");
+                return zv::Failure{flag + " needs a value"};
             }
             options.values[flag].push_back(args[++i]);
         } else {
-            return StatResult<Options>::failure("unknown option " + flag);
+            return zv::Failure{"unknown option " + flag};
         }
     }
     for (const std::string& flag : required) {
         if (!options.has(flag)) {
-            return StatResult<Options>::failure(flag + " is required");
+            return zv::Failure{flag + " is required"};
         }
     }
     return options;
 }
 
-StatResult<LocalData> StatTool::LoadContent(const std::string& path) {
+zv::Result<LocalData> StatTool::LoadContent(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return StatResult<LocalData>::failure("cannot read the content file " + path);
+        return zv::Failure{"cannot read the content file " + path};
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
     std::string data = bytes.str();
     size_t first = data.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && data[first] == '{') {
-        Result<LocalData> parsed = ContentFeed::parseContent(data);
+        zv::Result<LocalData> parsed = ContentFeed::parseContent(data);
         if (!parsed) {
-            return StatResult<LocalData>::failure(path + ": " + parsed.error());
+            return zv::Failure{path + ": " + parsed.error()};
         }
         return std::move(parsed).value();
     }
     if (std::string_view(data).starts_with(ContentCache::kMagic)) {
-        Result<LocalData> decoded = ContentCache::decode(data);
+        zv::Result<LocalData> decoded = ContentCache::decode(data);
         if (!decoded) {
-            return StatResult<LocalData>::failure(path + ": " + decoded.error());
+            return zv::Failure{path + ": " + decoded.error()};
         }
         return std::move(decoded).value();
     }
-    return StatResult<LocalData>::failure(path +
-                                          ": neither a content document nor a content cache");
+    return zv::Failure{path + ": neither a content document nor a content cache"};
 }
 
 bool StatTool::IsGame(std::string_view game) {
@@ -122,35 +121,29 @@ std::string StatTool::ModesOfGame(std::string_view game) {
     return "none";
 }
 
-StatResult<int> StatTool::ReadHealth(std::string_view text) {
+zv::Result<int> StatTool::ReadHealth(std::string_view text) {
     std::optional<int> health = ZVFormat::ReadInt(text);
     if (!health || *health < 1) {
-        return StatResult<int>::failure("--health must be a whole number from 1 on, not \"" +
-                                        std::string(text) + "\"");
+        return zv::Failure{"--health must be a whole number from 1 on, not \"" + std::string(text) +
+                           "\""};
     }
     return *health;
 }
 
-StatResult<StatContext> StatTool::ReadGameContext(const Options& options) {
+zv::Result<StatContext> StatTool::ReadGameContext(const Options& options) {
     StatContext context;
     context.codGame = options.get("--game");
     if (!IsGame(context.codGame)) {
-        return StatResult<StatContext>::failure("unknown game \"" + context.codGame +
-                                                "\" (MW, CW or WZ)");
+        return zv::Failure{"unknown game \"" + context.codGame + "\" (MW, CW or WZ)"};
     }
     context.gameModeCode = options.get("--mode", DefaultModeCode(context.codGame));
     if (!IsModeOfGame(context.codGame, context.gameModeCode)) {
-        return StatResult<StatContext>::failure("unknown mode \"" + context.gameModeCode +
-                                                "\" of game " + context.codGame +
-                                                " (modes: " + ModesOfGame(context.codGame) + ")");
+        return zv::Failure{"unknown mode \"" + context.gameModeCode + "\" of game " +
+                           context.codGame + " (modes: " + ModesOfGame(context.codGame) + ")"};
     }
     context.currentHealth = DefaultHealth(context.codGame);
     if (options.has("--health")) {
-        StatResult<int> health = ReadHealth(options.get("--health"));
-        if (!health) {
-            return StatResult<StatContext>::failure(health.error());
-        }
-        context.currentHealth = health.value();
+        ZV_TRY_ASSIGN(context.currentHealth, ReadHealth(options.get("--health")));
     }
     return context;
 }

@@ -2,7 +2,7 @@
 
 #include "content/LocalData.h"
 #include "content/StatContext.h"
-#include "stats/StatResult.h"
+#include "engine/platform/Result.h"
 
 #include <map>
 #include <string>
@@ -36,13 +36,13 @@ public:
 
     // Reads `args` against the flags that take a value and the bare switches; an unknown flag, a
     // missing value or a missing required flag is a failure with a message.
-    static StatResult<Options> ParseOptions(const std::vector<std::string>& args,
+    static zv::Result<Options> ParseOptions(const std::vector<std::string>& args,
                                             const std::vector<std::string>& valueFlags,
                                             const std::vector<std::string>& switchFlags,
                                             const std::vector<std::string>& required);
 
     // A content document as served, or the content cache file.
-    static StatResult<LocalData> LoadContent(const std::string& path);
+    static zv::Result<LocalData> LoadContent(const std::string& path);
 
     // "MW", "CW" or "WZ".
     static bool IsGame(std::string_view game);
@@ -57,10 +57,10 @@ public:
     static std::string ModesOfGame(std::string_view game);
 
     // A health given on the command line: a whole number from 1 on.
-    static StatResult<int> ReadHealth(std::string_view text);
+    static zv::Result<int> ReadHealth(std::string_view text);
     // The context of "--game", "--mode" (default: the game's first mode) and "--health" (default:
     // the game's health); an unknown game or mode or a bad health is a failure with a message.
-    static StatResult<StatContext> ReadGameContext(const Options& options);
+    static zv::Result<StatContext> ReadGameContext(const Options& options);
     // "", "TRIGGER_DELAY", "ADS_SPEED", "SPRINT_TO_FIRE".
     static bool IsTtkOption(std::string_view option);
     // "STANDARD", or "ALTERNATIVE" for the alternative formula.

@@ -1,6 +1,8 @@
 #include "engine/driver/Driver.h"
 
+#include "engine/driver/DriverText.h"
 #include "engine/driver/Host.h"
+#include "engine/driver/UiAudit.h"
 #include "engine/graphics/RichText.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTree.h"
@@ -21,7 +24,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <istream>
@@ -33,29 +35,15 @@ namespace zv {
 namespace {
 
 constexpr int kTapFinger = 0;
+// Put before the texts that `texts --all` lists although a scroll view's mask hides them.
+const std::string kHiddenMarker = "[hidden] ";
 
 std::string escapeBreaks(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c != '\r') {
-            out.push_back(c);
-        }
-    }
-    return out;
+    return DriverText::escapeBreaks(s);
 }
 
 std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-        }
-        out.push_back(c);
-    }
-    return out + "\"";
+    return DriverText::quoted(s);
 }
 
 double round2(double v) {
@@ -63,22 +51,8 @@ double round2(double v) {
     return r == 0.0 ? 0.0 : r; // no "-0"
 }
 
-// A number as commands echo it: at most two decimals, trailing zeros dropped, never an exponent
-// (1000000, not 1e+06), independent of the locale.
 std::string formatNumber(double v) {
-    char buf[512];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, round2(v), std::chars_format::fixed, 2);
-    if (ec != std::errc()) {
-        return "?";
-    }
-    std::string out(buf, end);
-    while (out.back() == '0') {
-        out.pop_back();
-    }
-    if (out.back() == '.') {
-        out.pop_back();
-    }
-    return out;
+    return DriverText::number(v);
 }
 
 std::string hexColor(const Color& c) {
@@ -91,13 +65,41 @@ std::string hexColor(const Color& c) {
     return s;
 }
 
-// The first label of a button: on its object or below it.
-Label* captionOf(GameObject& object) {
-    return object.getComponentInChildren<Label>();
-}
-
 bool visibleNode(const UiNode& node) {
     return !node.clippedOut();
+}
+
+// Inside the content of a scroll view.
+bool inScrollContent(const GameObject& object) {
+    for (const GameObject* a = object.parent(); a != nullptr; a = a->parent()) {
+        if (const auto* scroll = a->getComponent<ScrollRect>()) {
+            const GameObject* content = scroll->content.get();
+            if (content != nullptr && object.isChildOf(*content)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A control a tap reaches: a selectable that handles taps (button, drop-down, text input).
+Selectable* tappableOf(GameObject& object) {
+    for (Selectable* s : object.getComponents<Selectable>()) {
+        if (dynamic_cast<PointerClickHandler*>(s) != nullptr) {
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+// The control that a label on `object` belongs to: the nearest tappable control at or above it.
+Selectable* controlOf(GameObject& object) {
+    for (GameObject* o = &object; o != nullptr && o->parent() != nullptr; o = o->parent()) {
+        if (Selectable* s = tappableOf(*o)) {
+            return s;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -110,6 +112,42 @@ void Driver::frames(int count) {
     }
 }
 
+namespace {
+
+// "Name (k)" for a whole number k: a later row of the template that made "Name".
+bool isNumberedCopy(std::string_view name, std::string_view base) {
+    if (name.size() < base.size() + 4 || !name.starts_with(base) ||
+        name.substr(base.size(), 2) != " (" || name.back() != ')') {
+        return false;
+    }
+    std::string_view digits = name.substr(base.size() + 2, name.size() - base.size() - 3);
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One step of a path below `parent`: the first child named `step`, or for "Name[N]" (when no
+// child has that exact name) the N-th child, 1-based in child order, named "Name" or
+// "Name (k)".
+GameObject* childAt(const GameObject& parent, std::string_view step) {
+    if (GameObject* exact = parent.findChild(step)) {
+        return exact;
+    }
+    DriverPathStep parsed = parseDriverPathStep(step);
+    if (parsed.index == 0) {
+        return nullptr;
+    }
+    std::size_t wanted = parsed.index;
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        GameObject* c = parent.child(i);
+        if ((c->name() == parsed.name || isNumberedCopy(c->name(), parsed.name)) && --wanted == 0) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 GameObject* Driver::find(std::string_view path) {
     GameObject* o = &m_host.scene().root();
     std::size_t start = 0;
@@ -117,7 +155,7 @@ GameObject* Driver::find(std::string_view path) {
         std::size_t slash = path.find('/', start);
         std::string_view name = path.substr(
             start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        o = o->findChild(name);
+        o = childAt(*o, name);
         if (o == nullptr) {
             return nullptr;
         }
@@ -180,16 +218,17 @@ DriverResult Driver::tapObject(GameObject& target, const std::string& what) {
     return pressAndRelease(p);
 }
 
-std::vector<std::string> Driver::texts() {
+std::vector<std::string> Driver::texts(bool withHidden) {
     m_host.layout();
     std::vector<std::string> out;
     UiTree::walk(m_host.scene(), [&](const UiNode& node) {
-        if (!visibleNode(node)) {
+        const bool hidden = !visibleNode(node);
+        if (hidden && !(withHidden && inScrollContent(*node.object))) {
             return;
         }
         for (Label* l : node.object->getComponents<Label>()) {
             if (l->visible) {
-                out.push_back(escapeBreaks(l->text()));
+                out.push_back((hidden ? kHiddenMarker : "") + escapeBreaks(l->text()));
             }
         }
     });
@@ -253,285 +292,360 @@ DriverResult Driver::run(std::string_view line) {
     return execute(parsed.value());
 }
 
-DriverResult Driver::execute(const DriverCommand& c) {
+const Driver::Handler* Driver::handlerOf(DriverCommand::Kind kind) {
     using K = DriverCommand::Kind;
-    Scene& scene = m_host.scene();
-    auto needObject = [&](GameObject*& out) -> DriverResult {
-        out = find(c.text);
-        if (out == nullptr) {
-            return DriverResult::failure("no object at " + quoted(c.text));
-        }
-        return DriverResult::success("");
+    static constexpr std::pair<K, Handler> kHandlers[] = {
+        {K::None, &Driver::doNothing},
+        {K::Frames, &Driver::doFrames},
+        {K::Settle, &Driver::doSettle},
+        {K::Tap, &Driver::doTap},
+        {K::TapPath, &Driver::doTapPath},
+        {K::Slide, &Driver::doSlide},
+        {K::Type, &Driver::doType},
+        {K::Choose, &Driver::doChoose},
+        {K::Drag, &Driver::doDrag},
+        {K::Wheel, &Driver::doWheel},
+        {K::Texts, &Driver::doTexts},
+        {K::ExpectText, &Driver::doExpectText},
+        {K::ExpectNoText, &Driver::doExpectText},
+        {K::Dump, &Driver::doDump},
+        {K::Screenshot, &Driver::doScreenshot},
+        {K::Audit, &Driver::doAudit},
     };
-    switch (c.kind) {
-    case K::None:
-        return DriverResult::success("");
-    case K::Frames:
-        frames(static_cast<int>(c.number));
-        return DriverResult::success("ok frames " + formatNumber(c.number));
-    case K::Settle: {
-        int limit = std::max(1, static_cast<int>(std::ceil(c.number * kFramesPerSecond)));
-        for (int i = 1; i <= limit; ++i) {
-            m_host.frame();
-            if (m_host.runtime().idle()) {
-                // The count depends on how fast the network answered: logged, not printed, so
-                // that a script's output is the same from run to run.
-                ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
-                return DriverResult::success("ok settle");
-            }
+    for (const auto& [k, handler] : kHandlers) {
+        if (k == kind) {
+            return &handler;
         }
-        Runtime& rt = m_host.runtime();
-        return DriverResult::failure("settle: still busy after " + formatNumber(c.number) + " s (" +
-                                     std::to_string(rt.scene().routineCount()) + " routines, " +
-                                     std::to_string(rt.http().inFlight()) + " requests, " +
-                                     std::to_string(rt.assets().pending()) + " sprite loads)");
     }
-    case K::Tap: {
-        m_host.layout();
-        std::vector<Button*> matches;
-        UiTree::walk(scene, [&](const UiNode& node) {
-            if (!visibleNode(node)) {
-                return;
-            }
-            Button* b = node.object->getComponent<Button>();
-            if (b == nullptr || !b->isInteractable()) {
-                return;
-            }
-            Label* l = captionOf(*node.object);
-            if (l != nullptr && escapeBreaks(l->plainText()) == c.text) {
-                matches.push_back(b);
-            }
-        });
-        std::string what = "tap " + quoted(c.text);
-        if (matches.empty()) {
-            return DriverResult::failure(what + ": no visible, enabled button reads that");
-        }
-        if (c.index == 0 && matches.size() > 1) {
-            return DriverResult::failure(what + ": " + std::to_string(matches.size()) +
-                                         " buttons read that; add #N");
-        }
-        if (c.index > static_cast<int>(matches.size())) {
-            return DriverResult::failure(what + ": only " + std::to_string(matches.size()) +
-                                         " buttons read that");
-        }
-        Button* b = matches[static_cast<std::size_t>(c.index == 0 ? 0 : c.index - 1)];
-        if (c.index > 0) {
-            what += " #" + std::to_string(c.index);
-        }
-        DriverResult r = tapObject(b->gameObject(), what);
-        return r.ok ? DriverResult::success("ok " + what) : r;
+    return nullptr;
+}
+
+DriverResult Driver::execute(const DriverCommand& c) {
+    const Handler* handler = handlerOf(c.kind);
+    if (handler == nullptr) {
+        return DriverResult::failure("unknown command");
     }
-    case K::TapPath: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "tap-path " + quoted(c.text);
-        DriverResult r = tapObject(*o, what);
-        return r.ok ? DriverResult::success("ok " + what) : r;
+    return (this->**handler)(c);
+}
+
+GameObject* Driver::target(const DriverCommand& c, DriverResult& failure) {
+    GameObject* o = find(c.text);
+    if (o == nullptr) {
+        failure = DriverResult::failure("no object at " + quoted(c.text));
     }
-    case K::Slide: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "slide " + quoted(c.text);
-        auto* slider = o->getComponent<Slider>();
-        if (slider == nullptr) {
-            return DriverResult::failure(what + ": not a slider");
-        }
-        if (!slider->isInteractable()) {
-            return DriverResult::failure(what + ": not interactable");
-        }
-        m_host.layout();
-        Vec2 center;
-        if (!visibleCenter(*o, center)) {
-            return DriverResult::failure(what + ": not visible");
-        }
-        auto target = static_cast<float>(c.number);
-        Vec2 p = slider->screenPointForValue(target);
-        GameObject* hit = Raycaster::raycast(scene, p);
-        if (hit == nullptr || (hit != o && !hit->isChildOf(*o))) {
-            return DriverResult::failure(what + ": covered by " +
-                                         (hit != nullptr ? hit->path() : std::string("nothing")));
-        }
-        Input::fingerDown(kTapFinger, p);
+    return o;
+}
+
+DriverResult Driver::doNothing(const DriverCommand&) {
+    return DriverResult::success("");
+}
+
+DriverResult Driver::doFrames(const DriverCommand& c) {
+    frames(static_cast<int>(c.number));
+    return DriverResult::success("ok frames " + formatNumber(c.number));
+}
+
+DriverResult Driver::doSettle(const DriverCommand& c) {
+    int limit = std::max(1, static_cast<int>(std::ceil(c.number * kFramesPerSecond)));
+    for (int i = 1; i <= limit; ++i) {
         m_host.frame();
-        // The pointer lands on the value up to the float error of screen positions; a slider
-        // of fractions is then put exactly on the asked value before the finger lifts.
-        float range = std::fabs(slider->maxValue() - slider->minValue());
-        if (!slider->wholeNumbers() && std::fabs(slider->value() - target) <= range * 0.002f) {
-            slider->setValue(target);
+        if (m_host.runtime().idle()) {
+            // The count depends on how fast the network answered: logged, not printed, so
+            // that a script's output is the same from run to run.
+            ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
+            return DriverResult::success("ok settle");
         }
-        Input::fingerUp(kTapFinger, p);
-        m_host.frame();
-        return DriverResult::success("ok " + what + " " + formatNumber(slider->value()));
     }
-    case K::Type: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
+    Runtime& rt = m_host.runtime();
+    return DriverResult::failure("settle: still busy after " + formatNumber(c.number) + " s (" +
+                                 std::to_string(rt.scene().routineCount()) + " routines, " +
+                                 std::to_string(rt.http().inFlight()) + " requests, " +
+                                 std::to_string(rt.assets().pending()) + " sprite loads)");
+}
+
+DriverResult Driver::doTap(const DriverCommand& c) {
+    m_host.layout();
+    // Controls in tree order, each once: by its accessible name, or by a visible label that
+    // belongs to it (its caption, or any text inside a tappable box).
+    std::vector<Selectable*> matches;
+    auto add = [&](Selectable* control) {
+        if (control != nullptr && control->isInteractable() &&
+            std::find(matches.begin(), matches.end(), control) == matches.end()) {
+            matches.push_back(control);
         }
-        std::string what = "type " + quoted(c.text);
-        auto* field = o->getComponent<InputField>();
-        if (field == nullptr) {
-            return DriverResult::failure(what + ": not a text input");
+    };
+    UiTree::walk(m_host.scene(), [&](const UiNode& node) {
+        if (!visibleNode(node)) {
+            return;
         }
-        if (DriverResult r = tapObject(*o, what); !r.ok) {
-            return r;
+        if (Selectable* own = tappableOf(*node.object);
+            own != nullptr && !own->accessibleName.empty() && own->accessibleName == c.text) {
+            add(own);
         }
-        if (!field->isFocused()) {
-            return DriverResult::failure(what + ": the input did not take the keyboard");
-        }
-        // Typing replaces the text, as when the whole text is selected on focus.
-        std::size_t chars = 0;
-        for (unsigned char ch : field->text()) {
-            if ((ch & 0xC0) != 0x80) {
-                ++chars;
+        for (Label* l : node.object->getComponents<Label>()) {
+            if (l->visible && escapeBreaks(l->plainText()) == c.text) {
+                add(controlOf(*node.object));
             }
         }
-        for (std::size_t i = 0; i < chars; ++i) {
-            Input::key(TextInput::Kind::Backspace);
-        }
-        Input::text(c.text2);
-        m_host.frame();
-        Input::key(TextInput::Kind::Submit);
-        m_host.frame();
-        return DriverResult::success("ok " + what + " " + quoted(field->text()));
+    });
+    std::string what = "tap " + quoted(c.text);
+    if (matches.empty()) {
+        return DriverResult::failure(what + ": no visible, enabled control reads that");
     }
-    case K::Choose: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "choose " + quoted(c.text);
-        auto* dropdown = o->getComponent<Dropdown>();
-        if (dropdown == nullptr) {
-            return DriverResult::failure(what + ": not a drop-down");
-        }
-        auto it = std::find(dropdown->options.begin(), dropdown->options.end(), c.text2);
-        if (it == dropdown->options.end()) {
-            return DriverResult::failure(what + ": no option " + quoted(c.text2));
-        }
-        auto index = static_cast<std::size_t>(it - dropdown->options.begin());
-        if (DriverResult r = tapObject(*o, what); !r.ok) {
-            return r;
-        }
-        GameObject* list = dropdown->listObject();
-        GameObject* item = list != nullptr
-                               ? list->findChild("Item " + std::to_string(index) + ": " + c.text2)
-                               : nullptr;
-        if (item == nullptr) {
-            return DriverResult::failure(what + ": the list did not open");
-        }
-        if (DriverResult r = tapObject(*item, what); !r.ok) {
-            dropdown->hide();
-            return r;
-        }
-        return DriverResult::success("ok " + what + " " + quoted(c.text2));
+    if (c.index == 0 && matches.size() > 1) {
+        return DriverResult::failure(what + ": " + std::to_string(matches.size()) +
+                                     " controls read that; add #N");
     }
-    case K::Drag: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "drag " + quoted(c.text);
-        m_host.layout();
-        Vec2 start;
-        if (!visibleCenter(*o, start)) {
-            return DriverResult::failure(what + ": not visible");
-        }
-        GameObject* hit = Raycaster::raycast(scene, start);
-        bool reaches = hit != nullptr && (hit == o || hit->isChildOf(*o) ||
-                                          EventSystem::handlerObject<DragHandler>(hit) == o);
-        if (!reaches) {
-            return DriverResult::failure(what + ": covered by " +
-                                         (hit != nullptr ? hit->path() : std::string("nothing")));
-        }
-        Canvas* canvas = Canvas::rootCanvas(*o);
-        float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
-        Vec2 delta{static_cast<float>(c.number) * scale, static_cast<float>(c.number2) * scale};
-        int steps = std::max(1, static_cast<int>(std::lround(c.number3 * kFramesPerSecond)));
-        Input::fingerDown(kTapFinger, start);
-        m_host.frame();
-        for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / static_cast<float>(steps);
-            Input::fingerMove(kTapFinger, start + delta * t);
-            m_host.frame();
-        }
-        Input::fingerUp(kTapFinger, start + delta);
-        m_host.frame();
-        return DriverResult::success("ok " + what);
+    if (c.index > static_cast<int>(matches.size())) {
+        return DriverResult::failure(what + ": only " + std::to_string(matches.size()) +
+                                     " controls read that");
     }
-    case K::Wheel: {
-        GameObject* o = nullptr;
-        if (DriverResult r = needObject(o); !r.ok) {
-            return r;
-        }
-        std::string what = "wheel " + quoted(c.text);
-        m_host.layout();
-        Vec2 p;
-        if (!visibleCenter(*o, p)) {
-            return DriverResult::failure(what + ": not visible");
-        }
-        Input::mouseMove(p);
-        Input::wheel(p, {0.0f, static_cast<float>(c.number)});
-        m_host.frame();
-        return DriverResult::success("ok " + what + " " + formatNumber(c.number));
+    Selectable* control = matches[static_cast<std::size_t>(c.index == 0 ? 0 : c.index - 1)];
+    if (c.index > 0) {
+        what += " #" + std::to_string(c.index);
     }
-    case K::Texts: {
-        std::string out;
-        for (const std::string& t : texts()) {
-            if (!out.empty()) {
-                out.push_back('\n');
+    DriverResult r = tapObject(control->gameObject(), what);
+    return r.ok ? DriverResult::success("ok " + what) : r;
+}
+
+DriverResult Driver::doTapPath(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "tap-path " + quoted(c.text);
+    DriverResult r = tapObject(*o, what);
+    return r.ok ? DriverResult::success("ok " + what) : r;
+}
+
+DriverResult Driver::doSlide(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "slide " + quoted(c.text);
+    auto* slider = o->getComponent<Slider>();
+    if (slider == nullptr) {
+        return DriverResult::failure(what + ": not a slider");
+    }
+    if (!slider->isInteractable()) {
+        return DriverResult::failure(what + ": not interactable");
+    }
+    m_host.layout();
+    Vec2 center;
+    if (!visibleCenter(*o, center)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    auto value = static_cast<float>(c.number);
+    Vec2 p = slider->screenPointForValue(value);
+    GameObject* hit = Raycaster::raycast(m_host.scene(), p);
+    if (hit == nullptr || (hit != o && !hit->isChildOf(*o))) {
+        return DriverResult::failure(what + ": covered by " +
+                                     (hit != nullptr ? hit->path() : std::string("nothing")));
+    }
+    Input::fingerDown(kTapFinger, p);
+    m_host.frame();
+    // The pointer lands on the value up to the float error of screen positions; a slider
+    // of fractions is then put exactly on the asked value before the finger lifts.
+    float range = std::fabs(slider->maxValue() - slider->minValue());
+    if (!slider->wholeNumbers() && std::fabs(slider->value() - value) <= range * 0.002f) {
+        slider->setValue(value);
+    }
+    Input::fingerUp(kTapFinger, p);
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + formatNumber(slider->value()));
+}
+
+DriverResult Driver::doType(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "type " + quoted(c.text);
+    auto* field = o->getComponent<InputField>();
+    if (field == nullptr) {
+        return DriverResult::failure(what + ": not a text input");
+    }
+    if (DriverResult r = tapObject(*o, what); !r.ok) {
+        return r;
+    }
+    if (!field->isFocused()) {
+        return DriverResult::failure(what + ": the input did not take the keyboard");
+    }
+    // Typing replaces the text, as when the whole text is selected on focus.
+    std::size_t chars = 0;
+    for (unsigned char ch : field->text()) {
+        if ((ch & 0xC0) != 0x80) {
+            ++chars;
+        }
+    }
+    for (std::size_t i = 0; i < chars; ++i) {
+        Input::key(TextInput::Kind::Backspace);
+    }
+    Input::text(c.text2);
+    m_host.frame();
+    Input::key(TextInput::Kind::Submit);
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + quoted(field->text()));
+}
+
+DriverResult Driver::doChoose(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "choose " + quoted(c.text);
+    auto* dropdown = o->getComponent<Dropdown>();
+    if (dropdown == nullptr) {
+        return DriverResult::failure(what + ": not a drop-down");
+    }
+    auto it = std::find(dropdown->options.begin(), dropdown->options.end(), c.text2);
+    if (it == dropdown->options.end()) {
+        return DriverResult::failure(what + ": no option " + quoted(c.text2));
+    }
+    auto index = static_cast<std::size_t>(it - dropdown->options.begin());
+    if (DriverResult r = tapObject(*o, what); !r.ok) {
+        return r;
+    }
+    GameObject* list = dropdown->listObject();
+    GameObject* item = list != nullptr
+                           ? list->findChild("Item " + std::to_string(index) + ": " + c.text2)
+                           : nullptr;
+    if (item == nullptr) {
+        return DriverResult::failure(what + ": the list did not open");
+    }
+    if (DriverResult r = tapObject(*item, what); !r.ok) {
+        dropdown->hide();
+        return r;
+    }
+    return DriverResult::success("ok " + what + " " + quoted(c.text2));
+}
+
+DriverResult Driver::doDrag(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "drag " + quoted(c.text);
+    m_host.layout();
+    Vec2 start;
+    if (!visibleCenter(*o, start)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    GameObject* hit = Raycaster::raycast(m_host.scene(), start);
+    bool reaches = hit != nullptr && (hit == o || hit->isChildOf(*o) ||
+                                      EventSystem::handlerObject<DragHandler>(hit) == o);
+    if (!reaches) {
+        return DriverResult::failure(what + ": covered by " +
+                                     (hit != nullptr ? hit->path() : std::string("nothing")));
+    }
+    Canvas* canvas = Canvas::rootCanvas(*o);
+    float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    Vec2 delta{static_cast<float>(c.number) * scale, static_cast<float>(c.number2) * scale};
+    int steps = std::max(1, static_cast<int>(std::lround(c.number3 * kFramesPerSecond)));
+    Input::fingerDown(kTapFinger, start);
+    m_host.frame();
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        Input::fingerMove(kTapFinger, start + delta * t);
+        m_host.frame();
+    }
+    Input::fingerUp(kTapFinger, start + delta);
+    m_host.frame();
+    return DriverResult::success("ok " + what);
+}
+
+DriverResult Driver::doWheel(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "wheel " + quoted(c.text);
+    m_host.layout();
+    Vec2 p;
+    if (!visibleCenter(*o, p)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    Input::mouseMove(p);
+    Input::wheel(p, {0.0f, static_cast<float>(c.number)});
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + formatNumber(c.number));
+}
+
+DriverResult Driver::doTexts(const DriverCommand& c) {
+    std::string out;
+    for (const std::string& t : texts(c.all)) {
+        if (!out.empty()) {
+            out.push_back('\n');
+        }
+        out += t;
+    }
+    return DriverResult::success(out);
+}
+
+DriverResult Driver::doExpectText(const DriverCommand& c) {
+    bool found = false;
+    m_host.layout();
+    UiTree::walk(m_host.scene(), [&](const UiNode& node) {
+        if (found || !visibleNode(node)) {
+            return;
+        }
+        for (Label* l : node.object->getComponents<Label>()) {
+            if (l->visible && escapeBreaks(l->plainText()).find(c.text) != std::string::npos) {
+                found = true;
             }
-            out += t;
         }
-        return DriverResult::success(out);
+    });
+    bool want = c.kind == DriverCommand::Kind::ExpectText;
+    std::string what = std::string(DriverCommand::name(c.kind)) + " " + quoted(c.text);
+    if (found != want) {
+        return DriverResult::failure(
+            what + (want ? ": no visible label shows it" : ": a visible label shows it"));
     }
-    case K::ExpectText:
-    case K::ExpectNoText: {
-        bool found = false;
-        m_host.layout();
-        UiTree::walk(scene, [&](const UiNode& node) {
-            if (found || !visibleNode(node)) {
-                return;
-            }
-            for (Label* l : node.object->getComponents<Label>()) {
-                if (l->visible && escapeBreaks(l->plainText()).find(c.text) != std::string::npos) {
-                    found = true;
-                }
-            }
-        });
-        bool want = c.kind == K::ExpectText;
-        std::string what = std::string(DriverCommand::name(c.kind)) + " " + quoted(c.text);
-        if (found != want) {
-            return DriverResult::failure(
-                what + (want ? ": no visible label shows it" : ": a visible label shows it"));
-        }
-        return DriverResult::success("ok " + what);
+    return DriverResult::success("ok " + what);
+}
+
+DriverResult Driver::doDump(const DriverCommand& c) {
+    std::string json = dumpJson();
+    if (c.text.empty()) {
+        return DriverResult::success(json);
     }
-    case K::Dump: {
-        std::string json = dumpJson();
-        if (c.text.empty()) {
-            return DriverResult::success(json);
-        }
-        std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
-        out << json << "\n";
-        if (!out) {
-            return DriverResult::failure("dump: cannot write " + c.text);
-        }
-        return DriverResult::success("ok dump " + quoted(c.text));
+    std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
+    out << json << "\n";
+    if (!out) {
+        return DriverResult::failure("dump: cannot write " + c.text);
     }
-    case K::Screenshot: {
-        Status st = m_host.screenshot(c.text);
-        if (!st) {
-            return DriverResult::failure("screenshot: " + st.error());
-        }
-        return DriverResult::success("ok screenshot " + quoted(c.text));
+    return DriverResult::success("ok dump " + quoted(c.text));
+}
+
+DriverResult Driver::doScreenshot(const DriverCommand& c) {
+    Status st = m_host.screenshot(c.text);
+    if (!st) {
+        return DriverResult::failure("screenshot: " + st.error());
     }
+    return DriverResult::success("ok screenshot " + quoted(c.text));
+}
+
+DriverResult Driver::doAudit(const DriverCommand& c) {
+    const std::vector<std::string> problems = UiAudit::run(m_host);
+    if (problems.empty()) {
+        return DriverResult::success("ok audit");
     }
-    return DriverResult::failure("unknown command");
+    std::string lines;
+    for (const std::string& p : problems) {
+        lines += "\n" + p;
+    }
+    const std::string count = "audit: " + std::to_string(problems.size()) +
+                              (problems.size() == 1 ? " problem" : " problems");
+    // The report lists the problems and passes; the check fails with the same lines.
+    return c.report ? DriverResult::success(lines.substr(1) + "\n" + count)
+                    : DriverResult::failure(count + lines);
 }
 
 int Driver::runScript(std::istream& in, std::ostream& out) {

@@ -44,17 +44,41 @@ public:
     // status (0: every command passed).
     int runScript(std::istream& in, std::ostream& out);
 
-    // Every visible label's raw text in tree order (line breaks as \n).
-    std::vector<std::string> texts();
+    // Every visible label's raw text in tree order (line breaks as \n); with `withHidden` also
+    // the labels in a scroll view's content that its mask hides, each after "[hidden] ".
+    std::vector<std::string> texts(bool withHidden = false);
     // The visible tree as JSON (see the dump command).
     std::string dumpJson();
-    // The object at a path of names from below the scene root joined by '/', or nullptr.
+    // The object at a path of names from below the scene root joined by '/', or nullptr. A
+    // step "Name[N]" picks the N-th child (1-based) named "Name" or, as rows built from one
+    // template are, "Name (k)": "List/Row[3]/Delete".
     GameObject* find(std::string_view path);
 
     // Frames a settle may take at most per second of its bound.
     static constexpr int kFramesPerSecond = 60;
 
 private:
+    // One command each; execute() looks the handler up by the command's kind.
+    using Handler = DriverResult (Driver::*)(const DriverCommand&);
+    static const Handler* handlerOf(DriverCommand::Kind kind);
+    DriverResult doNothing(const DriverCommand& c);
+    DriverResult doFrames(const DriverCommand& c);
+    DriverResult doSettle(const DriverCommand& c);
+    DriverResult doTap(const DriverCommand& c);
+    DriverResult doTapPath(const DriverCommand& c);
+    DriverResult doSlide(const DriverCommand& c);
+    DriverResult doType(const DriverCommand& c);
+    DriverResult doChoose(const DriverCommand& c);
+    DriverResult doDrag(const DriverCommand& c);
+    DriverResult doWheel(const DriverCommand& c);
+    DriverResult doTexts(const DriverCommand& c);
+    DriverResult doExpectText(const DriverCommand& c); // expect-text and expect-no-text
+    DriverResult doDump(const DriverCommand& c);
+    DriverResult doScreenshot(const DriverCommand& c);
+    DriverResult doAudit(const DriverCommand& c);
+
+    // The object at the command's PATH; nullptr (and `failure` set) when there is none.
+    GameObject* target(const DriverCommand& c, DriverResult& failure);
     DriverResult tapObject(GameObject& target, const std::string& what);
     DriverResult pressAndRelease(Vec2 screenPoint);
     // The visible centre of an object on screen; false when nothing of it is visible.

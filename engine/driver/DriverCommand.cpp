@@ -60,6 +60,8 @@ const char* DriverCommand::name(Kind kind) {
         return "dump";
     case Kind::Screenshot:
         return "screenshot";
+    case Kind::Audit:
+        return "audit";
     }
     return "";
 }
@@ -111,6 +113,21 @@ Result<std::vector<std::string>> splitDriverArguments(std::string_view line) {
         out.push_back(std::move(arg));
     }
     return Result<std::vector<std::string>>::success(std::move(out));
+}
+
+DriverPathStep parseDriverPathStep(std::string_view step) {
+    const std::size_t open = step.rfind('[');
+    if (open == std::string_view::npos || step.empty() || step.back() != ']' ||
+        open + 2 >= step.size()) {
+        return {step, 0};
+    }
+    const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+    std::size_t index = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (ec != std::errc() || end != digits.data() + digits.size() || index == 0) {
+        return {step, 0};
+    }
+    return {step.substr(0, open), index};
 }
 
 Result<DriverCommand> parseDriverCommand(std::string_view line) {
@@ -243,11 +260,17 @@ Result<DriverCommand> parseDriverCommand(std::string_view line) {
         }
         return Result<DriverCommand>::success(cmd);
     }
-    if (verb == "texts") {
-        if (auto r = arity(0, 0, "texts"); !r) {
+    if (verb == "texts" || verb == "audit") {
+        const bool texts = verb == "texts";
+        const char* option = texts ? "--all" : "--report";
+        if (auto r = arity(0, 1, texts ? "texts [--all]" : "audit [--report]"); !r) {
             return r;
         }
-        cmd.kind = DriverCommand::Kind::Texts;
+        if (n == 1 && a[1] != option) {
+            return fail(std::string("unknown option ") + a[1] + " (only " + option + ")");
+        }
+        cmd.kind = texts ? DriverCommand::Kind::Texts : DriverCommand::Kind::Audit;
+        (texts ? cmd.all : cmd.report) = n == 1;
         return Result<DriverCommand>::success(cmd);
     }
     if (verb == "expect-text" || verb == "expect-no-text") {

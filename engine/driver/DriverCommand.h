@@ -24,20 +24,23 @@ struct DriverCommand {
         Choose,       // choose PATH OPTION
         Drag,         // drag PATH DX DY SECONDS
         Wheel,        // wheel PATH DELTA
-        Texts,        // texts
+        Texts,        // texts [--all]
         ExpectText,   // expect-text TEXT
         ExpectNoText, // expect-no-text TEXT
         Dump,         // dump [FILE]
         Screenshot,   // screenshot FILE.png
+        Audit,        // audit [--report]
     };
 
     Kind kind = Kind::None;
-    std::string text;   // TEXT, PATH or FILE
-    std::string text2;  // the second text (type, choose)
-    double number = 0;  // N, VALUE, SECONDS, DELTA, DX
-    double number2 = 0; // DY
-    double number3 = 0; // SECONDS of drag
-    int index = 0;      // #N of tap (1-based; 0: not given)
+    std::string text;    // TEXT, PATH or FILE
+    std::string text2;   // the second text (type, choose)
+    double number = 0;   // N, VALUE, SECONDS, DELTA, DX
+    double number2 = 0;  // DY
+    double number3 = 0;  // SECONDS of drag
+    int index = 0;       // #N of tap (1-based; 0: not given)
+    bool all = false;    // texts --all
+    bool report = false; // audit --report
 
     static const char* name(Kind kind);
 };
@@ -46,5 +49,13 @@ struct DriverCommand {
 Result<DriverCommand> parseDriverCommand(std::string_view line);
 // Splits a line into arguments (see DriverCommand); fails on an unclosed quote.
 Result<std::vector<std::string>> splitDriverArguments(std::string_view line);
+
+// One step of a PATH (the names between '/'): "Name", or "Name[N]" for the N-th child of that
+// name (1-based).
+struct DriverPathStep {
+    std::string_view name;
+    std::size_t index = 0; // N; 0: no index (a plain name, also for a malformed "[...]")
+};
+DriverPathStep parseDriverPathStep(std::string_view step);
 
 } // namespace zv

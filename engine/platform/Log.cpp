@@ -50,6 +50,10 @@ void Log::setStderrEnabled(bool enabled) {
     state().toStderr = enabled;
 }
 
+bool Log::stderrEnabled() {
+    return state().toStderr;
+}
+
 const char* Log::levelName(LogLevel level) {
     switch (level) {
     case LogLevel::Debug:

@@ -25,6 +25,7 @@ public:
     static void closeFile();
     // Also mirror to standard error (default on). Tests switch it off to keep output quiet.
     static void setStderrEnabled(bool enabled);
+    static bool stderrEnabled();
 
     static void write(LogLevel level, std::string_view message);
     static void debug(std::string_view message) {

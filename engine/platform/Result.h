@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/Failure.h"
+
 #include <cassert>
 #include <optional>
 #include <string>
@@ -8,16 +10,15 @@
 namespace zv {
 
 // The outcome of an operation on outside input or the file system: a value, or a message saying
-// why there is none.
+// why there is none. A function returns its value or a `Failure` as is; callers propagate a
+// failure with ZV_TRY / ZV_TRY_ASSIGN (engine/platform/Failure.h).
 template <class T>
 class Result {
 public:
+    Result(T value) : m_value(std::move(value)) {}
+    Result(Failure failure) : m_error(std::move(failure.message)) {}
     static Result success(T value) { return Result(std::move(value)); }
-    static Result failure(std::string message) {
-        Result r;
-        r.m_error = std::move(message);
-        return r;
-    }
+    static Result failure(std::string message) { return Result(Failure{std::move(message)}); }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -34,13 +35,11 @@ public:
         assert(ok());
         return std::move(*m_value);
     }
+    T valueOr(T fallback) const& { return m_value ? *m_value : std::move(fallback); }
     // Why there is no value (empty on success).
     const std::string& error() const { return m_error; }
 
 private:
-    Result() = default;
-    explicit Result(T value) : m_value(std::move(value)) {}
-
     std::optional<T> m_value;
     std::string m_error;
 };

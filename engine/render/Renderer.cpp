@@ -229,6 +229,21 @@ Picture Renderer::capture() const {
     return Picture(out);
 }
 
+Picture Renderer::capture(const SDL_Rect& area) const {
+    SDL_Rect whole{0, 0, width(), height()};
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&area, &whole, &inside) != SDL_TRUE) {
+        return Picture();
+    }
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out == nullptr) {
+        return Picture();
+    }
+    SDL_RenderReadPixels(m_renderer, &inside, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    return Picture(out);
+}
+
 Status Renderer::savePng(const std::string& path) const {
     Picture shot = capture();
     if (!shot.valid()) {

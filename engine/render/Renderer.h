@@ -52,6 +52,9 @@ public:
 
     // The last frame's pixels as a new RGBA picture.
     Picture capture() const;
+    // The pixels drawn so far inside `area` (clamped to the output; an empty picture when
+    // nothing of it is inside).
+    Picture capture(const SDL_Rect& area) const;
     Status savePng(const std::string& path) const;
     std::size_t cachedTextureCount() const { return m_textures.size(); }
 

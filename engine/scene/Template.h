@@ -11,7 +11,9 @@ namespace zv {
 // parent (with its children, components, local layout values and wiring) and returns it.
 // Instantiating runs the function inside a build scope, so the new components' awake()/onEnable()
 // see the whole subtree built; the new object ends up as the parent's last child with the local
-// layout the template gave it.
+// layout the template gave it, under a name that none of its siblings has: the name the template
+// gave it, or for the second and later rows of one parent "Row (2)", "Row (3)", ... (the driver's
+// paths reach the N-th row as "Row[N]").
 //
 //   zv::Template row = [](zv::GameObject& parent) -> zv::GameObject& {
 //       auto& o = parent.createChild("Row");

@@ -27,7 +27,7 @@ SDL_Rect pixelClip(const Affine2& canvasToPixels, const Rect& clip) {
 
 } // namespace
 
-void CanvasRenderer::draw(Scene& scene, Renderer& renderer) {
+void CanvasRenderer::draw(Scene& scene, Renderer& renderer, const Observer& observer) {
     float ratio = static_cast<float>(renderer.width()) / static_cast<float>(Screen::windowWidth());
     Affine2 screenToPixels = Affine2::scale({ratio, ratio}) * Screen::screenToWindowTransform();
     bool clipping = false;
@@ -50,8 +50,15 @@ void CanvasRenderer::draw(Scene& scene, Renderer& renderer) {
         }
         DrawContext ctx{renderer, canvasToPixels * node.toCanvas, scale * ratio};
         for (Graphic* g : graphics) {
-            if (g->visible) {
-                g->draw(ctx, node.rect);
+            if (!g->visible) {
+                continue;
+            }
+            if (observer) {
+                observer(node, *g, canvasToPixels, false);
+            }
+            g->draw(ctx, node.rect);
+            if (observer) {
+                observer(node, *g, canvasToPixels, true);
             }
         }
     });

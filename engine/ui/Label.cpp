@@ -131,6 +131,16 @@ float Label::preferredHeight() const {
     return measure(autoSizing ? fontSizeMax : m_fontSize, wrap).height;
 }
 
+Rect Label::textRect() const {
+    const Rect r = localRect(gameObject());
+    const float size = autoSizing ? chooseAutoSize(r.size()) : m_fontSize;
+    const Measure m = measure(size, wordWrapping ? r.width : 0.0f);
+    const float fx = anchorFraction(alignment, 0);
+    const float fy = anchorFraction(alignment, 1); // 0 top, 1 bottom
+    return {r.x + (r.width - m.width) * fx, r.y + r.height - m.height - (r.height - m.height) * fy,
+            m.width, m.height};
+}
+
 void Label::hashLayout(LayoutHash& hash) const {
     hash.add(std::string_view(m_text));
     hash.add(m_fontSize);

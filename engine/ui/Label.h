@@ -57,6 +57,11 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
 
+    // Where the text lies in the object's rectangle (local units) at the size in use: its
+    // measured extent (wrapped at the rectangle's width when wrapping is on), placed by the
+    // alignment. Wider or taller than the rectangle when the text does not fit it.
+    Rect textRect() const;
+
     float layoutPreferredWidth() const override { return preferredWidth(); }
     float layoutPreferredHeight() const override { return preferredHeight(); }
     void hashLayout(LayoutHash& hash) const override;

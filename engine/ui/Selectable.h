@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <string>
+
 namespace zv {
 
 class Graphic;
@@ -36,6 +38,9 @@ public:
     ColorBlock colors;
     // The graphic tinted by the state colours; unset: the first graphic on the object.
     Ref<Graphic> targetGraphic;
+    // What the control is called when it shows no text of its own (an icon-only control, for
+    // example "CLOSE" on a cross): the driver's `tap TEXT` finds the control by it as by a label.
+    std::string accessibleName;
 
     // Replaces the state colours and shows the current state's colour at once.
     void setColors(const ColorBlock& block);

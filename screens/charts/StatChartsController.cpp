@@ -35,12 +35,12 @@ void StatChartsController::ClearWeapons() {
     otherWeapons = {};
 }
 
-StatStatus StatChartsController::AddWeapon(const Weapon& weapon,
+zv::Status StatChartsController::AddWeapon(const Weapon& weapon,
                                            std::shared_ptr<const Loadout> loadout) {
-    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
     if (!loaded) {
         zv::ZVDebug::Log("Stat chart: " + loaded.error());
-        return StatStatus::failure(loaded.error());
+        return zv::Failure{loaded.error()};
     }
     otherWeapons.push_back(loaded.value());
     return {};

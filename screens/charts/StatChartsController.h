@@ -4,10 +4,10 @@
 #include "content/SavedData.h"
 #include "content/StatChart.h"
 #include "content/Weapon.h"
+#include "engine/platform/Status.h"
 #include "engine/scene/SingleInstance.h"
 #include "screens/charts/StatChartRanking.h"
 #include "stats/LoadedWeapon.h"
-#include "stats/StatResult.h"
 
 #include <memory>
 #include <string>
@@ -47,9 +47,9 @@ public:
     // `loadout` (and its saved loadouts), its damage profiles evaluated with the current stat
     // settings. A profile whose numbers cannot be read leaves the weapon out and answers the
     // message.
-    StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
+    zv::Status AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
     // The same with a copy of `loadout` (a saved loadout, for instance).
-    StatStatus AddWeapon(const Weapon& weapon, const Loadout& loadout) {
+    zv::Status AddWeapon(const Weapon& weapon, const Loadout& loadout) {
         return AddWeapon(weapon, std::make_shared<const Loadout>(loadout));
     }
 

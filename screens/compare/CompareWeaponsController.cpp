@@ -8,29 +8,29 @@
 
 namespace zorvik {
 
-StatStatus CompareWeaponsController::Initialize() {
+zv::Status CompareWeaponsController::Initialize() {
     mainWeapon.reset();
     otherWeapons = std::make_shared<WeaponList>();
     WeaponStatController* stats = WeaponStatController::Instance();
     if (stats == nullptr || stats->currentWeapon == nullptr) {
-        return StatStatus::failure("no weapon on the stat card");
+        return zv::Failure{"no weapon on the stat card"};
     }
     std::shared_ptr<const Loadout> loadout = stats->currentLoadout;
-    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(stats->currentWeapon, loadout);
+    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(stats->currentWeapon, loadout);
     if (!loaded) {
         zv::ZVDebug::Log("Compare: " + loaded.error());
-        return StatStatus::failure(loaded.error());
+        return zv::Failure{loaded.error()};
     }
     mainWeapon = loaded.value();
     return {};
 }
 
-StatStatus CompareWeaponsController::AddWeapon(const Weapon& weapon,
+zv::Status CompareWeaponsController::AddWeapon(const Weapon& weapon,
                                                std::shared_ptr<const Loadout> loadout) {
-    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
     if (!loaded) {
         zv::ZVDebug::Log("Compare: " + loaded.error());
-        return StatStatus::failure(loaded.error());
+        return zv::Failure{loaded.error()};
     }
     if (!otherWeapons) {
         otherWeapons = std::make_shared<WeaponList>();

@@ -2,9 +2,9 @@
 
 #include "content/Loadout.h"
 #include "content/Weapon.h"
+#include "engine/platform/Status.h"
 #include "engine/scene/SingleInstance.h"
 #include "stats/LoadedWeapon.h"
-#include "stats/StatResult.h"
 
 #include <memory>
 #include <optional>
@@ -32,13 +32,13 @@ public:
     // Starts a comparison with the stat card's weapon and loadout as the main weapon and no other
     // weapons; the mode and range stay. Without a weapon on the card, or when its damage profiles
     // cannot be read, there is no main weapon and the message is answered.
-    StatStatus Initialize();
+    zv::Status Initialize();
     // Appends `weapon` (a record of the content set on display, which the entry keeps alive) with
     // `loadout` to the other weapons. A weapon whose damage profiles cannot be read is not added;
     // the message is answered.
-    StatStatus AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
+    zv::Status AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
     // The same with a copy of `loadout` (a saved loadout, for instance).
-    StatStatus AddWeapon(const Weapon& weapon, const Loadout& loadout) {
+    zv::Status AddWeapon(const Weapon& weapon, const Loadout& loadout) {
         return AddWeapon(weapon, std::make_shared<const Loadout>(loadout));
     }
 };

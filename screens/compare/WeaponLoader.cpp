@@ -6,29 +6,26 @@
 
 namespace zorvik {
 
-StatResult<LoadedWeapon> WeaponLoader::Load(std::shared_ptr<const Weapon> weapon,
+zv::Result<LoadedWeapon> WeaponLoader::Load(std::shared_ptr<const Weapon> weapon,
                                             std::shared_ptr<const Loadout> loadout) {
     DataController* data = DataController::Instance();
     return Load(std::move(weapon), std::move(loadout), data ? &data->savedData : nullptr,
                 StatContext::Current());
 }
 
-StatResult<LoadedWeapon> WeaponLoader::Load(const Weapon& weapon,
+zv::Result<LoadedWeapon> WeaponLoader::Load(const Weapon& weapon,
                                             std::shared_ptr<const Loadout> loadout) {
     return Load(DataController::Share(weapon), std::move(loadout));
 }
 
-StatResult<LoadedWeapon> WeaponLoader::Load(std::shared_ptr<const Weapon> weapon,
+zv::Result<LoadedWeapon> WeaponLoader::Load(std::shared_ptr<const Weapon> weapon,
                                             std::shared_ptr<const Loadout> loadout,
                                             const SavedData* savedData,
                                             const StatContext& context) {
     const Text tag = weapon ? weapon->WeaponTag : Text();
     LoadedWeapon loaded(std::move(weapon), std::move(loadout));
     loaded.loadouts = SavedLoadoutsOf(savedData, tag);
-    StatStatus status = loaded.GetCalculatedDamageStats(context);
-    if (!status) {
-        return StatResult<LoadedWeapon>::failure(status.error());
-    }
+    ZV_TRY(loaded.GetCalculatedDamageStats(context));
     return loaded;
 }
 

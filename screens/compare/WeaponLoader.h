@@ -3,8 +3,8 @@
 #include "content/Loadout.h"
 #include "content/SavedData.h"
 #include "content/Weapon.h"
+#include "engine/platform/Result.h"
 #include "stats/LoadedWeapon.h"
-#include "stats/StatResult.h"
 
 #include <memory>
 #include <string_view>
@@ -18,13 +18,13 @@ namespace zorvik {
 class WeaponLoader {
 public:
     // With the saved loadouts of the app's saved user data (none while it is not loaded).
-    static StatResult<LoadedWeapon> Load(std::shared_ptr<const Weapon> weapon,
+    static zv::Result<LoadedWeapon> Load(std::shared_ptr<const Weapon> weapon,
                                          std::shared_ptr<const Loadout> loadout);
     // The same for a record of the content set on display, which the entry then keeps alive.
-    static StatResult<LoadedWeapon> Load(const Weapon& weapon,
+    static zv::Result<LoadedWeapon> Load(const Weapon& weapon,
                                          std::shared_ptr<const Loadout> loadout);
     // With the saved loadouts of `savedData` and the given stat context.
-    static StatResult<LoadedWeapon> Load(std::shared_ptr<const Weapon> weapon,
+    static zv::Result<LoadedWeapon> Load(std::shared_ptr<const Weapon> weapon,
                                          std::shared_ptr<const Loadout> loadout,
                                          const SavedData* savedData, const StatContext& context);
 

@@ -12,16 +12,12 @@
 namespace zorvik::test {
 
 AppHarness::AppHarness() {
-    zv::Log::setStderrEnabled(false);
-    zv::Log::setSink([this](zv::LogLevel, const std::string& line) { m_log.push_back(line); });
     // Content comes from a folder of this test only (empty unless the test writes documents).
     setBaseUrl("file://" + m_dir.str() + "/server");
 }
 
 AppHarness::~AppHarness() {
     stop();
-    zv::Log::setSink({});
-    zv::Log::setStderrEnabled(true);
 }
 
 void AppHarness::setBaseUrl(const std::string& url) {
@@ -75,7 +71,8 @@ std::string AppHarness::labelText(const std::string& path) {
 }
 
 bool AppHarness::logged(const std::string& line) const {
-    return std::find(m_log.begin(), m_log.end(), line) != m_log.end();
+    const std::vector<std::string> lines = m_log.messages();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 } // namespace zorvik::test

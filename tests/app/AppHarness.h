@@ -4,6 +4,7 @@
 #include "engine/driver/Host.h"
 #include "engine/platform/Log.h"
 #include "scenes/SceneSettings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <memory>
@@ -39,15 +40,15 @@ public:
     // The visible text of the label at `path` (tags kept), or "<missing>".
     std::string labelText(const std::string& path);
     // Log lines (without level) written since the last clearLog().
-    const std::vector<std::string>& log() const { return m_log; }
+    std::vector<std::string> log() const { return m_log.messages(); }
     void clearLog() { m_log.clear(); }
     bool logged(const std::string& line) const;
 
 private:
+    zv::test::LogCapture m_log; // first: it outlives the host and sees its last lines
     zv::test::TempDir m_dir;
     std::unique_ptr<zv::Host> m_host;
     std::unique_ptr<zv::Driver> m_driver;
-    std::vector<std::string> m_log;
     SceneSettings m_settings;
     int m_width = 0;
     int m_height = 0;

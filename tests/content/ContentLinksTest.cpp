@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +21,6 @@ namespace zorvik {
 namespace {
 
 using namespace std::string_literals;
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink([this](zv::LogLevel level, const std::string& line) {
-            lines.push_back(std::string(zv::Log::levelName(level)) + ": " + line);
-        });
-    }
-    ~LogCapture() {
-        zv::Log::setSink({});
-        zv::Log::setStderrEnabled(true);
-    }
-    std::vector<std::string> lines;
-};
 
 constexpr const char* kWeb = "https://cdn.example/content";
 constexpr const char* kFiles = "file:///srv/zv/content";
@@ -86,29 +71,30 @@ TEST(ContentLinksTest, PictureLinksResolveOnlyToWebUrlsOrFilesOfTheContentFolder
         {"", "news/a.png", nullptr},
     };
     std::size_t refusals = 0;
-    LogCapture log;
+    zv::test::LogCapture log;
     for (const Case& c : cases) {
-        const std::size_t before = log.lines.size();
-        const Result<std::string> url = ContentLinks::ResolvePictureLink(c.base, c.link);
+        const std::size_t before = log.lines().size();
+        const zv::Result<std::string> url = ContentLinks::ResolvePictureLink(c.base, c.link);
         if (c.expected) {
             ASSERT_TRUE(url.ok()) << c.base << " + " << c.link << ": " << url.error();
             EXPECT_EQ(url.value(), c.expected) << c.base << " + " << c.link;
-            EXPECT_EQ(log.lines.size(), before) << c.link;
+            EXPECT_EQ(log.lines().size(), before) << c.link;
             continue;
         }
         ++refusals;
         EXPECT_FALSE(url.ok()) << c.base << " + " << c.link << " gave " << url.value();
-        ASSERT_EQ(log.lines.size(), before + 1) << "one warning per refusal: " << c.link;
-        EXPECT_EQ(log.lines.back(),
+        ASSERT_EQ(log.lines().size(), before + 1) << "one warning per refusal: " << c.link;
+        EXPECT_EQ(log.written().back(),
                   zv::Log::levelName(zv::LogLevel::Warning) + ": "s + url.error());
         EXPECT_NE(url.error().find("Refusing picture link"), std::string::npos);
-        EXPECT_EQ(log.lines.back().find('\n'), std::string::npos) << "a link breaks no log line";
+        EXPECT_EQ(log.written().back().find('\n'), std::string::npos)
+            << "a link breaks no log line";
     }
     EXPECT_GT(refusals, 0u);
 }
 
 TEST(ContentLinksTest, TheBundledNewsPictureIsFetchedFromItsFileUrl) {
-    const Result<std::string> url =
+    const zv::Result<std::string> url =
         ContentLinks::ResolvePictureLink(DataController::DefaultBaseUrl(), "news/update-6.png");
     ASSERT_TRUE(url.ok()) << url.error();
     std::ifstream file(ZV_SOURCE_DIR "/demo/content/news/update-6.png", std::ios::binary);
@@ -133,14 +119,14 @@ TEST(ContentLinksTest, OnlyWebTapThroughLinksReachTheBrowser) {
     std::vector<std::string> opened;
     zv::UrlOpener::setHandler([&](const std::string& link) { opened.push_back(link); });
     {
-        LogCapture log;
+        zv::test::LogCapture log;
         for (const std::string& link :
              {"javascript:alert(1)"s, "data:text/html,x"s, "file:///etc/passwd"s,
               "news/update-6.png"s, ""s, "https://zorvik.example/\0x"s}) {
             EXPECT_FALSE(ContentLinks::OpenTapThroughLink(link)) << link;
         }
         EXPECT_TRUE(ContentLinks::OpenTapThroughLink("https://zorvik.example/notes/6"));
-        EXPECT_EQ(log.lines.size(), 6u) << "each refusal is logged";
+        EXPECT_EQ(log.lines().size(), 6u) << "each refusal is logged";
     }
     zv::UrlOpener::setHandler({});
     EXPECT_EQ(opened, std::vector<std::string>{"https://zorvik.example/notes/6"});

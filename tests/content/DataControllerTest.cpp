@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -102,15 +103,10 @@ public:
         m_context.emplace(host);
         controller = &m_runtime.scene().create("DataController").addComponent<DataController>();
         controller->baseUrl = baseUrl;
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink([this](zv::LogLevel, const std::string& line) {
-            if (line.rfind("[ZV] ", 0) == 0) {
-                lines.push_back(line.substr(5));
-            }
-        });
+        m_log.emplace();
     }
     ~AppStart() {
-        zv::Log::setSink({});
+        m_log.reset();
         m_context.reset();
     }
 
@@ -136,7 +132,16 @@ public:
 
     zv::Runtime& runtime() { return m_runtime; }
     DataController* controller = nullptr;
-    std::vector<std::string> lines;
+    // The app's own ("[ZV] ") log lines since the controller was created, without the prefix.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const std::string& line : m_log->messages()) {
+            if (line.starts_with("[ZV] ")) {
+                out.push_back(line.substr(5));
+            }
+        }
+        return out;
+    }
 
 private:
     std::optional<AppContext::Installation> m_context;
@@ -147,6 +152,7 @@ private:
         return o;
     }
     zv::Runtime m_runtime;
+    std::optional<zv::test::LogCapture> m_log;
 };
 
 const std::vector<std::string> kDownloadLines = {
@@ -166,7 +172,7 @@ TEST(DataControllerTest, FirstStartOnlineCreatesBothFilesAndDownloads) {
     EXPECT_EQ(ContentCache::decode(dir.read("zorvik_appdata.data")).value(), LocalData{});
     app.settle();
 
-    EXPECT_EQ(app.lines, kDownloadLines);
+    EXPECT_EQ(app.lines(), kDownloadLines);
     EXPECT_THAT(host.calls, ElementsAre("menu", "show", "menu", "hide"));
     const LocalData& data = app.controller->data;
     EXPECT_EQ(data.version.VersionNumber, "2.0");
@@ -196,7 +202,7 @@ TEST(DataControllerTest, LaterStartsDownloadOnlyWhenTheVersionTextDiffers) {
         EXPECT_EQ(second.controller->data.version.VersionNumber, "2.0");
         EXPECT_EQ(second.controller->Weapons().at(0).WeaponTag, "mw1");
         second.settle();
-        EXPECT_THAT(second.lines,
+        EXPECT_THAT(second.lines(),
                     ElementsAre("DataController RefreshData Start", "DataController GetData start",
                                 "DataController GetData Version 2.0",
                                 "DataController GetData finished"));
@@ -254,10 +260,10 @@ TEST(DataControllerTest, FailedRequestsKeepTheCachedContent) {
         EXPECT_EQ(app.controller->data, cached) << c.name;
         EXPECT_EQ(dir.read("zorvik_appdata.data"), cacheBytes) << c.name;
         EXPECT_EQ(server.contentRequests, c.contentRequests) << c.name;
-        ASSERT_GE(app.lines.size(), 4u) << c.name;
-        EXPECT_THAT(app.lines[3], testing::StartsWith(c.errorLine)) << c.name;
-        EXPECT_GT(app.lines[3].size(), std::string("[Error] Get JSON: ").size()) << c.name;
-        EXPECT_EQ(app.lines.back(), "DataController GetData finished") << c.name;
+        ASSERT_GE(app.lines().size(), 4u) << c.name;
+        EXPECT_THAT(app.lines()[3], testing::StartsWith(c.errorLine)) << c.name;
+        EXPECT_GT(app.lines()[3].size(), std::string("[Error] Get JSON: ").size()) << c.name;
+        EXPECT_EQ(app.lines().back(), "DataController GetData finished") << c.name;
         EXPECT_EQ(host.calls.back(), "hide") << c.name;
         EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "menu"), 1) << c.name;
     }
@@ -275,9 +281,9 @@ TEST(DataControllerTest, ConnectionRefused) {
     AppStart app(dir, "http://127.0.0.1:" + std::to_string(port), host);
     app.controller->Initialize();
     app.settle();
-    ASSERT_EQ(app.lines.size(), 5u);
-    EXPECT_THAT(app.lines[3], testing::StartsWith("[Error] Get Version JSON: "));
-    EXPECT_GT(app.lines[3].size(), std::string("[Error] Get Version JSON: ").size());
+    ASSERT_EQ(app.lines().size(), 5u);
+    EXPECT_THAT(app.lines()[3], testing::StartsWith("[Error] Get Version JSON: "));
+    EXPECT_GT(app.lines()[3].size(), std::string("[Error] Get Version JSON: ").size());
     EXPECT_THAT(host.calls, ElementsAre("menu", "show", "hide"));
     EXPECT_EQ(app.controller->data, LocalData{});
 }
@@ -304,9 +310,9 @@ TEST(DataControllerTest, ServerStallingMidBodyFailsTheDownload) {
     app.settle();
     // Given up by the client's stall limit, long before the server would have ended it.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
-    ASSERT_EQ(app.lines.size(), 6u);
-    EXPECT_THAT(app.lines[3], testing::StartsWith("[Error] Get JSON: "));
-    EXPECT_EQ(app.lines[4], "DataController GetData (hide load screen)");
+    ASSERT_EQ(app.lines().size(), 6u);
+    EXPECT_THAT(app.lines()[3], testing::StartsWith("[Error] Get JSON: "));
+    EXPECT_EQ(app.lines()[4], "DataController GetData (hide load screen)");
     EXPECT_EQ(app.controller->data.version.VersionNumber, "");
     EXPECT_EQ(host.calls.back(), "hide");
 }
@@ -438,7 +444,7 @@ TEST(DataControllerTest, SaveBeforeTheSavedDataWasReadLeavesTheFileUntouched) {
     app.controller->savedData.statCharts.emplace_back().Name = "made before the read";
     EXPECT_FALSE(app.controller->Save());
     EXPECT_EQ(dir.read("saveddata.data"), bytes);
-    EXPECT_THAT(app.lines, ElementsAre(HasSubstr("DataController Save: ")));
+    EXPECT_THAT(app.lines(), ElementsAre(HasSubstr("DataController Save: ")));
 
     EXPECT_EQ(app.controller->Load(), stored);
     app.controller->savedData.statCharts.emplace_back().Name = "after the read";
@@ -458,7 +464,7 @@ TEST(DataControllerTest, TimedRefreshHidesTheLoadingScreenAfterThreeSeconds) {
     app.controller->LoadData();
     app.controller->RefreshDataTimed();
     app.settle();
-    EXPECT_EQ(app.lines.back(), "DataController RefreshData End (hide load screen)");
+    EXPECT_EQ(app.lines().back(), "DataController RefreshData End (hide load screen)");
     EXPECT_THAT(host.calls, ElementsAre("show", "menu", "hide", "hide"));
     EXPECT_EQ(app.controller->data.version.VersionNumber, "2.0");
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -117,23 +118,29 @@ public:
              const std::string& internalUrl = "")
         : m_runtime(options(dataDir)) {
         m_context.emplace(host);
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink([this](zv::LogLevel, const std::string& line) {
-            if (line.rfind("[ZV] ", 0) == 0) {
-                lines.push_back(line.substr(5));
-            }
-        });
+        m_log.emplace();
         loader = &m_runtime.scene().create("Loader").addComponent<DataController_Old>();
         loader->devBaseUrl = devUrl;
         loader->internalBaseUrl = internalUrl.empty() ? devUrl : internalUrl;
     }
     ~AppStart() {
-        zv::Log::setSink({});
+        m_log.reset();
         m_context.reset();
     }
 
+    // The app's own ("[ZV] ") log lines since the start, without the prefix.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const std::string& line : m_log->messages()) {
+            if (line.starts_with("[ZV] ")) {
+                out.push_back(line.substr(5));
+            }
+        }
+        return out;
+    }
     bool finished() const {
-        return std::find(lines.begin(), lines.end(), "Data load finished") != lines.end();
+        const std::vector<std::string> all = lines();
+        return std::find(all.begin(), all.end(), "Data load finished") != all.end();
     }
     // Runs frames until the app has settled (at most 25 s of wall time); `eachFrame` runs after
     // every frame. Frames wait a little for the server only while the download is going.
@@ -159,7 +166,6 @@ public:
 
     zv::Runtime& runtime() { return m_runtime; }
     DataController_Old* loader = nullptr;
-    std::vector<std::string> lines;
 
 private:
     std::optional<AppContext::Installation> m_context;
@@ -169,6 +175,7 @@ private:
         return o;
     }
     zv::Runtime m_runtime;
+    std::optional<zv::test::LogCapture> m_log;
 };
 
 LocalDataV2 readRawCache(const zv::test::TempDir& dir) {
@@ -277,17 +284,18 @@ TEST(DataController_OldTest, FirstRunOfflineLogsEveryDocumentAndHidesTheLoadingS
 
     EXPECT_EQ(readRawCache(dir), LocalDataV2{});
     EXPECT_EQ(SavedDataFile::decode(dir.read("saveddata.data")).value(), SavedData{});
-    ASSERT_EQ(app.lines.size(), 14u) << testing::PrintToString(app.lines);
-    EXPECT_EQ(app.lines[0], dir.str());
-    EXPECT_EQ(app.lines[1], "Loaded 0 WeaponStats and 0 Guides");
+    const std::vector<std::string> lines = app.lines();
+    ASSERT_EQ(lines.size(), 14u) << testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], dir.str());
+    EXPECT_EQ(lines[1], "Loaded 0 WeaponStats and 0 Guides");
     const std::vector<std::string> prefixes = {
         "GetWeapons: ", "GetWeapons: ", "Get Menu: ",  "Get Maps: ",  "Get Trackers: ",
         "Get Camos: ",  "Get Camos: ",  "Get Camos: ", "Get Guides: "};
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
-        EXPECT_THAT(app.lines[2 + i], StartsWith(prefixes[i]));
-        EXPECT_GT(app.lines[2 + i].size(), prefixes[i].size()) << "the client's error text";
+        EXPECT_THAT(lines[2 + i], StartsWith(prefixes[i]));
+        EXPECT_GT(lines[2 + i].size(), prefixes[i].size()) << "the client's error text";
     }
-    EXPECT_THAT(std::vector<std::string>(app.lines.begin() + 11, app.lines.end()),
+    EXPECT_THAT(std::vector<std::string>(lines.begin() + 11, lines.end()),
                 ElementsAre(dir.str(), "Loaded 0 WeaponStats and 0 Guides", "Data load finished"));
 
     const DataController_Old& loader = *app.loader;
@@ -342,10 +350,10 @@ TEST(DataController_OldTest, DemoDocumentsFillTheListsAndTheRawCache) {
         EXPECT_EQ(raw.wz_weapons, raw.mw_weapons);
         EXPECT_EQ(raw.guides, readDemo("/Guides.json"));
 
-        EXPECT_EQ(app.lines.back(), "Data load finished");
-        EXPECT_EQ(app.lines[app.lines.size() - 2], "Loaded " + std::to_string(mw.size()) +
-                                                       " WeaponStats and " +
-                                                       std::to_string(guides.size()) + " Guides");
+        EXPECT_EQ(app.lines().back(), "Data load finished");
+        EXPECT_EQ(app.lines()[app.lines().size() - 2],
+                  "Loaded " + std::to_string(mw.size()) + " WeaponStats and " +
+                      std::to_string(guides.size()) + " Guides");
         // One request after the other, in the table's order, all at the development server.
         std::vector<std::string> expected;
         for (const auto& d : DataController_Old::Documents()) {
@@ -489,14 +497,14 @@ TEST(DataController_OldTest, EachDocumentFailingAloneKeepsItsPreviousText) {
             EXPECT_EQ(l.wz_weapons.size(), l.mw_weapons.size());
 
             std::vector<std::string> errors;
-            for (const std::string& line : app.lines) {
+            for (const std::string& line : app.lines()) {
                 if (line.find(": ") != std::string::npos && line.rfind("Loaded ", 0) != 0) {
                     errors.push_back(line);
                 }
             }
-            ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(app.lines);
+            ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(app.lines());
             EXPECT_THAT(errors[0], StartsWith(std::string(document.logPrefix) + fault.logged));
-            EXPECT_EQ(app.lines.back(), "Data load finished");
+            EXPECT_EQ(app.lines().back(), "Data load finished");
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "content/SavedDataFile.h"
 #include "engine/platform/Log.h"
 #include "tests/content/RecordFiller.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -26,16 +27,6 @@ SavedData filledSavedData() {
     test::RecordFiller(2).fill(data);
     return data;
 }
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        zv::Log::setSink([this](zv::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { zv::Log::setSink({}); }
-    std::vector<std::string> lines;
-};
 
 TEST(LocalFilesTest, EveryFieldOfEveryRecordSurvivesBothFiles) {
     LocalData content = filledContent();
@@ -112,11 +103,12 @@ TEST(LocalFilesTest, UnreadableCacheGivesEmptyContentAndIsLogged) {
         zv::test::TempDir dir;
         dir.write("zorvik_appdata.data", bytes);
         zv::Storage storage(dir.path());
-        LogCapture log;
+        zv::test::LogCapture log;
         EXPECT_EQ(ContentCache::load(storage), LocalData{}) << name;
-        ASSERT_EQ(log.lines.size(), 1u) << name;
-        EXPECT_THAT(log.lines[0], testing::StartsWith("[ZV] DataController LoadData: the content "
-                                                      "cache cannot be read ("))
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_THAT(log.messages()[0],
+                    testing::StartsWith("[ZV] DataController LoadData: the content "
+                                        "cache cannot be read ("))
             << name;
         EXPECT_FALSE(ContentCache::decode(bytes)) << name;
     }
@@ -129,7 +121,7 @@ TEST(LocalFilesTest, UnreadableSavedDataIsMovedAsideNeverOverwritten) {
         zv::test::TempDir dir;
         dir.write("saveddata.data", bytes);
         zv::Storage storage(dir.path());
-        LogCapture log;
+        zv::test::LogCapture log;
         auto loaded = SavedDataFile::load(storage);
         EXPECT_EQ(loaded.data, SavedData{}) << name;
         EXPECT_TRUE(loaded.writable) << name;
@@ -138,8 +130,9 @@ TEST(LocalFilesTest, UnreadableSavedDataIsMovedAsideNeverOverwritten) {
             << name << ": " << loaded.movedAsideTo;
         EXPECT_EQ(dir.read(loaded.movedAsideTo), bytes) << name;
         EXPECT_EQ(SavedDataFile::decode(dir.read("saveddata.data")).value(), SavedData{}) << name;
-        ASSERT_EQ(log.lines.size(), 1u) << name;
-        EXPECT_THAT(log.lines[0], testing::HasSubstr("moved it aside as " + loaded.movedAsideTo))
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_THAT(log.messages()[0],
+                    testing::HasSubstr("moved it aside as " + loaded.movedAsideTo))
             << name;
     }
 }

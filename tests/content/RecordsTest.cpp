@@ -1,10 +1,14 @@
 #include "content/LocalData.h"
 #include "content/SavedData.h"
+#include "tests/content/RecordFiller.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace zorvik {
 namespace {
@@ -76,6 +80,84 @@ TEST(FieldTableTest, TablesListFieldsInOrder) {
     EXPECT_EQ(Trackers::fieldTable()[2].name, "QuestCateogry");
     EXPECT_EQ(LocalData::fieldTable().size(), 11u);
     EXPECT_EQ(SavedCamo::fieldTable().size(), 15u);
+}
+
+// Where each field of R lies, and whether the fields of its table tile the record: laid out in
+// offset order, each begins where the one before ends, rounded up to its alignment, and the last
+// ends where the record does. A member that the table leaves out leaves a hole, so equality,
+// the lookup and the file encodings (all driven by the table) cannot miss it unnoticed.
+template <class R>
+std::string layoutProblem() {
+    struct Span {
+        std::size_t offset, size, align;
+        std::string_view name;
+    };
+    const R record{};
+    const char* base = reinterpret_cast<const char*>(&record);
+    std::vector<Span> spans;
+    for (const auto& field : R::fieldTable().fields()) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                spans.push_back({static_cast<std::size_t>(
+                                     reinterpret_cast<const char*>(&(record.*member)) - base),
+                                 sizeof(T), alignof(T), field.name});
+            },
+            field.member);
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.offset < b.offset; });
+    std::size_t end = 0;
+    for (const Span& span : spans) {
+        const std::size_t expected = (end + span.align - 1) / span.align * span.align;
+        if (span.offset != expected) {
+            return "a member not in the table lies before " + std::string(span.name);
+        }
+        end = span.offset + span.size;
+    }
+    const std::size_t size = (end + alignof(R) - 1) / alignof(R) * alignof(R);
+    return size == sizeof(R) ? "" : "a member not in the table lies after the last field";
+}
+
+// A filled record differs from its copy once any one field of the copy changes.
+template <class R>
+std::string equalityProblem() {
+    R filled;
+    test::RecordFiller().fill(filled);
+    if (!(filled == filled) || filled == R{}) {
+        return "a filled record is not equal to itself, or equal to an empty one";
+    }
+    for (const auto& field : R::fieldTable().fields()) {
+        R changed = filled;
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(changed.*member)>;
+                if constexpr (std::is_same_v<T, Text>) {
+                    changed.*member = (changed.*member).str() + "!";
+                } else {
+                    changed.*member = T{}; // the filler leaves no other field at its default
+                }
+            },
+            field.member);
+        if (changed == filled) {
+            return "changing " + std::string(field.name) + " is not seen by ==";
+        }
+    }
+    return "";
+}
+
+template <class... R>
+void expectRecords() {
+    auto expectRecord = []<class One>() {
+        EXPECT_EQ(layoutProblem<One>(), "") << typeid(One).name();
+        EXPECT_EQ(equalityProblem<One>(), "") << typeid(One).name();
+    };
+    (expectRecord.template operator()<R>(), ...);
+}
+
+TEST(RecordTest, TablesCoverEveryMemberAndEqualityComparesEveryField) {
+    expectRecords<Weapon, Attachment, DamageStat, Camo, Guide, Menus, MapGuides, Trackers, Version,
+                  Loadout, LocalData, SavedCamo, StatChart, SavedData>();
 }
 
 TEST(FieldLookupTest, LookupByName) {

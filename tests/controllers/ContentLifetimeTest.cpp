@@ -119,7 +119,7 @@ TEST_F(ContentLifetimeTest, WeaponsInUseOutliveTheContentRefreshesThatReplaceThe
     ASSERT_TRUE(compare.Initialize().ok());
     ASSERT_TRUE(compare.AddWeapon(data.Weapons()[1], Loadout{}).ok());
     ASSERT_TRUE(charts.AddWeapon(data.Weapons()[1], Loadout{}).ok());
-    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(data.Weapons()[1], nullptr);
+    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(data.Weapons()[1], nullptr);
     ASSERT_TRUE(loaded.ok());
     std::weak_ptr<const void> release1 = data.ContentOwner();
 
@@ -155,7 +155,7 @@ TEST_F(ContentLifetimeTest, WeaponsInUseOutliveTheContentRefreshesThatReplaceThe
     stats.currentWeapon.reset();
     compare.Initialize();
     charts.ClearWeapons();
-    loaded = StatResult<LoadedWeapon>::failure("dropped");
+    loaded = zv::Result<LoadedWeapon>::failure("dropped");
     EXPECT_TRUE(release1.expired());
 }
 
@@ -164,7 +164,7 @@ TEST_F(ContentLifetimeTest, LoadedWeaponsOutliveTheDataController) {
     data.RefreshData();
     settle();
     ASSERT_EQ(data.Weapons().size(), 2u);
-    StatResult<LoadedWeapon> loaded = WeaponLoader::Load(data.Weapons()[0], nullptr);
+    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(data.Weapons()[0], nullptr);
     ASSERT_TRUE(loaded.ok());
 
     runtime.scene().destroy(data.gameObject());

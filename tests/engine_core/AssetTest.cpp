@@ -2,6 +2,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <SDL_image.h>
@@ -144,14 +145,13 @@ TEST_F(AssetTest, LoadAskedDuringAFrameIsDeliveredInTheNextAndDroppedForDeadOwne
 
 // A callback that throws is logged like a throwing hook; the frame and the other loads go on.
 TEST_F(AssetTest, ACallbackThatThrowsIsLoggedAndTheOtherLoadsArrive) {
-    std::vector<std::string> lines;
-    zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+    zv::test::LogCapture log;
     rt->assets().loadSprite("Weapons/AK.png",
                             [](const zv::AssetLoad&) { throw std::runtime_error("bad sprite"); });
     bool second = false;
     rt->assets().loadSprite("Weapons/AK.png", [&](const zv::AssetLoad&) { second = true; });
     EXPECT_NO_THROW(rt->tick());
-    zv::Log::setSink({});
+    const std::vector<std::string> lines = log.messages();
     EXPECT_TRUE(second);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Weapons/AK.png"), std::string::npos) << lines[0];

@@ -2,6 +2,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Uuid.h"
 #include "engine/platform/ZVDebug.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,8 @@
 
 namespace {
 
-struct Captured {
-    std::vector<std::pair<zv::LogLevel, std::string>> lines;
-    Captured() {
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink(
-            [this](zv::LogLevel l, const std::string& m) { lines.emplace_back(l, m); });
-    }
-    ~Captured() {
-        zv::Log::setSink({});
-        zv::Log::setStderrEnabled(true);
-        zv::Log::setDebugEnabled(false);
-    }
-};
-
 TEST(Log, DebugLinesAreNotBuiltWhileDebugIsOff) {
-    Captured c;
+    zv::test::LogCapture c;
     int built = 0;
     auto make = [&] {
         ++built;
@@ -38,25 +25,25 @@ TEST(Log, DebugLinesAreNotBuiltWhileDebugIsOff) {
     zv::Log::debug(make);
     ZV_LOG_DEBUG(make());
     EXPECT_EQ(built, 0);
-    EXPECT_TRUE(c.lines.empty());
+    EXPECT_TRUE(c.lines().empty());
     zv::Log::setDebugEnabled(true);
     zv::Log::debug(make);
     ZV_LOG_DEBUG(make());
     EXPECT_EQ(built, 2);
-    ASSERT_EQ(c.lines.size(), 2u);
-    EXPECT_EQ(c.lines[0].first, zv::LogLevel::Debug);
+    ASSERT_EQ(c.lines().size(), 2u);
+    EXPECT_EQ(c.lines()[0].level, zv::LogLevel::Debug);
 }
 
 TEST(Log, ZVDebugWritesPrefixedInformationLinesAlsoToTheLogFile) {
     zv::test::TempDir dir;
-    Captured c;
+    zv::test::LogCapture c;
     ASSERT_TRUE(zv::Log::openFile(dir.str() + "/app.log"));
     zv::ZVDebug::Log("DataController GetData start");
     zv::Log::warning("careful");
     zv::Log::closeFile();
-    ASSERT_EQ(c.lines.size(), 2u);
-    EXPECT_EQ(c.lines[0].first, zv::LogLevel::Information);
-    EXPECT_EQ(c.lines[0].second, "[ZV] DataController GetData start");
+    ASSERT_EQ(c.lines().size(), 2u);
+    EXPECT_EQ(c.lines()[0].level, zv::LogLevel::Information);
+    EXPECT_EQ(c.lines()[0].message, "[ZV] DataController GetData start");
     EXPECT_EQ(dir.read("app.log"), "info: [ZV] DataController GetData start\nwarning: careful\n");
 }
 
@@ -74,7 +61,7 @@ TEST(Uuid, RandomVersion4InLowerCaseForm) {
 TEST(UrlOpener, OnlyWebLinksAreOpened) {
     std::vector<std::string> opened;
     zv::UrlOpener::setHandler([&](const std::string& u) { opened.push_back(u); });
-    Captured c;
+    zv::test::LogCapture c;
     struct Case {
         const char* url;
         bool opens;
@@ -88,10 +75,10 @@ TEST(UrlOpener, OnlyWebLinksAreOpened) {
     zv::UrlOpener::setHandler({});
     EXPECT_EQ(opened,
               (std::vector<std::string>{"https://example.org/news?id=1", "HTTP://example.org"}));
-    ASSERT_EQ(c.lines.size(), 6u);
+    ASSERT_EQ(c.lines().size(), 6u);
     // A refused link cannot break its log line.
-    EXPECT_NE(c.lines.back().second.find("https://x.org/\\x0Arm"), std::string::npos);
-    EXPECT_EQ(c.lines.back().second.find('\n'), std::string::npos);
+    EXPECT_NE(c.lines().back().message.find("https://x.org/\\x0Arm"), std::string::npos);
+    EXPECT_EQ(c.lines().back().message.find('\n'), std::string::npos);
 }
 
 } // namespace

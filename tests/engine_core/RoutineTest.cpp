@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -183,10 +184,12 @@ TEST_F(RoutineTest, WaitConditionThatStopsDestroysOrThrowsEndsOnlyItsRoutine) {
         self = h.startRoutine(waitsFor(condition, destroyed, first));
         zv::RoutineHandle other = h.startRoutine(waitsFor([] { return false; }, destroyed, second));
         std::vector<std::string> lines;
-        zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
-        rt.tick(); // first check: keeps waiting
-        rt.tick(); // second check: stops, destroys or throws
-        zv::Log::setSink({});
+        {
+            zv::test::LogCapture log;
+            rt.tick(); // first check: keeps waiting
+            rt.tick(); // second check: stops, destroys or throws
+            lines = log.messages();
+        }
         EXPECT_EQ(first, "");
         EXPECT_FALSE(self.running());
         EXPECT_EQ(destroyed, does == Does::DestroysTheHost ? 2 : 1);
@@ -213,10 +216,12 @@ TEST_F(RoutineTest, StoppedAndThrowingRoutinesEnd) {
     h.stop();
     EXPECT_EQ(destroyed, 1);
     std::vector<std::string> lines;
-    zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
-    host.startRoutine(throws());
-    rt.run(2);
-    zv::Log::setSink({});
+    {
+        zv::test::LogCapture log;
+        host.startRoutine(throws());
+        rt.run(2);
+        lines = log.messages();
+    }
     EXPECT_FALSE(rt.anyRoutineWaiting());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("boom"), std::string::npos);

@@ -2,6 +2,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/Template.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,15 @@ TEST(SceneTemplate, InstantiateBuildsFreshSubtreeAsLastChildWiredBeforeAwake) {
     EXPECT_EQ(second->gameObject().rect.anchoredPosition, (zv::Vec2{10, -20}));
     EXPECT_EQ(second->gameObject().rect.sizeDelta, (zv::Vec2{300, 40}));
     EXPECT_FLOAT_EQ(second->gameObject().rect.localRotation, 15.0f);
+
+    // Rows of one template keep names of their own; a freed number is taken again.
+    EXPECT_EQ(first->gameObject().name(), "Row");
+    EXPECT_EQ(second->gameObject().name(), "Row (2)");
+    Wired* third = row.instantiate<Wired>(parent);
+    EXPECT_EQ(third->gameObject().name(), "Row (3)");
+    zv::destroy(second->gameObject());
+    EXPECT_EQ(row.instantiate<Wired>(parent)->gameObject().name(), "Row (2)");
+    EXPECT_EQ(row.instantiate<Wired>(parent)->gameObject().name(), "Row (4)");
 }
 
 struct Controller : zv::SingleInstance<Controller> {
@@ -285,14 +295,13 @@ struct Faulty : zv::Component {
 };
 
 TEST(SceneLifecycle, ExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
-    std::vector<std::string> lines;
-    zv::Log::setSink([&](zv::LogLevel, const std::string& m) { lines.push_back(m); });
+    zv::test::LogCapture log;
     std::vector<std::string> j;
     Scene s;
     auto& f = s.create("Bad").addComponent<Faulty>();
     s.create("Good").addComponent<Recorder>(j, "g");
     frame(s);
-    zv::Log::setSink({});
+    const std::vector<std::string> lines = log.messages();
     EXPECT_EQ(f.updates, 1);
     EXPECT_EQ(j, (std::vector<std::string>{"g.awake", "g.enable", "g.start", "g.update"}));
     ASSERT_EQ(lines.size(), 2u);

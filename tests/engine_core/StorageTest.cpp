@@ -2,6 +2,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Preferences.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,23 +25,6 @@ std::vector<std::string> filesIn(const fs::path& dir) {
     std::sort(out.begin(), out.end());
     return out;
 }
-
-// Captures log lines while alive.
-struct LogLines {
-    std::vector<std::string> lines;
-    LogLines() {
-        zv::Log::setSink([this](zv::LogLevel, const std::string& m) { lines.push_back(m); });
-    }
-    ~LogLines() { zv::Log::setSink({}); }
-    bool contains(const std::string& part) const {
-        for (const auto& l : lines) {
-            if (l.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
 
 struct FaultGuard {
     ~FaultGuard() { zv::Storage::setFaultHook({}); }
@@ -179,7 +163,7 @@ TEST(Preferences, FailedWriteIsLoggedAndKeptForLater) {
     zv::Storage s(dir.path());
     zv::Preferences p(s);
     p.setInt("k", 1);
-    LogLines log;
+    zv::test::LogCapture log;
     zv::Storage::setFaultHook([](Step step, const fs::path&) { return step == Step::Flush; });
     EXPECT_FALSE(p.save());
     EXPECT_TRUE(p.changed());
@@ -194,7 +178,7 @@ TEST(Preferences, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
         zv::test::TempDir dir;
         dir.write(zv::Preferences::kFileName, bad);
         zv::Storage s(dir.path());
-        LogLines log;
+        zv::test::LogCapture log;
         zv::Preferences p(s);
         EXPECT_FALSE(p.hasKey("a")) << bad;
         EXPECT_TRUE(log.contains("moved aside")) << bad;

@@ -41,7 +41,7 @@ TEST(DriverTap, TapsTheOneVisibleEnabledButtonByItsShownText) {
 
     r = h.run("tap Same");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "tap \"Same\": 2 buttons read that; add #N");
+    EXPECT_EQ(r.message, "tap \"Same\": 2 controls read that; add #N");
     EXPECT_TRUE(h.run("tap Same #2").ok);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(h.run("tap Same #3").ok);
@@ -484,13 +484,40 @@ TEST(DriverCommandParser, ReadsEveryCommandAndRejectsBadLines) {
     EXPECT_EQ(parse("settle").value().number, 10);
     EXPECT_EQ(parse("# note").value().kind, K::None);
     EXPECT_EQ(parse("dump").value().kind, K::Dump);
+    EXPECT_FALSE(parse("texts").value().all);
+    EXPECT_TRUE(parse("texts --all").value().all);
+    EXPECT_EQ(parse("audit").value().kind, K::Audit);
+    EXPECT_FALSE(parse("audit").value().report);
+    EXPECT_TRUE(parse("audit --report").value().report);
 
     const char* bad[] = {
-        "frames",     "frames -1",     "frames 1.5",     "frames x",    "settle 0",
-        "settle nan", "tap",           "tap a #0",       "tap a 2",     "tap \"open",
-        "tap \"a\"b", "slide P",       "slide P v",      "type P",      "choose P",
-        "drag P 1 2", "drag P 1 2 -1", "wheel P inf",    "texts now",   "screenshot a.jpg",
-        "screenshot", "dump a b",      "launch rockets", "expect-text",
+        "frames",
+        "frames -1",
+        "frames 1.5",
+        "frames x",
+        "settle 0",
+        "settle nan",
+        "tap",
+        "tap a #0",
+        "tap a 2",
+        "tap \"open",
+        "tap \"a\"b",
+        "slide P",
+        "slide P v",
+        "type P",
+        "choose P",
+        "drag P 1 2",
+        "drag P 1 2 -1",
+        "wheel P inf",
+        "texts now",
+        "screenshot a.jpg",
+        "screenshot",
+        "dump a b",
+        "launch rockets",
+        "expect-text",
+        "texts --hidden",
+        "audit now",
+        "audit --report x",
     };
     for (const char* line : bad) {
         auto r = parse(line);

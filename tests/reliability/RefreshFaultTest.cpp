@@ -11,6 +11,7 @@
 #include "tests/content/RecordFiller.h"
 #include "tests/reliability/NetworkFaults.h"
 #include "tests/reliability/SavedDataSeries.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,7 @@ struct Refresh {
         options.http.connectTimeoutMs = 2000;
         options.http.maxBodyBytes = kBodyLimit;
         zv::Runtime runtime(options);
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink([this](zv::LogLevel, const std::string& line) { log.push_back(line); });
+        zv::test::LogCapture capture;
         AppContext::Installation context(screens);
         auto& controller = runtime.scene().create("DataController").addComponent<DataController>();
         controller.baseUrl = baseUrl;
@@ -70,8 +70,7 @@ struct Refresh {
         }
         EXPECT_TRUE(settled) << "the refresh did not end in time";
         data = controller.data;
-        zv::Log::setSink({});
-        zv::Log::setStderrEnabled(true);
+        log = capture.messages();
     }
 
     bool logged(const std::string& prefix) const {

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-class LogLines {
-public:
-    LogLines() {
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink([this](zv::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() {
-        zv::Log::setSink({});
-        zv::Log::setStderrEnabled(true);
-    }
-    std::vector<std::string> lines;
-};
 
 // Counts the opens of files in a folder while alive.
 class OpenWatch {
@@ -100,7 +88,7 @@ TEST(UnsafeAddresses, AssetAddressesLeavingTheFolderAreRefusedUnopened) {
     OpenWatch watch(outside);
     ASSERT_TRUE(watch.watching());
     zv::AssetLoader loader(assets);
-    LogLines log;
+    zv::test::LogCapture log;
     std::vector<zv::AssetLoad> results;
     for (const auto& address : refused) {
         loader.loadSprite(address, [&](const zv::AssetLoad& load) { results.push_back(load); });
@@ -117,7 +105,7 @@ TEST(UnsafeAddresses, AssetAddressesLeavingTheFolderAreRefusedUnopened) {
         EXPECT_NE(results[i].error, "");
     }
     EXPECT_TRUE(results.back().succeeded) << results.back().error;
-    EXPECT_EQ(log.lines.size(), refused.size()) << "each refusal is logged once";
+    EXPECT_EQ(log.lines().size(), refused.size()) << "each refusal is logged once";
     EXPECT_EQ(watch.opens(), 0) << "a file outside the asset folder was opened";
     // The watch does see opens.
     std::ifstream(outside / "secret.png").get();
@@ -149,11 +137,11 @@ TEST(UnsafeAddresses, OnlyWebLinksReachTheBrowser) {
     };
     const std::vector<std::string> allowed = {"https://example.com/news/1", "HTTP://example.com"};
     {
-        LogLines log;
+        zv::test::LogCapture log;
         for (const auto& link : refused) {
             EXPECT_FALSE(zv::UrlOpener::open(link)) << link;
         }
-        EXPECT_EQ(log.lines.size(), refused.size()) << "each refusal is logged";
+        EXPECT_EQ(log.lines().size(), refused.size()) << "each refusal is logged";
         for (const auto& link : allowed) {
             EXPECT_TRUE(zv::UrlOpener::open(link)) << link;
         }

@@ -10,6 +10,7 @@
 #include "engine/storage/Storage.h"
 #include "tests/content/RecordFiller.h"
 #include "tests/reliability/SavedDataSeries.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -39,28 +40,6 @@ public:
         zv::Storage::setFaultHook([step](Step s, const fs::path&) { return s == step; });
     }
     ~InjectedFault() { zv::Storage::setFaultHook({}); }
-};
-
-// Collects the log lines while alive.
-class LogLines {
-public:
-    LogLines() {
-        zv::Log::setStderrEnabled(false);
-        zv::Log::setSink([this](zv::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() {
-        zv::Log::setSink({});
-        zv::Log::setStderrEnabled(true);
-    }
-    bool contains(const std::string& part) const {
-        for (const auto& line : lines) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
 };
 
 std::vector<std::string> filesIn(const fs::path& folder) {
@@ -180,7 +159,7 @@ TEST(WriteFailure, PreferencesLogTheFailureAndKeepTheirValues) {
         zv::Preferences prefs(storage);
         prefs.setString("CODGame", "CW");
         {
-            LogLines log;
+            zv::test::LogCapture log;
             InjectedFault fault(step);
             EXPECT_FALSE(prefs.save().ok());
             EXPECT_TRUE(log.contains(zv::Preferences::kFileName)) << "the failure was not logged";
@@ -208,7 +187,7 @@ TEST(WriteFailure, DataControllerLogsAFailedSaveAndKeepsItsDataInMemory) {
     controller.savedData = savedDataNumber(8);
     controller.data.version.VersionNumber = "2.0";
     {
-        LogLines log;
+        zv::test::LogCapture log;
         InjectedFault fault(Step::Write);
         EXPECT_FALSE(controller.Save().ok());
         EXPECT_FALSE(controller.SaveData().ok());
@@ -350,7 +329,7 @@ TEST(WriteFailure, ReadOnlyFolderKeepsTheOldFiles) {
     }
     zv::Preferences prefs(storage);
     prefs.setString("CODGame", "CW");
-    LogLines log;
+    zv::test::LogCapture log;
     EXPECT_FALSE(prefs.save().ok());
     EXPECT_TRUE(log.contains(zv::Preferences::kFileName));
     EXPECT_EQ(prefs.getString("CODGame"), "CW");
@@ -372,11 +351,11 @@ TEST(WriteFailure, UnreadableSavedDataInReadOnlyFolderIsNeverOverwritten) {
     { std::ofstream(dir.path() / "saveddata.data", std::ios::binary) << damaged; }
     ASSERT_TRUE(folder.makeReadOnly());
     zv::Storage storage(dir.path());
-    LogLines log;
+    zv::test::LogCapture log;
     const auto loaded = SavedDataFile::load(storage);
     EXPECT_FALSE(loaded.writable);
     EXPECT_EQ(loaded.data, zorvik::SavedData{});
-    EXPECT_FALSE(log.lines.empty());
+    EXPECT_FALSE(log.lines().empty());
     EXPECT_EQ(bytesOf(dir.path() / "saveddata.data"), damaged);
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"saveddata.data"});
 }

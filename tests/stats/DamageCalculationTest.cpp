@@ -4,6 +4,7 @@
 #include "tests/stats/StatFixtures.h"
 
 #include "engine/platform/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,18 +87,14 @@ TEST(AttachmentModifierTest, AdsTimeIsWeightedByTypeOutsideCw) {
 }
 
 TEST(AttachmentModifierTest, AdsWeightingWritesOneDebugLinePerCountedAttachment) {
-    std::vector<std::string> lines;
-    zv::Log::setStderrEnabled(false);
-    zv::Log::setSink([&lines](zv::LogLevel, const std::string& line) { lines.push_back(line); });
+    zv::test::LogCapture log;
     std::vector<Attachment> attachments{attachment("ADSSpeed", "1.1", "Scope"),
                                         attachment("ADSSpeed", "1.05", "Stock")};
     AttachmentModifier::Weighted(attachments, "ADSSpeed", "MW");
-    EXPECT_TRUE(lines.empty()) << "debug lines are dropped while debug logging is off";
+    EXPECT_TRUE(log.lines().empty()) << "debug lines are dropped while debug logging is off";
     zv::Log::setDebugEnabled(true);
     AttachmentModifier::Weighted(attachments, "ADSSpeed", "MW");
-    zv::Log::setDebugEnabled(false);
-    zv::Log::setSink({});
-    zv::Log::setStderrEnabled(true);
+    const std::vector<std::string> lines = log.messages();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Type: Scope single value: 1.1 value: 0.15 multiplier: 0.15");
     EXPECT_EQ(lines[1], "Type: Stock single value: 1.05 value: 0.05499995 multiplier: 0.205");
@@ -344,7 +341,7 @@ TEST(DamageCalculationTest, UnreadableProfileNumbersAreReportedNotFatal) {
     for (const Case& c : cases) {
         Weapon w = weapon("600", {profile("0", "5", "50"), c.profile});
         LoadedWeapon loaded(w, nullptr);
-        StatStatus status = loaded.GetCalculatedDamageStats(StatContext{});
+        zv::Status status = loaded.GetCalculatedDamageStats(StatContext{});
         ASSERT_FALSE(status.ok()) << c.field;
         EXPECT_NE(status.error().find(c.field), std::string::npos) << status.error();
         EXPECT_EQ(loaded.calculatedDamageStats.size(), 1u) << "the readable profile before stays";
@@ -409,21 +406,13 @@ TEST(DamageCalculationTest, DebugLinesOnlyWhileDebugLoggingIsOn) {
     Weapon w = test::weapon("600", {test::profile("0", "1000", "40")});
     LoadedWeapon loaded(w, nullptr);
     CalculatedDamageStat d(loaded, w.DamageStats[0]);
-    std::vector<std::string> lines;
-    zv::Log::setStderrEnabled(false);
-    zv::Log::setSink([&lines](zv::LogLevel level, const std::string& line) {
-        if (level == zv::LogLevel::Debug) {
-            lines.push_back(line);
-        }
-    });
+    zv::test::LogCapture log;
     d.TTK(BodyPart::Head, 100);
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.messages(zv::LogLevel::Debug).empty());
     zv::Log::setDebugEnabled(true);
     d.TTK(BodyPart::Head, 100);
     d.DPS(BodyPart::Chest);
-    zv::Log::setDebugEnabled(false);
-    zv::Log::setSink({});
-    zv::Log::setStderrEnabled(true);
+    const std::vector<std::string> lines = log.messages(zv::LogLevel::Debug);
     const std::vector<std::string> expected = {
         "[dbg] BTK (bodyPart: Head, health: 100, damage: 40): 3",
         "[ZV] Tester - RPM",

@@ -47,14 +47,14 @@ TEST(DamageQueriesTest, RangeHeadersWithAndWithoutARangeAttachment) {
     for (const Case& c : cases) {
         StatContext context = cardContext(w, loadout({attachment("Range", c.factor)}));
         for (size_t i = 0; i < 5; ++i) {
-            StatResult<std::string> text = DamageQueries::GetRangeText(w.DamageStats[i], context);
+            zv::Result<std::string> text = DamageQueries::GetRangeText(w.DamageStats[i], context);
             ASSERT_TRUE(text.ok()) << text.error();
             EXPECT_EQ(text.value(), c.expected[i]) << "factor " << c.factor << " band " << i;
         }
     }
     // The shown bound is rounded to one decimal in double precision, halves to even.
     Weapon odd = weapon("600", {profile("0.25", "0.35", "1")});
-    StatResult<std::string> text =
+    zv::Result<std::string> text =
         DamageQueries::GetRangeText(odd.DamageStats[0], cardContext(odd));
     EXPECT_EQ(text.value(), "<size=80%>0.2m-0.3m");
 }
@@ -76,7 +76,7 @@ TEST(DamageQueriesTest, CellTextsUseTheCardSettings) {
         {"DAMAGE", "NECK", "0"},   {"OTHER", "HEAD", ""},
     };
     for (const Case& c : cases) {
-        StatResult<std::string> text =
+        zv::Result<std::string> text =
             DamageQueries::GetCellText(band, c.quantity, c.bodyOption, context);
         ASSERT_TRUE(text.ok()) << text.error();
         EXPECT_EQ(text.value(), c.expected) << c.quantity << " " << c.bodyOption;
@@ -98,7 +98,7 @@ TEST(DamageQueriesTest, UnreadableProfilesAndNoOpenWeaponAreReported) {
     StatContext context = cardContext(w);
     EXPECT_FALSE(DamageQueries::GetRangeText(w.DamageStats[0], context).ok());
     EXPECT_FALSE(DamageQueries::GetDamageFormatted(w.DamageStats[0], "HEAD", context).ok());
-    StatResult<std::string> bad =
+    zv::Result<std::string> bad =
         DamageQueries::GetCellText(w.DamageStats[1], "TTK", "HEAD", context);
     ASSERT_FALSE(bad.ok());
     EXPECT_NE(bad.error().find("DamageHead \"4O\""), std::string::npos) << bad.error();

@@ -136,7 +136,7 @@ TEST_F(StatToolCommandTest, CardPrintsTheScreenTexts) {
 }
 
 TEST_F(StatToolCommandTest, TheContentCacheServesLikeTheDocument) {
-    Result<LocalData> parsed = ContentFeed::parseContent(kContent);
+    zv::Result<LocalData> parsed = ContentFeed::parseContent(kContent);
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     std::string cache =
         dir.write("zorvik_appdata.data", ContentCache::encode(parsed.value())).string();

@@ -92,10 +92,11 @@ protected:
         controller->statOptionStats = {"Damage", "Firepower", "Speed"};
     }
     // How many children of the container are named `name`.
+    // Children built as `name` (a template's later copies are "Name (2)", "Name (3)", ...).
     int inContainer(const std::string& name) const {
         int n = 0;
         for (GameObject* child : container->gameObject().children()) {
-            n += child->name() == name ? 1 : 0;
+            n += child->name() == name || child->name().starts_with(name + " (") ? 1 : 0;
         }
         return n;
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Node.h"
 #include "tests/engine_ui/UiTestHost.h"
+#include "tests/support/LogCapture.h"
 #include "widgets/FlexibleGridLayout.h"
 #include "widgets/GridLayoutAdjuster.h"
 #include "widgets/ThreeColumnGrid.h"
@@ -59,10 +60,11 @@ std::vector<GameObject*> rowsOf(const ZVGridComponent& grid) {
     return grid.gameObject().children();
 }
 
+// Children built as `name` (a template's later copies are "Name (2)", "Name (3)", ...).
 int countNamed(const GameObject& row, const std::string& name) {
     int n = 0;
     for (GameObject* c : row.children()) {
-        n += c->name() == name ? 1 : 0;
+        n += c->name() == name || c->name().starts_with(name + " (") ? 1 : 0;
     }
     return n;
 }
@@ -203,11 +205,10 @@ GridLayoutTree makeGridLayoutTree(GameObject& parent, float width) {
 
 TEST(ZVGridLayout, TheGridTakesTheContainersInnerWidthInEqualColumns) {
     UiTestHost h;
-    std::vector<std::string> lines;
-    zv::Log::setSink([&lines](zv::LogLevel, const std::string& line) { lines.push_back(line); });
+    zv::test::LogCapture log;
     GridLayoutTree t = makeGridLayoutTree(*h.canvas, 1000);
     t.sizer->RefreshGrid();
-    zv::Log::setSink({});
+    const std::vector<std::string> lines = log.messages();
 
     EXPECT_FLOAT_EQ(zv::rectSize(t.grid->gameObject()).x, 950);
     EXPECT_FLOAT_EQ(zv::rectSize(t.grid->gameObject()).y, 600) << "the height stays";

@@ -1,0 +1,351 @@
+#include "engine/driver/UiAudit.h"
+
+#include "engine/driver/DriverText.h"
+#include "engine/driver/Host.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace zv {
+
+namespace {
+
+constexpr float kTolerance = 0.5f; // canvas units of rounding a layout may leave
+// The pixels of a label's text that the text covers most: those changed by at least this share
+// of the largest change.
+constexpr double kCoreShare = 0.75;
+
+// Inside the content of a scroll view (it may lie outside the view and the canvas on purpose).
+bool inScrollContent(const GameObject& object) {
+    for (const GameObject* a = object.parent(); a != nullptr; a = a->parent()) {
+        if (const auto* scroll = a->getComponent<ScrollRect>()) {
+            const GameObject* content = scroll->content.get();
+            if (content != nullptr && object.isChildOf(*content)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
+           inner.x + inner.width <= outer.x + outer.width + kTolerance &&
+           inner.y + inner.height <= outer.y + outer.height + kTolerance;
+}
+
+bool hasVisibleText(const Label& label) {
+    const std::string plain = label.plainText();
+    return label.visible && label.color.a > 0.0f &&
+           plain.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+// Whether a tap on the control's visible centre reaches it (nothing drawn later catches it).
+bool reachable(Scene& scene, const UiNode& node) {
+    Rect shown = intersection(node.bounds, node.clip);
+    Vec2 center = node.toCanvas.apply(node.rect.center());
+    if (!shown.contains(center)) {
+        center = shown.center();
+    }
+    GameObject* hit = Raycaster::raycast(scene, center * node.canvas->scaleFactor());
+    return hit != nullptr && EventSystem::handlerObject<PointerDownHandler>(hit) == node.object;
+}
+
+std::string sizeText(const Rect& r) {
+    return DriverText::number(std::round(r.width)) + "\xC3\x97" +
+           DriverText::number(std::round(r.height));
+}
+
+struct Pixel {
+    std::uint8_t r, g, b;
+    Color color() const { return Color::rgba8(r, g, b); }
+};
+
+Pixel pixelAt(const Picture& picture, int x, int y) {
+    const SDL_Surface* s = picture.surface();
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    const std::uint8_t* p = row + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+int change(const Pixel& a, const Pixel& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// The pixels of one label's text before and after the label drew, and where they are.
+struct TextSample {
+    SDL_Rect area{};
+    Picture before;
+    Picture after;
+    Color color;
+    Rect shown;           // the visible part of the text on the canvas
+    bool drawn = false;   // the label has drawn
+    bool covered = false; // a panel drawn later covers most of it
+};
+
+// Drawn over half or more of `text` by a graphic that hides what lies below (a panel, a
+// dialog's backdrop): the text is not visible.
+bool covers(const UiNode& node, const Graphic& graphic, const Rect& text) {
+    if (dynamic_cast<const Label*>(&graphic) != nullptr || graphic.drawColor().a < 0.5f) {
+        return false;
+    }
+    const Rect over = intersection(intersection(node.bounds, node.clip), text);
+    return over.width > 0.0f && over.height > 0.0f &&
+           over.width * over.height * 2.0f >= text.width * text.height;
+}
+
+struct ContrastReading {
+    bool covered = false;
+    double ratio = 21.0;
+};
+
+ContrastReading readContrast(const TextSample& sample, const Picture& frame) {
+    ContrastReading reading;
+    reading.covered = sample.covered;
+    if (!sample.before.valid() || !sample.after.valid() ||
+        sample.before.width() != sample.after.width() ||
+        sample.before.height() != sample.after.height()) {
+        return reading;
+    }
+    const int w = sample.after.width();
+    const int h = sample.after.height();
+    int most = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            most =
+                std::max(most, change(pixelAt(sample.before, x, y), pixelAt(sample.after, x, y)));
+        }
+    }
+    if (most == 0) {
+        // Nothing changed: the text is drawn in the colour of what lies behind it.
+        const Pixel behind = pixelAt(sample.before, w / 2, h / 2);
+        reading.ratio = UiAudit::contrastRatio(sample.color, behind.color());
+        return reading;
+    }
+    // A core pixel that later drawing changed by more than half of what the text changed is
+    // covered.
+    const int coverChange = std::max(1, most / 2);
+    std::vector<double> ratios;
+    int covered = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Pixel before = pixelAt(sample.before, x, y);
+            const Pixel after = pixelAt(sample.after, x, y);
+            if (change(before, after) < kCoreShare * most) {
+                continue;
+            }
+            ratios.push_back(UiAudit::contrastRatio(after.color(), before.color()));
+            const int fx = sample.area.x + x;
+            const int fy = sample.area.y + y;
+            if (fx < frame.width() && fy < frame.height() &&
+                change(after, pixelAt(frame, fx, fy)) > coverChange) {
+                ++covered;
+            }
+        }
+    }
+    reading.covered = reading.covered || covered * 2 > static_cast<int>(ratios.size());
+    std::nth_element(ratios.begin(),
+                     ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    reading.ratio = ratios[ratios.size() / 2];
+    return reading;
+}
+
+SDL_Rect pixelArea(const Affine2& localToPixels, const Rect& r) {
+    Rect box = transformedBounds(localToPixels, r);
+    int x0 = static_cast<int>(std::floor(box.x));
+    int y0 = static_cast<int>(std::floor(box.y));
+    int x1 = static_cast<int>(std::ceil(box.x + box.width));
+    int y1 = static_cast<int>(std::ceil(box.y + box.height));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Draws the frame offscreen at one pixel per canvas unit at least (sharp enough that a glyph's
+// strokes cover whole pixels) and samples the text of every label in `labels`.
+std::map<const Label*, ContrastReading>
+renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float smallestScale) {
+    std::map<const Label*, ContrastReading> readings;
+    if (labels.empty()) {
+        return readings;
+    }
+    const int factor =
+        std::clamp(static_cast<int>(std::ceil(1.0f / std::max(smallestScale, 0.01f))), 1, 4);
+    auto renderer =
+        Renderer::offscreen(Screen::windowWidth() * factor, Screen::windowHeight() * factor);
+    if (!renderer) {
+        return readings;
+    }
+    std::map<const Graphic*, TextSample> samples;
+    for (const Label* label : labels) {
+        samples[label];
+    }
+    renderer->clear(Color::black());
+    CanvasRenderer::draw(
+        scene, *renderer,
+        [&](const UiNode& node, const Graphic& graphic, const Affine2& canvasToPixels, bool drawn) {
+            auto it = samples.find(&graphic);
+            if (it == samples.end()) {
+                for (auto& [_, earlier] : samples) {
+                    if (drawn && earlier.drawn && covers(node, graphic, earlier.shown)) {
+                        earlier.covered = true;
+                    }
+                }
+                return;
+            }
+            TextSample& sample = it->second;
+            const Affine2 localToPixels = canvasToPixels * node.toCanvas;
+            if (!drawn) {
+                const auto& label = static_cast<const Label&>(graphic);
+                sample.shown =
+                    intersection(transformedBounds(node.toCanvas, label.textRect()), node.clip);
+                const SDL_Rect whole{0, 0, renderer->width(), renderer->height()};
+                const SDL_Rect area = pixelArea(localToPixels, label.textRect());
+                if (SDL_IntersectRect(&area, &whole, &sample.area) != SDL_TRUE) {
+                    return;
+                }
+                sample.color = label.drawColor();
+                sample.before = renderer->capture(sample.area);
+            } else {
+                sample.after = renderer->capture(sample.area);
+                sample.drawn = true;
+            }
+        });
+    renderer->present();
+    const Picture frame = renderer->capture();
+    for (const Label* label : labels) {
+        const TextSample& sample = samples[label];
+        readings[label] = readContrast(sample, frame);
+    }
+    return readings;
+}
+
+struct NodeProblems {
+    GameObject* object = nullptr;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+double UiAudit::relativeLuminance(const Color& c) {
+    auto linear = [](float channel) {
+        const double v = std::clamp(static_cast<double>(channel), 0.0, 1.0);
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double UiAudit::contrastRatio(const Color& a, const Color& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<std::string> UiAudit::run(Host& host) {
+    host.layout();
+    Scene& scene = host.scene();
+
+    struct LabelCheck {
+        std::size_t node;
+        const Label* label;
+        bool clipped;
+        float sp;
+        std::string path;
+    };
+    std::vector<NodeProblems> nodes;
+    std::vector<LabelCheck> labelChecks;
+    std::vector<const Label*> sampled;
+    float smallestScale = 1.0f;
+
+    UiTree::walk(scene, [&](const UiNode& node) {
+        smallestScale = std::min(smallestScale, node.canvas->scaleFactor());
+        GameObject& object = *node.object;
+        NodeProblems problems{&object, {}};
+        const std::string path = object.path();
+        const bool scrolled = inScrollContent(object);
+        const Vec2 canvasSize = node.canvas->size();
+
+        if (auto* control = object.getComponent<Selectable>();
+            control != nullptr && control->isInteractable()) {
+            if (!scrolled && !inside(node.bounds, Rect{0, 0, canvasSize.x, canvasSize.y})) {
+                problems.lines.push_back("offscreen " + path);
+            }
+            const bool visible = !node.clippedOut() && reachable(scene, node);
+            if (visible && (node.bounds.width < kMinTarget - kTolerance ||
+                            node.bounds.height < kMinTarget - kTolerance)) {
+                problems.lines.push_back("small-target " + path + " " + sizeText(node.bounds));
+            }
+        }
+        nodes.push_back(std::move(problems));
+
+        if (node.clippedOut()) {
+            return;
+        }
+        for (Label* label : object.getComponents<Label>()) {
+            if (!hasVisibleText(*label)) {
+                continue;
+            }
+            const Rect local = node.rect;
+            const Rect text = label->textRect();
+            const bool overflows =
+                text.width > local.width + kTolerance || text.height > local.height + kTolerance;
+            const Rect onCanvas = transformedBounds(node.toCanvas, text);
+            const bool cut = !inside(onCanvas, node.clip);
+            const float reference = node.canvas->referenceResolution.x > 0.0f
+                                        ? node.canvas->referenceResolution.x
+                                        : 1080.0f;
+            const float sp = label->fontSize() * kSpAcrossReference / reference;
+            labelChecks.push_back(
+                {nodes.size() - 1, label, !scrolled && (overflows || cut), sp, path});
+            // Text mostly cut away (a row scrolled half out of its view) shows too little of
+            // itself to judge its contrast.
+            const Rect shown = intersection(onCanvas, node.clip);
+            if (shown.width * shown.height * 2.0f >= onCanvas.width * onCanvas.height) {
+                sampled.push_back(label);
+            }
+        }
+    });
+
+    const auto readings = renderAndRead(scene, sampled, smallestScale);
+    for (const LabelCheck& check : labelChecks) {
+        auto it = readings.find(check.label);
+        if (it != readings.end() && it->second.covered) {
+            continue; // drawn over by something later: not visible
+        }
+        std::vector<std::string>& lines = nodes[check.node].lines;
+        if (check.clipped) {
+            lines.push_back("clipped " + check.path);
+        }
+        if (check.sp < kMinTextSp - 0.005f) {
+            lines.push_back("small-text " + check.path + " " +
+                            DriverText::number(std::round(check.sp * 10.0f) / 10.0f));
+        }
+        if (it != readings.end() && it->second.ratio < kMinContrast) {
+            lines.push_back("low-contrast " + check.path + " " +
+                            DriverText::number(it->second.ratio));
+        }
+    }
+
+    std::vector<std::string> out;
+    for (NodeProblems& n : nodes) {
+        for (std::string& line : n.lines) {
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+} // namespace zv
