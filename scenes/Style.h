@@ -154,7 +154,7 @@ inline constexpr float rangeCaption = 170;
 inline constexpr float sliderKnob = 60;
 // The line graph.
 inline constexpr float graphDot = 12;
-inline constexpr float graphBarWidth = 360;
+inline constexpr float graphBarWidth = 560;
 inline constexpr float graphYAxis = 130;
 inline constexpr float graphXAxis = 56;
 inline constexpr float graphXLabel = 120;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
 #include "scenes/Style.h"
 #include "scenes/compare/WeaponSelectLayout.h"
 #include "scenes/frame/TopBarLayout.h"
@@ -152,6 +153,8 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     ui::Node area = plot.column("Area", {.flexWidth = 1});
     ui::Node container = area.panel("GraphContainer", {.color = palette::surface, .flexHeight = 1});
     ui::Node xAxis = area.panel("XAxis", {.height = size::graphXAxis});
+    // Nothing drawn leaves the plot.
+    container.add<zv::RectMask>();
     graph.graphContainer = &container.object();
     graph.xAxis = &xAxis.object();
     graph.yAxis = &yAxis.object();

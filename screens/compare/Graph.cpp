@@ -26,6 +26,18 @@ void Graph::start() {
     SetupAxis();
 }
 
+void Graph::onRectSizeChanged() {
+    if (m_hasDrawn) {
+        const std::vector<LoadedWeapon> weapons = m_drawn;
+        draw(weapons, m_drawnFor, m_velocityDrawn);
+    } else {
+        if (zv::GameObject* container = graphContainer.get()) {
+            destroyAll(*container);
+        }
+        SetupAxis();
+    }
+}
+
 void Graph::destroyAll(zv::GameObject& parent) {
     for (zv::GameObject* child : parent.children()) {
         zv::destroy(child);
@@ -136,6 +148,10 @@ void Graph::draw(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* wea
     if (zv::GameObject* container = graphContainer.get()) {
         destroyAll(*container);
     }
+    m_drawn.assign(loadedWeapons.begin(), loadedWeapons.end());
+    m_drawnFor = weaponSelect;
+    m_velocityDrawn = velocity;
+    m_hasDrawn = true;
     std::vector<std::vector<zv::Vec2>> lines;
     float largest = 0.0f;
     for (const LoadedWeapon& entry : loadedWeapons) {

@@ -5,6 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectSizeListener.h"
 #include "stats/LoadedWeapon.h"
 
 #include <span>
@@ -23,7 +24,7 @@ class Legend;
 
 // The line graph: one step line per weapon of a damage stat over range for one body option,
 // with tick labels, guide lines and a legend. Points are in the plotting area's units.
-class Graph : public zv::Component {
+class Graph : public zv::Component, public zv::RectSizeListener {
 public:
     zv::Template graphLineTemplate;
     zv::Template xLabelTemplate;
@@ -43,6 +44,8 @@ public:
     zv::Ref<zv::Label> statAndBodyLabel;
 
     void start() override;
+    // A new size (the app turned) draws the same weapons again in the new room.
+    void onRectSizeChanged() override;
     void Initialize(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect);
     void InitializeVelocity(std::span<const LoadedWeapon> loadedWeapons,
                             IWeaponSelect* weaponSelect);
@@ -60,6 +63,11 @@ private:
     void draw(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect,
               bool velocity);
     zv::Rect containerRect() const;
+
+    std::vector<LoadedWeapon> m_drawn;
+    IWeaponSelect* m_drawnFor = nullptr;
+    bool m_velocityDrawn = false;
+    bool m_hasDrawn = false;
 };
 
 } // namespace zorvik

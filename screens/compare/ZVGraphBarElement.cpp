@@ -16,6 +16,8 @@ void ZVGraphBarElement::Initialize(const std::string& label, float width, zv::Co
     }
     if (text) {
         text->setText(label);
+        // Readable on its segment's colour.
+        text->color = color.relativeLuminance() > 0.18f ? zv::Color::black() : zv::Color::white();
     }
     if (background) {
         background->color = color;
