@@ -124,8 +124,10 @@ StatResult<std::string> DamageQueries::GetRangeText(const DamageStat& damageStat
                                                 ": " + (a ? "MaxRange" : "MinRange") + " \"" +
                                                 bad.str() + "\" is not a number");
     }
-    double lo = roundToTenth(GetMultiplierValue("Range", *a, context));
-    double hi = roundToTenth(GetMultiplierValue("Range", *b, context));
+    static const AttachmentModifier::Field rangeField = AttachmentModifier::FieldOf("Range");
+    const float range = AttachmentModifier::Sum(cardAttachments(context), rangeField);
+    double lo = roundToTenth(AttachmentModifier::Apply(*a, range));
+    double hi = roundToTenth(AttachmentModifier::Apply(*b, range));
     if (*a == 0.0f) {
         return ZVFormat::Format("<size=80%>0-{0}m", {hi});
     }

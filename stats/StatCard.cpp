@@ -6,6 +6,8 @@
 #include "stats/ZVUIHelper.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace zorvik {
 
@@ -37,7 +39,7 @@ std::vector<StatCardLine> StatCard::OrdinaryLines(const Weapon& weapon, const St
     std::vector<StatCardLine> lines;
     for (const auto& entry : Definitions::StatDefn) {
         std::string_view tag = entry.first;
-        std::string_view type = Definitions::StatValue(tag, "StatType").value_or("");
+        std::string_view type = entry.second.get("StatType").value_or("");
         if (!contains(selection.selectedStats, tag) || type == "Damage" ||
             !contains(selection.statOptionStats, type) ||
             ZVUIHelper::GetStatLabel(tag, context.codGame).empty()) {
@@ -67,21 +69,26 @@ std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
     return usable;
 }
 
-StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
-                                             const StatContext& context,
-                                             const std::vector<std::string>& bodyOptions) {
-    DamageTable table;
+namespace {
+
+// Fills `table` (built in place, no copy of its texts); the message of the first cell that
+// cannot be computed, or nothing.
+std::optional<std::string> fillTable(DamageTable& table, const Weapon& weapon,
+                                     std::string_view key, const StatContext& context,
+                                     const std::vector<std::string>& bodyOptions) {
     table.key = std::string(key);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
         if (entry.first == key) {
             table.title = std::string(entry.second);
         }
     }
-    std::vector<const DamageStat*> columns = TableColumns(weapon, context, &table.skipped);
+    std::vector<const DamageStat*> columns =
+        StatCard::TableColumns(weapon, context, &table.skipped);
+    table.headers.reserve(columns.size());
     for (const DamageStat* column : columns) {
         StatResult<std::string> header = DamageQueries::GetRangeText(*column, context);
         if (!header) {
-            return StatResult<DamageTable>::failure(header.error());
+            return header.error();
         }
         table.headers.push_back(header.value());
     }
@@ -89,16 +96,29 @@ StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
         if (!contains(bodyOptions, entry.first)) {
             continue;
         }
-        DamageTableRow row{std::string(entry.first), std::string(entry.second), {}};
+        DamageTableRow& row = table.rows.emplace_back(
+            DamageTableRow{std::string(entry.first), std::string(entry.second), {}});
+        row.cells.reserve(columns.size());
         for (const DamageStat* column : columns) {
             StatResult<std::string> cell =
                 DamageQueries::GetCellText(*column, key, entry.first, context);
             if (!cell) {
-                return StatResult<DamageTable>::failure(cell.error());
+                return cell.error();
             }
             row.cells.push_back(cell.value());
         }
-        table.rows.push_back(std::move(row));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
+                                             const StatContext& context,
+                                             const std::vector<std::string>& bodyOptions) {
+    DamageTable table;
+    if (std::optional<std::string> error = fillTable(table, weapon, key, context, bodyOptions)) {
+        return StatResult<DamageTable>::failure(*error);
     }
     return table;
 }
@@ -130,13 +150,13 @@ StatResult<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
             card.damageLines.push_back({std::string(tag), std::move(line)});
         }
     }
+    card.tables.reserve(Definitions::DamageStatDefinitions.size());
     for (const auto& entry : Definitions::DamageStatDefinitions) {
-        StatResult<DamageTable> table =
-            BuildTable(weapon, entry.first, context, selection.selectedBodyOptions);
-        if (!table) {
-            return StatResult<StatCardModel>::failure(table.error());
+        if (std::optional<std::string> error = fillTable(card.tables.emplace_back(), weapon,
+                                                         entry.first, context,
+                                                         selection.selectedBodyOptions)) {
+            return StatResult<StatCardModel>::failure(*error);
         }
-        card.tables.push_back(table.value());
     }
     return card;
 }
