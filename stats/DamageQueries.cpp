@@ -14,29 +14,20 @@ namespace zorvik {
 namespace {
 
 // A fresh evaluation of `damageStat` for the card's weapon and loadout, with the context's
-// health and options.
-StatResult<CalculatedDamageStat> evaluate(const DamageStat& damageStat,
-                                          const StatContext& context) {
+// health and options, answering `q` (on the stack: a stat card runs one per cell).
+template <class Query>
+StatResult<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
     if (context.currentWeapon == nullptr) {
-        return StatResult<CalculatedDamageStat>::failure("no weapon is open on the stat card");
+        return StatResult<float>::failure("no weapon is open on the stat card");
     }
     CalculatedDamageStat calculated(*context.currentWeapon, damageStat, context);
     if (!calculated.valid()) {
-        return StatResult<CalculatedDamageStat>::failure(calculated.error());
+        return StatResult<float>::failure(calculated.error());
     }
     calculated.currentHealth = context.currentHealth;
     calculated.ttkOption = context.ttkOption;
     calculated.dpsOption = context.dpsOption;
-    return calculated;
-}
-
-template <class Query>
-StatResult<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
-    StatResult<CalculatedDamageStat> calculated = evaluate(damageStat, context);
-    if (!calculated) {
-        return StatResult<float>::failure(calculated.error());
-    }
-    return q(calculated.value());
+    return q(calculated);
 }
 
 StatResult<std::string> formatted(const StatResult<float>& value, std::string_view format) {
