@@ -40,7 +40,7 @@ public:
     // keep arriving it goes on taking them, for up to `budget` in all (a frame's share), so that
     // a download pumped once per frame is not held to one buffer a frame.
     void pump(std::chrono::microseconds budget = kPumpBudget);
-    static constexpr std::chrono::microseconds kPumpBudget{6000};
+    static constexpr std::chrono::microseconds kPumpBudget{10000};
     // Requests started and not yet done.
     std::size_t inFlight() const { return m_transfers.size(); }
     // Blocks up to `timeoutMs` until a transfer has something to do (for tools and benchmarks
