@@ -253,8 +253,6 @@ void registerAll() {
     }
 }
 
-} // namespace
-
 // --touch=FILE: the whole-process reference of bench/card_process.sh: read FILE into a padded
 // buffer and touch every string with simdjson On-Demand, then exit.
 int touchProcess(const char* path) {
@@ -272,6 +270,8 @@ int touchProcess(const char* path) {
     std::printf("%zu string bytes\n", n);
     return 0;
 }
+
+} // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

@@ -71,19 +71,30 @@ std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
 
 namespace {
 
+// The usable columns of a weapon's tables and the messages of the skipped ones (the same for
+// every table of a card).
+struct Columns {
+    std::vector<const DamageStat*> usable;
+    std::vector<std::string> skipped;
+
+    Columns(const Weapon& weapon, const StatContext& context)
+        : usable(StatCard::TableColumns(weapon, context, &skipped)) {}
+};
+
 // Fills `table` (built in place, no copy of its texts); the message of the first cell that
 // cannot be computed, or nothing.
-std::optional<std::string> fillTable(DamageTable& table, const Weapon& weapon,
-                                     std::string_view key, const StatContext& context,
-                                     const std::vector<std::string>& bodyOptions) {
+std::optional<std::string> fillTable(DamageTable& table, std::string_view key,
+                                     const StatContext& context,
+                                     const std::vector<std::string>& bodyOptions,
+                                     const Columns& tableColumns) {
     table.key = std::string(key);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
         if (entry.first == key) {
             table.title = std::string(entry.second);
         }
     }
-    std::vector<const DamageStat*> columns =
-        StatCard::TableColumns(weapon, context, &table.skipped);
+    table.skipped = tableColumns.skipped;
+    const std::vector<const DamageStat*>& columns = tableColumns.usable;
     table.headers.reserve(columns.size());
     for (const DamageStat* column : columns) {
         StatResult<std::string> header = DamageQueries::GetRangeText(*column, context);
@@ -117,7 +128,8 @@ StatResult<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
                                              const StatContext& context,
                                              const std::vector<std::string>& bodyOptions) {
     DamageTable table;
-    if (std::optional<std::string> error = fillTable(table, weapon, key, context, bodyOptions)) {
+    if (std::optional<std::string> error =
+            fillTable(table, key, context, bodyOptions, Columns(weapon, context))) {
         return StatResult<DamageTable>::failure(*error);
     }
     return table;
@@ -151,10 +163,11 @@ StatResult<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
         }
     }
     card.tables.reserve(Definitions::DamageStatDefinitions.size());
+    const Columns columns(weapon, context);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
-        if (std::optional<std::string> error = fillTable(card.tables.emplace_back(), weapon,
-                                                         entry.first, context,
-                                                         selection.selectedBodyOptions)) {
+        if (std::optional<std::string> error =
+                fillTable(card.tables.emplace_back(), entry.first, context,
+                          selection.selectedBodyOptions, columns)) {
             return StatResult<StatCardModel>::failure(*error);
         }
     }

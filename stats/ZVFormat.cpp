@@ -796,15 +796,29 @@ const CompositePattern& compiled(std::string_view composite) {
     thread_local std::unordered_map<std::string, std::unique_ptr<CompositePattern>, PatternHash,
                                     std::equal_to<>>
         cache;
-    if (auto it = cache.find(composite); it != cache.end()) {
-        return *it->second;
+    // Patterns are mostly constants at fixed addresses: a few recent ones are found by address
+    // first (and confirmed by their text, as an address may hold another text later).
+    struct Recent {
+        const char* address = nullptr;
+        const std::string* text = nullptr;
+        const CompositePattern* pattern = nullptr;
+    };
+    thread_local std::array<Recent, 16> recent{};
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(composite.data()) >> 3) % 16];
+    if (slot.address == composite.data() && slot.text != nullptr && *slot.text == composite) {
+        return *slot.pattern;
     }
-    if (cache.size() >= 512) {
-        cache.clear();
+    auto it = cache.find(composite);
+    if (it == cache.end()) {
+        if (cache.size() >= 512) {
+            cache.clear();
+            recent.fill(Recent{});
+        }
+        it = cache.emplace(std::string(composite), std::make_unique<CompositePattern>(composite))
+                 .first;
     }
-    auto inserted =
-        cache.emplace(std::string(composite), std::make_unique<CompositePattern>(composite));
-    return *inserted.first->second;
+    slot = Recent{composite.data(), &it->first, it->second.get()};
+    return *it->second;
 }
 
 } // namespace
