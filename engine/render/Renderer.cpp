@@ -175,14 +175,26 @@ Box boxOf(const SDL_Rect& r) {
     return {r.x, r.y, r.x + r.w, r.y + r.h};
 }
 
-// Every pixel a fill of `r` may touch, with a pixel to spare either way.
-Box outerBox(float x0, float y0, float x1, float y1) {
-    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+// Coordinates far outside any output count as there; others (NaN) as nowhere.
+bool usable(float v) {
+    return v > -1e8f && v < 1e8f;
 }
 
-// Pixels a fill of `r` surely covers, however it rounds its edges.
+// Every pixel a draw within x0..x1, y0..y1 may touch, with a pixel to spare either way; nothing
+// for unusable coordinates.
+std::optional<Box> outerBox(float x0, float y0, float x1, float y1) {
+    if (!usable(x0) || !usable(y0) || !usable(x1) || !usable(y1)) {
+        return std::nullopt;
+    }
+    return Box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+               static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+// Pixels a fill of `r` surely covers, however it rounds its edges (none for unusable ones).
 Box innerBox(const SDL_FRect& r) {
+    if (!usable(r.x) || !usable(r.y) || !usable(r.x + r.w) || !usable(r.y + r.h)) {
+        return Box{};
+    }
     return {static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1,
             static_cast<int>(std::floor(r.x + r.w)) - 1,
             static_cast<int>(std::floor(r.y + r.h)) - 1};
@@ -270,7 +282,9 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
             command.rect = src;
             command.whole = SDL_Rect{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
                                      static_cast<int>(std::lround(dst.y + dst.h)) - y0};
-            command.opaque = cached->opaque && c.a == 255;
+            // Only a copy whose place is known may hide what lies below it.
+            command.opaque = cached->opaque && c.a == 255 && usable(dst.x) && usable(dst.y) &&
+                             usable(dst.x + dst.w) && usable(dst.y + dst.h);
             m_commands.push_back(command);
         }
         return;
@@ -375,8 +389,8 @@ std::vector<bool> Renderer::hiddenCommands() const {
         case Command::Kind::NoClip:
             break;
         }
-        if (!reach) {
-            continue;
+        if (!reach || reach->empty()) {
+            continue; // nothing known about where it draws: kept
         }
         for (const Box& cover : covers) {
             if (cover.contains(*reach)) {
