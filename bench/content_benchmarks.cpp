@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -252,9 +253,32 @@ void registerAll() {
     }
 }
 
+// --touch=FILE: the whole-process reference of bench/card_process.sh: read FILE into a padded
+// buffer and touch every string with simdjson On-Demand, then exit.
+int touchProcess(const char* path) {
+    simdjson::padded_string json;
+    if (simdjson::padded_string::load(path).get(json)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    ondemand::parser parser;
+    auto doc = parser.iterate(json).value_unsafe();
+    std::size_t n = 0;
+    for (auto field : doc.get_object().value_unsafe()) {
+        n += touchValue(field.value_unsafe().value());
+    }
+    std::printf("%zu string bytes\n", n);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--touch=", 8) == 0) {
+            return touchProcess(argv[i] + 8);
+        }
+    }
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

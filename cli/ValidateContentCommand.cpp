@@ -1,11 +1,10 @@
 #include "cli/ToolCommands.h"
 
+#include "content/ContentFeed.h"
 #include "content/ContentValidator.h"
 #include "stats/ZVFormat.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace zorvik {
@@ -17,14 +16,12 @@ constexpr int kProblems = 1;
 constexpr int kUsageError = 2;
 
 bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    zv::Result<std::string> read = ContentFeed::readDocument(path);
+    if (!read) {
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return !in.bad();
+    out = std::move(read).value();
+    return true;
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <string>
+#include <system_error>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -445,6 +449,32 @@ zv::Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
 }
 
 } // namespace
+
+zv::Result<std::string> ContentFeed::readDocument(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return zv::Result<std::string>::failure("cannot open " + path);
+    }
+    std::string bytes;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size < std::numeric_limits<std::size_t>::max() - simdjson::SIMDJSON_PADDING) {
+        bytes.reserve(static_cast<std::size_t>(size) + simdjson::SIMDJSON_PADDING);
+        bytes.resize(static_cast<std::size_t>(size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
+    // Whatever the size said (a file still growing, a pipe), the rest to the end.
+    char chunk[64 * 1024];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) {
+        bytes.append(chunk, n);
+    }
+    const bool readError = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readError) {
+        return zv::Result<std::string>::failure("cannot read " + path);
+    }
+    return zv::Result<std::string>::success(std::move(bytes));
+}
 
 zv::Result<Version> ContentFeed::parseVersion(std::string_view json, std::size_t maxSize) {
     return parseDocument<Version>(json, maxSize);

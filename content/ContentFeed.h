@@ -38,6 +38,10 @@ public:
                                               std::size_t maxSize = kMaxDocumentSize);
     static zv::Result<LocalData> parseContent(std::string& json,
                                               std::size_t maxSize = kMaxDocumentSize);
+    // The file at `path` read whole, with the room the parser reads past the end kept after it,
+    // so that the std::string& overloads parse it where it lies; a message when it cannot be
+    // read.
+    static zv::Result<std::string> readDocument(const std::string& path);
     // A bare JSON array of records (Weapon, Attachment, DamageStat, Camo, Guide, Menus,
     // MapGuides, Trackers, Version).
     template <FieldRecord R>

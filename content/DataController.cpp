@@ -190,11 +190,15 @@ zv::Routine DataController::GetData() {
             host().setLoadingProgress(shown);
             co_await zv::nextFrame();
         }
+        std::string body;
+        if (!failed(contentRequest)) {
+            body = contentRequest.takeText(); // parsed where it lies, no copy
+        }
         if (failed(contentRequest)) {
             log("[Error] Get JSON: " + contentRequest.error());
             host().refreshFailed(FailureReason(contentRequest));
             refreshed = false;
-        } else if (auto content = ContentFeed::parseContent(contentRequest.text()); !content) {
+        } else if (auto content = ContentFeed::parseContent(body); !content) {
             // A document that does not parse takes the failed-request path: the cached content
             // and version stay.
             log("[Error] Get JSON: " + content.error());
@@ -202,6 +206,7 @@ zv::Routine DataController::GetData() {
             refreshed = false;
         } else {
             LocalData downloaded = std::move(content).value();
+            body = std::string(); // the records hold their own texts
             downloaded.version = serverVersion.value();
             ReplaceContent(std::move(downloaded));
             SaveData();

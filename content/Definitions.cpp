@@ -457,7 +457,21 @@ const std::span<const std::string_view> Definitions::SpecialStringStats = kSpeci
 
 std::optional<std::string_view> Definitions::StatValue(std::string_view statTag,
                                                        std::string_view column) {
-    const DefinitionRow* row = StatDefn.find(statTag);
+    // Callers ask for several columns of one stat in a row: the last row found is tried first.
+    thread_local std::string_view lastTag;
+    thread_local const DefinitionRow* lastRow = nullptr;
+    const DefinitionRow* row = nullptr;
+    if (lastRow != nullptr && statTag == lastTag) {
+        row = lastRow;
+    } else {
+        for (const auto& entry : StatDefn) {
+            if (entry.first == statTag) {
+                lastTag = entry.first;
+                lastRow = row = &entry.second;
+                break;
+            }
+        }
+    }
     return row ? row->get(column) : std::nullopt;
 }
 

@@ -10,9 +10,13 @@ namespace zorvik {
 
 namespace {
 
-// The attachment field of a stat, resolved once for a walk over a loadout; null when the stat
-// is no attachment field (such a stat reads as the empty text on every attachment).
-const Text Attachment::*fieldOf(std::string_view statName) {
+float factorOf(const Attachment& attachment, AttachmentModifier::Field field) {
+    return field ? ZVFormat::GetFloat(attachment.*field) : 0.0f;
+}
+
+} // namespace
+
+AttachmentModifier::Field AttachmentModifier::FieldOf(std::string_view statName) {
     const Attachment::Table& table = Attachment::fieldTable();
     std::size_t index = table.indexOf(statName);
     if (index == Attachment::Table::npos) {
@@ -22,20 +26,20 @@ const Text Attachment::*fieldOf(std::string_view statName) {
     return member ? *member : nullptr;
 }
 
-float factorOf(const Attachment& attachment, const Text Attachment::*field) {
-    return field ? ZVFormat::GetFloat(attachment.*field) : 0.0f;
-}
-
-} // namespace
-
 float AttachmentModifier::Sum(std::span<const Attachment> attachments, std::string_view statName) {
     if (attachments.empty()) {
         return 0.0f;
     }
-    const Text Attachment::*field = fieldOf(statName);
+    return Sum(attachments, FieldOf(statName));
+}
+
+float AttachmentModifier::Sum(std::span<const Attachment> attachments, Field field) {
+    if (field == nullptr) {
+        return 0.0f;
+    }
     float sum = 0.0f;
     for (const Attachment& attachment : attachments) {
-        float v = factorOf(attachment, field);
+        float v = ZVFormat::GetFloat(attachment.*field);
         if (v > 0.0f) {
             sum += v - 1.0f;
         }
@@ -48,7 +52,7 @@ float AttachmentModifier::Weighted(std::span<const Attachment> attachments,
     if (statName != "ADSSpeed" || codGame == "CW") {
         return Sum(attachments, statName);
     }
-    const Text Attachment::*field = fieldOf(statName);
+    const Field field = FieldOf(statName);
     std::vector<std::string_view> types;
     for (const Attachment& attachment : attachments) {
         if (factorOf(attachment, field) > 0.0f) {

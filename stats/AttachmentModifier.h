@@ -14,7 +14,13 @@ namespace zorvik {
 // A modified value is base + base * modifier.
 class AttachmentModifier {
 public:
+    // The attachment field of a stat; null when the stat is no attachment field (it reads as the
+    // empty text on every attachment). The formulas resolve their constant stats once.
+    using Field = const Text Attachment::*;
+    static Field FieldOf(std::string_view statName);
+
     static float Sum(std::span<const Attachment> attachments, std::string_view statName);
+    static float Sum(std::span<const Attachment> attachments, Field field);
 
     // The same, except that for "ADSSpeed" outside the "CW" game two or more attachments that
     // change the ADS time are weighted by type: "Scope" x1.5, "Underbarrel" x1.3, any other x1.1.

@@ -81,6 +81,21 @@ float integerMean(std::span<const BodyPart> parts, ValueOf valueOf) {
     return static_cast<float>(sum / static_cast<std::int64_t>(parts.size()));
 }
 
+// The attachment fields of the stats the formulas read, resolved once.
+struct FormulaFields {
+    AttachmentModifier::Field range = AttachmentModifier::FieldOf("Range");
+    AttachmentModifier::Field damage = AttachmentModifier::FieldOf("Damage");
+    AttachmentModifier::Field rpm = AttachmentModifier::FieldOf("RPM");
+    AttachmentModifier::Field velocity = AttachmentModifier::FieldOf("VelocityMPS");
+    AttachmentModifier::Field singleBurst = AttachmentModifier::FieldOf("SingleBurst");
+    AttachmentModifier::Field burstBullets = AttachmentModifier::FieldOf("BurstBullets");
+};
+
+const FormulaFields& formulaFields() {
+    static const FormulaFields fields;
+    return fields;
+}
+
 std::string profileName(const DamageStat& profile) {
     return "damage profile of " + profile.WeaponTag.str() + " (" + profile.MinRange.str() + "-" +
            profile.MaxRange.str() + ")";
@@ -140,8 +155,9 @@ void CalculatedDamageStat::readProfile() {
         m_burstBullets = 0;
         return;
     }
-    minRange = GetMultiplierValue("Range", *lo);
-    maxRange = GetMultiplierValue("Range", *hi);
+    const float range = AttachmentModifier::Sum(attachments(), formulaFields().range);
+    minRange = AttachmentModifier::Apply(*lo, range);
+    maxRange = AttachmentModifier::Apply(*hi, range);
 }
 
 std::span<const Attachment> CalculatedDamageStat::attachments() const {
@@ -161,11 +177,18 @@ float CalculatedDamageStat::GetValue(std::string_view statName) const {
     return AttachmentModifier::Apply(v, GetMultiplier(statName));
 }
 
+float CalculatedDamageStat::profileValue(const Text DamageStat::*field,
+                                         AttachmentModifier::Field attachmentField) const {
+    float v = ZVFormat::GetFloat((*damageStat).*field);
+    return AttachmentModifier::Apply(v, AttachmentModifier::Sum(attachments(), attachmentField));
+}
+
 float CalculatedDamageStat::SingleShot() const {
     if (m_loadedWeapon == nullptr) {
         return 0.0f;
     }
-    float rpm = LoadedWeapon::ModifiedWeaponValue(*m_loadedWeapon, attachments(), "RPM");
+    float rpm = LoadedWeapon::ModifiedWeaponValue(*m_loadedWeapon, attachments(), "RPM",
+                                                  &Weapon::RPM, formulaFields().rpm);
     return 1.0f / (rpm / 60.0f);
 }
 
@@ -177,7 +200,9 @@ float CalculatedDamageStat::Damage(BodyPart part) const {
     if (!valid()) {
         return 0.0f;
     }
-    return GetMultiplierValue("Damage", m_damage[static_cast<std::size_t>(part)]);
+    return AttachmentModifier::Apply(
+        m_damage[static_cast<std::size_t>(part)],
+        AttachmentModifier::Sum(attachments(), formulaFields().damage));
 }
 
 int CalculatedDamageStat::BTK(BodyPart part, int health) const {
@@ -197,8 +222,9 @@ float CalculatedDamageStat::TTK(BodyPart part, int health) const {
     }
     int b = BTK(part, health);
     if (IsBurst()) {
-        float sb = GetValue("SingleBurst");
-        int bb = truncateToInt(GetValue("BurstBullets"));
+        float sb = profileValue(&DamageStat::SingleBurst, formulaFields().singleBurst);
+        int bb =
+            truncateToInt(profileValue(&DamageStat::BurstBullets, formulaFields().burstBullets));
         int c = floorToInt(static_cast<float>(b) / static_cast<float>(bb) - 0.01f);
         int remaining = clampToInt(std::int64_t(b) - std::int64_t(bb) * c - 1);
         return sb * static_cast<float>(c) + SingleShot() * static_cast<float>(remaining);
@@ -217,8 +243,12 @@ int CalculatedDamageStat::DPS(BodyPart part) const {
     }
     float d = Damage(part);
     if (IsBurst()) {
-        std::int64_t bullets = truncateToInt(GetValue("BurstBullets"));
-        std::int64_t bursts = std::int64_t(floorToInt(1.0f / GetValue("SingleBurst"))) + 1;
+        std::int64_t bullets =
+            truncateToInt(profileValue(&DamageStat::BurstBullets, formulaFields().burstBullets));
+        std::int64_t bursts =
+            std::int64_t(floorToInt(
+                1.0f / profileValue(&DamageStat::SingleBurst, formulaFields().singleBurst))) +
+            1;
         return clampedProduct({bullets, truncateToInt(d), bursts});
     }
     int shotsPerSecond = ShotsPerSecond();
@@ -320,9 +350,11 @@ float CalculatedDamageStat::GetVelocityTTK(std::string_view bodyOption, float cu
     }
     float t = GetTTK(bodyOption);
     float s = GetSTK(bodyOption);
-    float v = m_loadedWeapon
-                  ? LoadedWeapon::ModifiedWeaponValue(*m_loadedWeapon, attachments(), "VelocityMPS")
-                  : 0.0f;
+    float v =
+        m_loadedWeapon
+            ? LoadedWeapon::ModifiedWeaponValue(*m_loadedWeapon, attachments(), "VelocityMPS",
+                                                &Weapon::VelocityMPS, formulaFields().velocity)
+            : 0.0f;
     if (v == 0.0f) {
         return 0.0f;
     }

@@ -4,6 +4,7 @@
 #include "content/DamageStat.h"
 #include "content/StatContext.h"
 #include "content/Weapon.h"
+#include "stats/AttachmentModifier.h"
 #include "stats/BodyPart.h"
 
 #include <array>
@@ -84,6 +85,9 @@ public:
 
 private:
     void readProfile();
+    // GetValue of a resolved field.
+    float profileValue(const Text DamageStat::*field,
+                       AttachmentModifier::Field attachmentField) const;
 
     const Weapon* m_loadedWeapon = nullptr;
     std::shared_ptr<const Loadout> m_loadout;

@@ -14,25 +14,19 @@ namespace zorvik {
 namespace {
 
 // A fresh evaluation of `damageStat` for the card's weapon and loadout, with the context's
-// health and options.
-zv::Result<CalculatedDamageStat> evaluate(const DamageStat& damageStat,
-                                          const StatContext& context) {
+// health and options, answering `q` (on the stack: a stat card runs one per cell).
+template <class Query>
+zv::Result<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
     if (context.currentWeapon == nullptr) {
-        return zv::Failure{"no weapon is open on the stat card"};
+        return zv::Result<float>::failure("no weapon is open on the stat card");
     }
     CalculatedDamageStat calculated(*context.currentWeapon, damageStat, context);
     if (!calculated.valid()) {
-        return zv::Failure{calculated.error()};
+        return zv::Result<float>::failure(calculated.error());
     }
     calculated.currentHealth = context.currentHealth;
     calculated.ttkOption = context.ttkOption;
     calculated.dpsOption = context.dpsOption;
-    return calculated;
-}
-
-template <class Query>
-zv::Result<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
-    ZV_TRY_ASSIGN(const CalculatedDamageStat calculated, evaluate(damageStat, context));
     return q(calculated);
 }
 
@@ -119,8 +113,10 @@ zv::Result<std::string> DamageQueries::GetRangeText(const DamageStat& damageStat
                            (a ? "MaxRange" : "MinRange") + " \"" + bad.str() +
                            "\" is not a number"};
     }
-    double lo = roundToTenth(GetMultiplierValue("Range", *a, context));
-    double hi = roundToTenth(GetMultiplierValue("Range", *b, context));
+    static const AttachmentModifier::Field rangeField = AttachmentModifier::FieldOf("Range");
+    const float range = AttachmentModifier::Sum(cardAttachments(context), rangeField);
+    double lo = roundToTenth(AttachmentModifier::Apply(*a, range));
+    double hi = roundToTenth(AttachmentModifier::Apply(*b, range));
     if (*a == 0.0f) {
         return ZVFormat::Format("<size=80%>0-{0}m", {hi});
     }

@@ -23,6 +23,15 @@ float LoadedWeapon::ModifiedWeaponValue(const Weapon& weapon,
     return AttachmentModifier::Apply(v, AttachmentModifier::Sum(attachments, statName));
 }
 
+float LoadedWeapon::ModifiedWeaponValue(const Weapon& weapon,
+                                        std::span<const Attachment> attachments,
+                                        std::string_view statName, const Text Weapon::*weaponField,
+                                        AttachmentModifier::Field attachmentField) {
+    ZV_LOG_DEBUG("[ZV] " + weapon.WeaponName.str() + " - " + std::string(statName));
+    float v = ZVFormat::GetFloat(weapon.*weaponField);
+    return AttachmentModifier::Apply(v, AttachmentModifier::Sum(attachments, attachmentField));
+}
+
 float LoadedWeapon::GetValue(std::string_view statName) const {
     if (weapon == nullptr) {
         return 0.0f;

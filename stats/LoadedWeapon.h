@@ -4,6 +4,7 @@
 #include "content/StatContext.h"
 #include "content/Weapon.h"
 #include "engine/platform/Status.h"
+#include "stats/AttachmentModifier.h"
 #include "stats/CalculatedDamageStat.h"
 
 #include <memory>
@@ -64,6 +65,11 @@ struct LoadedWeapon {
     // GetValue computes it; writes the same debug line.
     static float ModifiedWeaponValue(const Weapon& weapon, std::span<const Attachment> attachments,
                                      std::string_view statName);
+    // The same for a stat whose fields are resolved: `weaponField` of the weapon and
+    // `attachmentField` of the attachments.
+    static float ModifiedWeaponValue(const Weapon& weapon, std::span<const Attachment> attachments,
+                                     std::string_view statName, const Text Weapon::*weaponField,
+                                     AttachmentModifier::Field attachmentField);
 };
 
 } // namespace zorvik

@@ -6,6 +6,8 @@
 #include "stats/ZVUIHelper.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace zorvik {
 
@@ -37,7 +39,7 @@ std::vector<StatCardLine> StatCard::OrdinaryLines(const Weapon& weapon, const St
     std::vector<StatCardLine> lines;
     for (const auto& entry : Definitions::StatDefn) {
         std::string_view tag = entry.first;
-        std::string_view type = Definitions::StatValue(tag, "StatType").value_or("");
+        std::string_view type = entry.second.get("StatType").value_or("");
         if (!contains(selection.selectedStats, tag) || type == "Damage" ||
             !contains(selection.statOptionStats, type) ||
             ZVUIHelper::GetStatLabel(tag, context.codGame).empty()) {
@@ -67,32 +69,68 @@ std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
     return usable;
 }
 
-zv::Result<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
-                                             const StatContext& context,
-                                             const std::vector<std::string>& bodyOptions) {
-    DamageTable table;
+namespace {
+
+// The usable columns of a weapon's tables and the messages of the skipped ones (the same for
+// every table of a card).
+struct Columns {
+    std::vector<const DamageStat*> usable;
+    std::vector<std::string> skipped;
+
+    Columns(const Weapon& weapon, const StatContext& context)
+        : usable(StatCard::TableColumns(weapon, context, &skipped)) {}
+};
+
+// Fills `table` (built in place, no copy of its texts); the message of the first cell that
+// cannot be computed, or nothing.
+std::optional<std::string> fillTable(DamageTable& table, std::string_view key,
+                                     const StatContext& context,
+                                     const std::vector<std::string>& bodyOptions,
+                                     const Columns& tableColumns) {
     table.key = std::string(key);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
         if (entry.first == key) {
             table.title = std::string(entry.second);
         }
     }
-    std::vector<const DamageStat*> columns = TableColumns(weapon, context, &table.skipped);
+    table.skipped = tableColumns.skipped;
+    const std::vector<const DamageStat*>& columns = tableColumns.usable;
+    table.headers.reserve(columns.size());
     for (const DamageStat* column : columns) {
-        ZV_TRY_ASSIGN(std::string header, DamageQueries::GetRangeText(*column, context));
-        table.headers.push_back(std::move(header));
+        zv::Result<std::string> header = DamageQueries::GetRangeText(*column, context);
+        if (!header) {
+            return header.error();
+        }
+        table.headers.push_back(header.value());
     }
     for (const auto& entry : Definitions::BodyOptionDefinitions) {
         if (!contains(bodyOptions, entry.first)) {
             continue;
         }
-        DamageTableRow row{std::string(entry.first), std::string(entry.second), {}};
+        DamageTableRow& row = table.rows.emplace_back(
+            DamageTableRow{std::string(entry.first), std::string(entry.second), {}});
+        row.cells.reserve(columns.size());
         for (const DamageStat* column : columns) {
-            ZV_TRY_ASSIGN(std::string cell,
-                          DamageQueries::GetCellText(*column, key, entry.first, context));
-            row.cells.push_back(std::move(cell));
+            zv::Result<std::string> cell =
+                DamageQueries::GetCellText(*column, key, entry.first, context);
+            if (!cell) {
+                return cell.error();
+            }
+            row.cells.push_back(cell.value());
         }
-        table.rows.push_back(std::move(row));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+zv::Result<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_view key,
+                                             const StatContext& context,
+                                             const std::vector<std::string>& bodyOptions) {
+    DamageTable table;
+    if (std::optional<std::string> error =
+            fillTable(table, key, context, bodyOptions, Columns(weapon, context))) {
+        return zv::Result<DamageTable>::failure(*error);
     }
     return table;
 }
@@ -124,10 +162,14 @@ zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
             card.damageLines.push_back({std::string(tag), std::move(line)});
         }
     }
+    card.tables.reserve(Definitions::DamageStatDefinitions.size());
+    const Columns columns(weapon, context);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
-        ZV_TRY_ASSIGN(DamageTable table,
-                      BuildTable(weapon, entry.first, context, selection.selectedBodyOptions));
-        card.tables.push_back(std::move(table));
+        if (std::optional<std::string> error =
+                fillTable(card.tables.emplace_back(), entry.first, context,
+                          selection.selectedBodyOptions, columns)) {
+            return zv::Result<StatCardModel>::failure(*error);
+        }
     }
     return card;
 }

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace zorvik {
 
@@ -64,13 +62,12 @@ zv::Result<StatTool::Options> StatTool::ParseOptions(const std::vector<std::stri
 }
 
 zv::Result<LocalData> StatTool::LoadContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return zv::Failure{"cannot read the content file " + path};
+    // Read once, parsed where it lies.
+    zv::Result<std::string> read = ContentFeed::readDocument(path);
+    if (!read) {
+        return zv::Result<LocalData>::failure("cannot read the content file " + path);
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string data = bytes.str();
+    std::string data = std::move(read).value();
     size_t first = data.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && data[first] == '{') {
         zv::Result<LocalData> parsed = ContentFeed::parseContent(data);

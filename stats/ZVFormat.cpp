@@ -3,10 +3,16 @@
 #include "stats/NumberFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace zorvik {
@@ -132,8 +138,71 @@ bool isTiny(std::string_view number) {
     return !found || position + exponent <= 0;
 }
 
+// Powers of ten that float and double hold exactly.
+constexpr float kFloatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                  1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr double kDoublePowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case of content numbers: "[-]digits[.digits]" with few significant digits. Such a
+// number is a whole number and a power of ten that the type both holds exactly, so one
+// (correctly rounded) division gives the nearest value, as std::from_chars does. Anything else
+// (white space, "+", separators, exponents, long digit runs) is left to the full reader.
+template <typename T>
+bool readPlainDecimal(std::string_view text, T& out) {
+    constexpr bool isFloat = std::is_same_v<T, float>;
+    constexpr int kMaxDigits = isFloat ? 7 : 15;
+    constexpr long kMaxScale = isFloat ? 10 : 22;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    const char* const start = p;
+    const char* point = nullptr;
+    std::uint64_t mantissa = 0;
+    int significant = 0; // digits from the first non-zero one on
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+        if (digit <= 9) {
+            mantissa = mantissa * 10 + digit;
+            significant += mantissa != 0 ? 1 : 0;
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            return false;
+        }
+    }
+    // At least one digit on each side of the point ("5." and ".5" take the full reader).
+    const long scale = point != nullptr ? end - point - 1 : 0;
+    if (significant > kMaxDigits || scale > kMaxScale || p == start || point == start ||
+        (point != nullptr && scale == 0)) {
+        return false;
+    }
+    // The mantissa is below 10^15 here, so the signed conversion is exact.
+    const auto whole = static_cast<std::int64_t>(mantissa);
+    T value;
+    if constexpr (isFloat) {
+        value = static_cast<float>(whole) / kFloatPowers[scale];
+    } else {
+        value = static_cast<double>(whole) / kDoublePowers[scale];
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
 template <typename T>
 std::optional<T> readNumber(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt; // most effect fields of an attachment are empty
+    }
+    if (const char c = text.front();
+        !isDigit(c) && !isSpace(c) && c != '-' && c != '+' && c != '.') {
+        return std::nullopt; // "x" and other words
+    }
+    if (T value; readPlainDecimal(text, value)) {
+        return value;
+    }
     std::string buffer;
     std::string_view normalized;
     if (!normalizeNumber(text, buffer, normalized)) {
@@ -161,9 +230,124 @@ struct Decimal {
     int pointPos = 0;
 };
 
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Uint128;
+
+// 10^n for n in 0..38 as 128-bit integers.
+Uint128 power10(int n) {
+    static const auto table = [] {
+        std::array<Uint128, 39> t{};
+        t[0] = 1;
+        for (size_t i = 1; i < t.size(); ++i) {
+            t[i] = t[i - 1] * 10;
+        }
+        return t;
+    }();
+    return table[static_cast<size_t>(n)];
+}
+
+// An upper bound of the bits of 10^n (log2 10 < 3.322).
+int pow10Bits(int n) {
+    return n * 3322 / 1000 + 1;
+}
+
+// `magnitude` (finite, above 0) rounded to `significantDigits` (at most 17) digits, halves to
+// even, in exact integer arithmetic: the result std::to_chars gives, for the magnitudes whose
+// scaled value fits 128 bits (decimal exponents -20 to 20). False for any other magnitude.
+bool toDecimalExact(double magnitude, int significantDigits, Decimal& d) {
+    int binaryExponent = 0;
+    double fraction = std::frexp(magnitude, &binaryExponent); // magnitude = fraction * 2^e
+    // The 53-bit integer significand: magnitude = mantissa * 2^shift.
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int shift = binaryExponent - 53;
+    if (mantissa == 0) {
+        return false;
+    }
+    const int zeros = __builtin_ctzll(mantissa);
+    mantissa >>= zeros;
+    shift += zeros;
+    const int mantissaBits = 64 - __builtin_clzll(mantissa);
+    // Decimal exponent: 10^exp10 <= magnitude < 10^(exp10 + 1), first estimated from the binary
+    // exponent (2^(e-1) <= magnitude < 2^e), then corrected.
+    int exp10 = (binaryExponent - 1) * 30103;
+    exp10 = exp10 >= 0 ? exp10 / 100000 : -((-exp10 + 99999) / 100000);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // scaled = magnitude * 10^(digits - 1 - exp10) = numerator / denominator exactly, both
+        // below 2^126.
+        const int scale = significantDigits - 1 - exp10;
+        if (exp10 < -20 || exp10 > 20 || scale < -38 || scale > 38) {
+            return false;
+        }
+        const int numeratorBits =
+            mantissaBits + (scale > 0 ? pow10Bits(scale) : 0) + (shift > 0 ? shift : 0);
+        const int denominatorBits = (scale < 0 ? pow10Bits(-scale) : 0) + (shift < 0 ? -shift : 0);
+        if (numeratorBits > 126 || denominatorBits > 125) {
+            return false;
+        }
+        Uint128 numerator = mantissa;
+        Uint128 denominator = 1;
+        if (scale >= 0) {
+            numerator *= power10(scale);
+        } else {
+            denominator = power10(-scale);
+        }
+        if (shift >= 0) {
+            numerator <<= shift;
+        } else {
+            denominator <<= -shift;
+        }
+        Uint128 quotient;
+        Uint128 remainder;
+        if (scale >= 0) {
+            // The denominator is a power of two.
+            const int bits = shift < 0 ? -shift : 0;
+            quotient = numerator >> bits;
+            remainder = numerator - (quotient << bits);
+        } else {
+            quotient = numerator / denominator;
+            remainder = numerator - quotient * denominator;
+        }
+        if (quotient >= power10(significantDigits)) {
+            ++exp10;
+            continue;
+        }
+        if (quotient < power10(significantDigits - 1)) {
+            --exp10;
+            continue;
+        }
+        Uint128 twice = remainder * 2;
+        if (twice > denominator || (twice == denominator && (quotient & 1) != 0)) {
+            ++quotient;
+        }
+        if (quotient == power10(significantDigits)) {
+            quotient = power10(significantDigits - 1);
+            ++exp10;
+        }
+        auto digits = static_cast<std::uint64_t>(quotient);
+        while (digits % 10 == 0) {
+            digits /= 10;
+        }
+        char buffer[24];
+        auto written = std::to_chars(buffer, buffer + sizeof buffer, digits);
+        d.digits.assign(buffer, written.ptr);
+        d.pointPos = exp10 + 1;
+        return true;
+    }
+    return false;
+}
+
+#else
+bool toDecimalExact(double, int, Decimal&) {
+    return false;
+}
+#endif
+
 Decimal toDecimal(double magnitude, int significantDigits) {
     Decimal d;
     if (magnitude == 0) {
+        return d;
+    }
+    if (significantDigits <= 17 && toDecimalExact(magnitude, significantDigits, d)) {
         return d;
     }
     char buffer[64];
@@ -253,7 +437,17 @@ std::string generalForm(double value, int precision) {
         return specialValue(value);
     }
     const NumberFormat& nf = NumberFormat::Current();
-    Decimal d = toDecimal(std::fabs(value), precision);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+        // A whole number of at most 7 digits is its own digits at any precision used here.
+        char buffer[16];
+        auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint32_t>(magnitude));
+        std::string out = value < 0 ? nf.negativeSign : std::string();
+        out.append(buffer, written.ptr);
+        return out;
+    }
+    Decimal d = toDecimal(magnitude, precision);
     if (d.digits.empty()) {
         return "0";
     }
@@ -427,13 +621,28 @@ std::string writeSection(const Section& s, const Decimal& d) {
     return out;
 }
 
-std::string customForm(double value, int precision, std::string_view pattern) {
+// A number pattern read once: up to three sections (positive, negative, zero).
+struct NumberPattern {
+    std::vector<Section> sections;
+    bool hasNegative = false; // a second, non-empty section
+    bool hasZero = false;     // a third, non-empty section
+
+    explicit NumberPattern(std::string_view pattern) {
+        std::vector<std::string_view> texts = splitSections(pattern);
+        if (texts.size() > 3) {
+            texts.resize(3);
+        }
+        for (std::string_view text : texts) {
+            sections.push_back(parseSection(text));
+        }
+        hasNegative = texts.size() >= 2 && !texts[1].empty();
+        hasZero = texts.size() == 3 && !texts[2].empty();
+    }
+};
+
+std::string customForm(double value, int precision, const NumberPattern& pattern) {
     if (!std::isfinite(value)) {
         return specialValue(value);
-    }
-    std::vector<std::string_view> texts = splitSections(pattern);
-    if (texts.size() > 3) {
-        texts.resize(3);
     }
     Decimal magnitude = toDecimal(std::fabs(value), precision);
     bool negative = value < 0 && !magnitude.digits.empty();
@@ -441,33 +650,33 @@ std::string customForm(double value, int precision, std::string_view pattern) {
     // Section choice: the negative section writes its own sign; an empty or missing one falls
     // back to the first with the minus sign of the number format. A value that is zero, or that
     // rounds to zero, takes the zero section when there is one.
-    size_t index = negative && texts.size() >= 2 && !texts[1].empty() ? 1 : 0;
+    size_t index = negative && pattern.hasNegative ? 1 : 0;
     bool addMinus = negative && index == 0;
-    Section section = parseSection(texts[index]);
-    Decimal rounded = magnitude;
-    roundTo(rounded, section.maxFractionDigits);
-    if (rounded.digits.empty()) {
+    const Section* section = &pattern.sections[index];
+    roundTo(magnitude, section->maxFractionDigits);
+    if (magnitude.digits.empty()) {
         addMinus = false;
-        if (texts.size() == 3 && !texts[2].empty()) {
-            section = parseSection(texts[2]);
+        if (pattern.hasZero) {
+            section = &pattern.sections[2];
         }
     }
-    std::string out = writeSection(section, rounded);
+    std::string out = writeSection(*section, magnitude);
     return addMinus ? NumberFormat::Current().negativeSign + out : out;
 }
 
-std::string formatNumber(double value, int precision, std::string_view pattern) {
-    return pattern.empty() ? generalForm(value, precision) : customForm(value, precision, pattern);
+std::string formatNumber(double value, int precision, const NumberPattern* pattern) {
+    return pattern == nullptr ? generalForm(value, precision)
+                              : customForm(value, precision, *pattern);
 }
 
-std::string formatArgument(const FormatArg& arg, std::string_view pattern) {
+std::string formatArgument(const FormatArg& arg, const NumberPattern* pattern) {
     switch (arg.kind()) {
     case FormatArg::Kind::Float:
         return formatNumber(arg.asFloat(), 7, pattern);
     case FormatArg::Kind::Double:
         return formatNumber(arg.asDouble(), 15, pattern);
     case FormatArg::Kind::Integer:
-        if (pattern.empty()) {
+        if (pattern == nullptr) {
             long long v = arg.asInteger();
             std::string digits = std::to_string(v);
             return v < 0 ? NumberFormat::Current().negativeSign + digits.substr(1) : digits;
@@ -479,11 +688,140 @@ std::string formatArgument(const FormatArg& arg, std::string_view pattern) {
     return {};
 }
 
-} // namespace
+// A composite pattern read once into literal runs and placeholders. Whether a placeholder's
+// index names an argument is only known per call: one that does not is written as it stands.
+struct CompositePattern {
+    struct Piece {
+        std::string literal;      // written first
+        bool placeholder = false; // then the placeholder, if any
+        std::string raw;          // "{...}" as written
+        bool readable = false;    // the index is a number
+        size_t index = 0;
+        int alignment = 0;
+        std::unique_ptr<NumberPattern> number; // none: the general form
+    };
+    std::vector<Piece> pieces;
 
-float ZVFormat::GetFloat(std::string_view value) {
-    return ReadFloat(value).value_or(0.0f);
+    explicit CompositePattern(std::string_view composite) {
+        Piece current;
+        size_t i = 0;
+        while (i < composite.size()) {
+            char c = composite[i];
+            if (c == '}') {
+                current.literal += '}';
+                i += (i + 1 < composite.size() && composite[i + 1] == '}') ? 2 : 1;
+                continue;
+            }
+            if (c != '{') {
+                current.literal += c;
+                ++i;
+                continue;
+            }
+            if (i + 1 < composite.size() && composite[i + 1] == '{') {
+                current.literal += '{';
+                i += 2;
+                continue;
+            }
+            // A placeholder: "{index[,alignment][:pattern]}".
+            size_t close = composite.find('}', i + 1);
+            if (close == std::string_view::npos) {
+                current.literal += composite.substr(i);
+                break;
+            }
+            std::string_view item = composite.substr(i + 1, close - i - 1);
+            std::string_view pattern;
+            if (size_t colon = item.find(':'); colon != std::string_view::npos) {
+                pattern = item.substr(colon + 1);
+                item = item.substr(0, colon);
+            }
+            if (size_t comma = item.find(','); comma != std::string_view::npos) {
+                std::string_view alignText = trim(item.substr(comma + 1));
+                std::from_chars(alignText.data(), alignText.data() + alignText.size(),
+                                current.alignment);
+                item = item.substr(0, comma);
+            }
+            item = trim(item);
+            auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), current.index);
+            current.readable =
+                !item.empty() && ec == std::errc() && ptr == item.data() + item.size();
+            current.placeholder = true;
+            current.raw = std::string(composite.substr(i, close - i + 1));
+            if (!pattern.empty()) {
+                current.number = std::make_unique<NumberPattern>(pattern);
+            }
+            pieces.push_back(std::move(current));
+            current = Piece();
+            i = close + 1;
+        }
+        if (!current.literal.empty()) {
+            pieces.push_back(std::move(current));
+        }
+    }
+
+    void write(std::string& out, std::initializer_list<FormatArg> args) const {
+        for (const Piece& piece : pieces) {
+            out += piece.literal;
+            if (!piece.placeholder) {
+                continue;
+            }
+            if (!piece.readable || piece.index >= args.size()) {
+                // Unreadable placeholder or missing argument: written as it stands.
+                out += piece.raw;
+                continue;
+            }
+            std::string text = formatArgument(*(args.begin() + piece.index), piece.number.get());
+            // Padding is at most 1000 characters either way (clamped first: the most negative
+            // int has no absolute value).
+            const int pad = std::clamp(piece.alignment, -1000, 1000);
+            size_t width = static_cast<size_t>(pad < 0 ? -pad : pad);
+            if (text.size() < width && piece.alignment > 0) {
+                out.append(width - text.size(), ' ');
+            }
+            out += text;
+            if (text.size() < width && piece.alignment < 0) {
+                out.append(width - text.size(), ' ');
+            }
+        }
+    }
+};
+
+struct PatternHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The patterns are the constants of the definition tables and of the code, so each is read
+// once per thread and kept; the cache is emptied should it ever grow past a few hundred.
+const CompositePattern& compiled(std::string_view composite) {
+    thread_local std::unordered_map<std::string, std::unique_ptr<CompositePattern>, PatternHash,
+                                    std::equal_to<>>
+        cache;
+    // Patterns are mostly constants at fixed addresses: a few recent ones are found by address
+    // first (and confirmed by their text, as an address may hold another text later).
+    struct Recent {
+        const char* address = nullptr;
+        const std::string* text = nullptr;
+        const CompositePattern* pattern = nullptr;
+    };
+    thread_local std::array<Recent, 16> recent{};
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(composite.data()) >> 3) % 16];
+    if (slot.address == composite.data() && slot.text != nullptr && *slot.text == composite) {
+        return *slot.pattern;
+    }
+    auto it = cache.find(composite);
+    if (it == cache.end()) {
+        if (cache.size() >= 512) {
+            cache.clear();
+            recent.fill(Recent{});
+        }
+        it = cache.emplace(std::string(composite), std::make_unique<CompositePattern>(composite))
+                 .first;
+    }
+    slot = Recent{composite.data(), &it->first, it->second.get()};
+    return *it->second;
 }
+
+} // namespace
 
 std::optional<float> ZVFormat::ReadFloat(std::string_view value) {
     return readNumber<float>(value);
@@ -527,67 +865,7 @@ std::optional<int> ZVFormat::ReadInt(std::string_view value) {
 
 std::string ZVFormat::Format(std::string_view composite, std::initializer_list<FormatArg> args) {
     std::string out;
-    out.reserve(composite.size() + 8);
-    size_t i = 0;
-    while (i < composite.size()) {
-        char c = composite[i];
-        if (c == '}') {
-            out += '}';
-            i += (i + 1 < composite.size() && composite[i + 1] == '}') ? 2 : 1;
-            continue;
-        }
-        if (c != '{') {
-            out += c;
-            ++i;
-            continue;
-        }
-        if (i + 1 < composite.size() && composite[i + 1] == '{') {
-            out += '{';
-            i += 2;
-            continue;
-        }
-        // A placeholder: "{index[,alignment][:pattern]}".
-        size_t close = composite.find('}', i + 1);
-        if (close == std::string_view::npos) {
-            out += composite.substr(i);
-            break;
-        }
-        std::string_view item = composite.substr(i + 1, close - i - 1);
-        std::string_view pattern;
-        if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-            pattern = item.substr(colon + 1);
-            item = item.substr(0, colon);
-        }
-        int alignment = 0;
-        if (size_t comma = item.find(','); comma != std::string_view::npos) {
-            std::string_view alignText = trim(item.substr(comma + 1));
-            std::from_chars(alignText.data(), alignText.data() + alignText.size(), alignment);
-            item = item.substr(0, comma);
-        }
-        item = trim(item);
-        size_t index = 0;
-        auto [ptr, ec] = std::from_chars(item.data(), item.data() + item.size(), index);
-        if (item.empty() || ec != std::errc() || ptr != item.data() + item.size() ||
-            index >= args.size()) {
-            // Unreadable placeholder or missing argument: written as it stands.
-            out += composite.substr(i, close - i + 1);
-            i = close + 1;
-            continue;
-        }
-        std::string text = formatArgument(*(args.begin() + index), pattern);
-        // Padding is at most 1000 characters either way (clamped first: the most negative int
-        // has no absolute value).
-        const int pad = std::clamp(alignment, -1000, 1000);
-        size_t width = static_cast<size_t>(pad < 0 ? -pad : pad);
-        if (text.size() < width && alignment > 0) {
-            out.append(width - text.size(), ' ');
-        }
-        out += text;
-        if (text.size() < width && alignment < 0) {
-            out.append(width - text.size(), ' ');
-        }
-        i = close + 1;
-    }
+    compiled(composite).write(out, args);
     return out;
 }
 

@@ -54,7 +54,9 @@ private:
 class ZVFormat {
 public:
     // Lenient reader: anything that is not a number (empty text included) reads as 0.
-    static float GetFloat(std::string_view value);
+    static float GetFloat(std::string_view value) {
+        return value.empty() ? 0.0f : ReadFloat(value).value_or(0.0f);
+    }
     // Strict readers: nothing when the text is not a number (or does not fit).
     static std::optional<float> ReadFloat(std::string_view value);
     static std::optional<double> ReadDouble(std::string_view value);

@@ -24,11 +24,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <istream>
 #include <map>
 #include <ostream>
+#include <thread>
 
 namespace zv {
 
@@ -347,16 +349,28 @@ DriverResult Driver::doFrames(const DriverCommand& c) {
 
 DriverResult Driver::doSettle(const DriverCommand& c) {
     int limit = std::max(1, static_cast<int>(std::ceil(c.number * kFramesPerSecond)));
-    for (int i = 1; i <= limit; ++i) {
+    Runtime& rt = m_host.runtime();
+    // Fixed-step frames can run far faster than the network answers (a frame that draws nothing
+    // new costs next to nothing): requests and sprite loads also get the time in real seconds.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(c.number));
+    for (int i = 1;; ++i) {
         m_host.frame();
-        if (m_host.runtime().idle()) {
+        if (rt.idle()) {
             // The count depends on how fast the network answered: logged, not printed, so
             // that a script's output is the same from run to run.
             ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
             return DriverResult::success("ok settle");
         }
+        if (i >= limit) {
+            const bool waitingOnTransfers = rt.anyRequestInFlight() || rt.anyAssetLoadPending();
+            if (!waitingOnTransfers || std::chrono::steady_clock::now() >= deadline) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
-    Runtime& rt = m_host.runtime();
     return DriverResult::failure("settle: still busy after " + formatNumber(c.number) + " s (" +
                                  std::to_string(rt.scene().routineCount()) + " routines, " +
                                  std::to_string(rt.http().inFlight()) + " requests, " +

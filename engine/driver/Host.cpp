@@ -96,11 +96,14 @@ void Host::pressBack() {
 void Host::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
+        m_eventSeen = true;
         switch (e.type) {
         case SDL_QUIT:
             m_quit = true;
             break;
         case SDL_WINDOWEVENT:
+            // Exposed, restored, resized...: the window's pixels are drawn afresh.
+            m_renderer->invalidate();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 Screen::setWindowSize(e.window.data1, e.window.data2);
             }
@@ -171,11 +174,12 @@ void Host::layout() {
     LayoutRebuilder::layoutScene(scene());
 }
 
-void Host::draw() {
+bool Host::draw() {
     m_renderer->clear(Color::black());
     CanvasRenderer::draw(scene(), *m_renderer);
-    m_renderer->present();
+    const bool drew = m_renderer->present();
     m_renderer->collectGarbage();
+    return drew;
 }
 
 void Host::turnWindowIfNeeded() {
@@ -190,6 +194,7 @@ void Host::turnWindowIfNeeded() {
 
 void Host::frame() {
     turnWindowIfNeeded();
+    m_eventSeen = false;
     if (!m_options.headless) {
         pumpEvents();
     }
@@ -200,7 +205,7 @@ void Host::frame() {
     m_events->process(scene());
     m_runtime->tick();
     layout();
-    draw();
+    m_frameChanged = draw();
     Input::beginFrame();
     if (!m_options.headless) {
         bool wantText = InputField::focused() != nullptr;
@@ -216,9 +221,16 @@ void Host::frame() {
 }
 
 int Host::run() {
+    // How long a still, settled window sleeps at most without input: components that count
+    // time in their updates (a caret's blink) still get a frame now and then.
+    constexpr int kStillWaitMilliseconds = 100;
     while (!m_quit) {
         frame();
-        m_runtime->waitForNextFrame();
+        if (!m_options.runtime.fixedStep && !m_frameChanged && !m_eventSeen && m_runtime->idle()) {
+            SDL_WaitEventTimeout(nullptr, kStillWaitMilliseconds);
+        } else {
+            m_runtime->waitForNextFrame();
+        }
     }
     return 0;
 }

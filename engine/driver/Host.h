@@ -60,8 +60,12 @@ public:
 
     // One frame: window events, queued input, the engine's frame, layout, drawing.
     void frame();
-    // Frames at the target rate until the window is closed; returns the exit status.
+    // Frames at the target rate until the window is closed; returns the exit status. While a
+    // frame draws nothing new, no input arrives and nothing is pending (routines, requests,
+    // sprite loads), the window waits for input instead.
     int run();
+    // Whether the last frame drew anything new (it repeated the one before otherwise).
+    bool frameChanged() const { return m_frameChanged; }
     bool quitRequested() const { return m_quit; }
     void requestQuit() { m_quit = true; }
 
@@ -81,7 +85,8 @@ private:
     // The orientation the window was last turned to (turnWindow).
     int m_windowOrientation = 0;
     void pumpEvents();
-    void draw();
+    // Draws the frame; false when it repeated the last one.
+    bool draw();
 
     HostOptions m_options;
     std::unique_ptr<Runtime> m_runtime;
@@ -91,6 +96,8 @@ private:
     bool m_sdlStarted = false;
     bool m_quit = false;
     bool m_textInput = false;
+    bool m_eventSeen = false;
+    bool m_frameChanged = true;
 };
 
 // Runs the app: opens the host, registers the scenes, loads `sceneName`, then runs the

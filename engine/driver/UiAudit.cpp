@@ -218,8 +218,12 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
                     return;
                 }
                 sample.color = label.drawColor();
+                // The renderer carries out its recorded drawing at present(): draw what came so
+                // far before reading it.
+                renderer->present();
                 sample.before = renderer->capture(sample.area);
             } else {
+                renderer->present();
                 sample.after = renderer->capture(sample.area);
                 sample.drawn = true;
             }

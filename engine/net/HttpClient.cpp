@@ -4,9 +4,15 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace zv {
 
@@ -15,6 +21,26 @@ namespace {
 constexpr long kBufferSize = 512 * 1024;
 // The announced length is the server's word: reserve at most this much before the bytes arrive.
 constexpr std::size_t kMaxUpfrontReserve = 16u * 1024u * 1024u;
+// Room kept after the body for readers that look a little past its end (the JSON parser's
+// padding), so that the body is parsed where it lies.
+constexpr std::size_t kSpareAfterBody = 64;
+
+// A large body buffer is backed by large pages where the system offers them: filling it then
+// costs a fault per 2 MB instead of one per 4 KB.
+void adviseLargePages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLarge = 2u * 1024u * 1024u;
+    if (size < 2 * kLarge) {
+        return;
+    }
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t last = (begin + size) & ~(kLarge - 1);
+    if (last > first) {
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#endif
+}
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
@@ -23,13 +49,21 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
         t->tooLarge = true;
         return 0; // ends the transfer with a write error
     }
-    if (t->body.empty()) {
+    const std::size_t needed = t->body.size() + n;
+    if (t->body.empty() || needed + kSpareAfterBody > t->body.capacity()) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-            length > 0) {
-            t->body.reserve(
-                std::min({static_cast<std::size_t>(length), t->maxBody, kMaxUpfrontReserve}));
+        const bool announced =
+            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            length > 0;
+        std::size_t room = std::max(needed, t->body.empty() ? 0 : 2 * t->body.capacity());
+        if (announced && t->body.empty()) {
+            room = std::max(needed, std::min(static_cast<std::size_t>(length), kMaxUpfrontReserve));
+        } else if (announced && static_cast<std::size_t>(length) >= needed) {
+            // The bytes so far bear the server out: room for all it announced, in one step.
+            room = static_cast<std::size_t>(length);
         }
+        t->body.reserve(std::min(room, t->maxBody) + kSpareAfterBody);
+        adviseLargePages(t->body.data(), t->body.capacity());
     }
     t->body.append(data, n);
     return n;
@@ -179,22 +213,34 @@ void HttpClient::finish(HttpTransfer& t, int code) {
     ZV_LOG_DEBUG("HTTP GET " + t.url + " failed: " + t.error);
 }
 
-void HttpClient::pump() {
+void HttpClient::pump(std::chrono::microseconds budget) {
     if (m_transfers.empty()) {
         return;
     }
-    int running = 0;
-    curl_multi_perform(m_multi, &running);
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
-        if (msg->msg != CURLMSG_DONE) {
-            continue;
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) {
+                continue;
+            }
+            HttpTransfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            const int code = msg->data.result;
+            if (t != nullptr) {
+                finish(*t, code);
+            }
         }
-        HttpTransfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-        const int code = msg->data.result;
-        if (t != nullptr) {
-            finish(*t, code);
+        if (running == 0 || m_transfers.empty() || std::chrono::steady_clock::now() >= deadline) {
+            return;
+        }
+        // Again while bytes keep coming (the sender refills the socket within a millisecond
+        // on a fast link); a quiet millisecond ends the pump until the next frame.
+        int ready = 0;
+        if (curl_multi_poll(m_multi, nullptr, 0, 1, &ready) != CURLM_OK || ready == 0) {
+            return;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <unordered_set>
@@ -35,8 +36,11 @@ public:
     // Starts a GET request; it advances with each pump().
     HttpRequest get(const std::string& url);
 
-    // Moves every transfer forward without blocking and completes the finished ones.
-    void pump();
+    // Moves every transfer forward without blocking and completes the finished ones. While bytes
+    // keep arriving it goes on taking them, for up to `budget` in all (a frame's share), so that
+    // a download pumped once per frame is not held to one buffer a frame.
+    void pump(std::chrono::microseconds budget = kPumpBudget);
+    static constexpr std::chrono::microseconds kPumpBudget{10000};
     // Requests started and not yet done.
     std::size_t inFlight() const { return m_transfers.size(); }
     // Blocks up to `timeoutMs` until a transfer has something to do (for tools and benchmarks

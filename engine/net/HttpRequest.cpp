@@ -60,6 +60,15 @@ const std::string& HttpRequest::text() const {
     return (m_transfer && m_transfer->done) ? m_transfer->body : emptyText();
 }
 
+std::string HttpRequest::takeText() {
+    if (!m_transfer || !m_transfer->done) {
+        return {};
+    }
+    std::string body = std::move(m_transfer->body);
+    m_transfer->body.clear();
+    return body;
+}
+
 std::span<const std::uint8_t> HttpRequest::bytes() const {
     const std::string& b = text();
     return {reinterpret_cast<const std::uint8_t*>(b.data()), b.size()};

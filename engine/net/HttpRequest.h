@@ -42,6 +42,9 @@ public:
     long responseCode() const;
     const std::string& error() const;
     const std::string& text() const;
+    // The body, moved out of the finished request (text() is empty afterwards); its buffer keeps
+    // a little room after the end (see HttpClient).
+    std::string takeText();
     std::span<const std::uint8_t> bytes() const;
 
     // Ends the transfer now as a network error ("Request aborted").

@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zv {
 
@@ -45,6 +47,9 @@ Renderer::~Renderer() {
     for (auto& [key, t] : m_textures) {
         SDL_DestroyTexture(t.texture);
     }
+    for (SDL_Texture* t : m_retired) {
+        SDL_DestroyTexture(t);
+    }
     if (m_renderer != nullptr) {
         SDL_DestroyRenderer(m_renderer);
     }
@@ -82,6 +87,13 @@ void Renderer::resizeOffscreen(int width, int height) {
         SDL_DestroyTexture(t.texture);
     }
     m_textures.clear();
+    for (SDL_Texture* t : m_retired) {
+        SDL_DestroyTexture(t);
+    }
+    m_retired.clear();
+    // The recorded frame names the old textures; the new surface is drawn afresh.
+    m_commands.clear();
+    m_previous.clear();
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
     m_surface = surface;
@@ -90,26 +102,108 @@ void Renderer::resizeOffscreen(int width, int height) {
 }
 
 void Renderer::clear(const Color& color) {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, color.r8(), color.g8(), color.b8(), color.a8());
-    SDL_RenderClear(m_renderer);
+    Command c;
+    c.kind = Command::Kind::Clear;
+    c.color = SDL_Color{color.r8(), color.g8(), color.b8(), color.a8()};
+    m_commands.push_back(c);
 }
 
 void Renderer::setClip(const std::optional<SDL_Rect>& clip) {
+    Command c;
     if (clip) {
-        SDL_Rect r = *clip;
-        if (r.w <= 0 || r.h <= 0) {
+        c.kind = Command::Kind::Clip;
+        c.rect = *clip;
+        if (c.rect.w <= 0 || c.rect.h <= 0) {
             // An empty clip must hide everything; SDL treats an empty rectangle as "no clip".
-            r = SDL_Rect{-10, -10, 1, 1};
+            c.rect = SDL_Rect{-10, -10, 1, 1};
         }
-        SDL_RenderSetClipRect(m_renderer, &r);
     } else {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
+        c.kind = Command::Kind::NoClip;
     }
+    m_commands.push_back(c);
 }
 
-SDL_Texture* Renderer::textureFor(const Picture* picture,
-                                  const std::shared_ptr<const Picture>* keep) {
+namespace {
+
+// Whether every pixel of `surface` is opaque (formats other than 32-bit ones count as not).
+bool isOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface)) {
+        return false;
+    }
+    if (!SDL_ISPIXELFORMAT_ALPHA(format->format)) {
+        return true;
+    }
+    if (format->BytesPerPixel != 4 || format->Amask == 0) {
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    const Uint32 mask = format->Amask;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    return opaque;
+}
+
+// Pixel rectangles as [x0, x1) x [y0, y1).
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool contains(const Box& b) const {
+        return b.x0 >= x0 && b.y0 >= y0 && b.x1 <= x1 && b.y1 <= y1;
+    }
+    Box intersect(const Box& b) const {
+        return {std::max(x0, b.x0), std::max(y0, b.y0), std::min(x1, b.x1), std::min(y1, b.y1)};
+    }
+};
+
+Box boxOf(const SDL_Rect& r) {
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+// Coordinates far outside any output count as there; others (NaN) as nowhere.
+bool usable(float v) {
+    return v > -1e8f && v < 1e8f;
+}
+
+// Every pixel a draw within x0..x1, y0..y1 may touch, with a pixel to spare either way; nothing
+// for unusable coordinates.
+std::optional<Box> outerBox(float x0, float y0, float x1, float y1) {
+    if (!usable(x0) || !usable(y0) || !usable(x1) || !usable(y1)) {
+        return std::nullopt;
+    }
+    return Box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+               static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+// Pixels a fill of `r` surely covers, however it rounds its edges (none for unusable ones).
+Box innerBox(const SDL_FRect& r) {
+    if (!usable(r.x) || !usable(r.y) || !usable(r.x + r.w) || !usable(r.y + r.h)) {
+        return Box{};
+    }
+    return {static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1,
+            static_cast<int>(std::floor(r.x + r.w)) - 1,
+            static_cast<int>(std::floor(r.y + r.h)) - 1};
+}
+
+} // namespace
+
+const Renderer::CachedTexture* Renderer::textureFor(const Picture* picture,
+                                                    const std::shared_ptr<const Picture>* keep) {
     if (picture == nullptr || !picture->valid()) {
         return nullptr;
     }
@@ -119,9 +213,10 @@ SDL_Texture* Renderer::textureFor(const Picture* picture,
                      (it->second.owned && it->second.owner.expired());
         if (!stale) {
             it->second.frame = m_frame;
-            return it->second.texture;
+            return &it->second;
         }
-        SDL_DestroyTexture(it->second.texture);
+        // A command of this frame may still name it.
+        m_retired.push_back(it->second.texture);
         m_textures.erase(it);
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, picture->surface());
@@ -133,21 +228,28 @@ SDL_Texture* Renderer::textureFor(const Picture* picture,
     CachedTexture entry;
     entry.texture = t;
     entry.frame = m_frame;
+    entry.serial = ++m_serial;
     entry.surface = picture->surface();
+    entry.opaque = isOpaque(picture->surface());
     if (keep != nullptr && *keep) {
         entry.owner = *keep;
         entry.owned = true;
     }
-    m_textures.emplace(picture, entry);
-    return t;
+    return &m_textures.emplace(picture, entry).first->second;
 }
 
 void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0, float v0, float u1,
                         float v1, const Color& color) {
-    SDL_Texture* texture = textureFor(picture, nullptr);
+    const CachedTexture* cached = textureFor(picture, nullptr);
     SDL_Color c{color.r8(), color.g8(), color.b8(), color.a8()};
     if (c.a == 0) {
         return;
+    }
+    Command command;
+    command.color = c;
+    if (cached != nullptr) {
+        command.texture = cached->texture;
+        command.serial = cached->serial;
     }
     // An upright quad is copied with the renderer's rectangle blits, much faster than
     // triangles in software.
@@ -158,9 +260,11 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
     if (upright) {
         SDL_FRect dst{corners[1].x, corners[1].y, corners[3].x - corners[1].x,
                       corners[0].y - corners[1].y};
-        if (texture == nullptr) {
-            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(m_renderer, &dst);
+        if (cached == nullptr) {
+            command.kind = Command::Kind::Fill;
+            command.area = dst;
+            command.opaque = c.a == 255;
+            m_commands.push_back(command);
             return;
         }
         float pw = static_cast<float>(picture->width());
@@ -170,27 +274,28 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
                      static_cast<int>(std::lround((u1 - u0) * pw)),
                      static_cast<int>(std::lround((v1 - v0) * ph))};
         if (src.w > 0 && src.h > 0) {
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
             // Whole pixels: a fractional destination lets a GPU renderer's nearest sampling drop
             // thin strokes of small text (a middle dot vanished in a window, not offscreen).
             const int x0 = static_cast<int>(std::lround(dst.x));
             const int y0 = static_cast<int>(std::lround(dst.y));
-            const SDL_Rect whole{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
-                                 static_cast<int>(std::lround(dst.y + dst.h)) - y0};
-            SDL_RenderCopy(m_renderer, texture, &src, &whole);
+            command.kind = Command::Kind::Copy;
+            command.rect = src;
+            command.whole = SDL_Rect{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                                     static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+            // Only a copy whose place is known may hide what lies below it.
+            command.opaque = cached->opaque && c.a == 255 && usable(dst.x) && usable(dst.y) &&
+                             usable(dst.x + dst.w) && usable(dst.y + dst.h);
+            m_commands.push_back(command);
         }
         return;
     }
     // Texture rows run downwards: v (up) becomes 1 - v.
-    SDL_Vertex v[4] = {
-        {{corners[0].x, corners[0].y}, c, {u0, 1.0f - v0}},
-        {{corners[1].x, corners[1].y}, c, {u0, 1.0f - v1}},
-        {{corners[2].x, corners[2].y}, c, {u1, 1.0f - v1}},
-        {{corners[3].x, corners[3].y}, c, {u1, 1.0f - v0}},
-    };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, v, 4, indices, 6);
+    command.kind = Command::Kind::Geometry;
+    command.vertices[0] = {{corners[0].x, corners[0].y}, c, {u0, 1.0f - v0}};
+    command.vertices[1] = {{corners[1].x, corners[1].y}, c, {u0, 1.0f - v1}};
+    command.vertices[2] = {{corners[2].x, corners[2].y}, c, {u1, 1.0f - v1}};
+    command.vertices[3] = {{corners[3].x, corners[3].y}, c, {u1, 1.0f - v0}};
+    m_commands.push_back(command);
 }
 
 void Renderer::drawQuad(const Vec2 corners[4], const std::shared_ptr<const Picture>& picture,
@@ -201,9 +306,175 @@ void Renderer::drawQuad(const Vec2 corners[4], const std::shared_ptr<const Pictu
     drawQuad(corners, picture.get(), u0, v0, u1, v1, color);
 }
 
-void Renderer::present() {
-    SDL_RenderPresent(m_renderer);
+bool Renderer::Command::operator==(const Command& o) const {
+    auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    // Bit for bit: equal bits draw equal pixels.
+    auto sameFloats = [](const auto& a, const auto& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    if (kind != o.kind || opaque != o.opaque || !sameColor(color, o.color) ||
+        texture != o.texture || serial != o.serial) {
+        return false;
+    }
+    switch (kind) {
+    case Kind::Clear:
+    case Kind::NoClip:
+        return true;
+    case Kind::Clip:
+        return sameRect(rect, o.rect);
+    case Kind::Fill:
+        return sameFloats(area, o.area);
+    case Kind::Copy:
+        return sameRect(rect, o.rect) && sameRect(whole, o.whole);
+    case Kind::Geometry:
+        for (int i = 0; i < 4; ++i) {
+            if (!sameFloats(vertices[i].position, o.vertices[i].position) ||
+                !sameFloats(vertices[i].tex_coord, o.vertices[i].tex_coord) ||
+                !sameColor(vertices[i].color, o.vertices[i].color)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+std::vector<bool> Renderer::hiddenCommands() const {
+    std::vector<bool> hidden(m_commands.size(), false);
+    // The clip in force at each command.
+    std::vector<std::optional<Box>> clips(m_commands.size());
+    std::optional<Box> clip;
+    for (std::size_t i = 0; i < m_commands.size(); ++i) {
+        const Command& c = m_commands[i];
+        if (c.kind == Command::Kind::Clip) {
+            clip = boxOf(c.rect);
+        } else if (c.kind == Command::Kind::NoClip || c.kind == Command::Kind::Clear) {
+            clip.reset();
+        }
+        clips[i] = clip;
+    }
+    const Box output{0, 0, width(), height()};
+    std::vector<Box> covers; // opaque areas drawn later
+    for (std::size_t i = m_commands.size(); i-- > 0;) {
+        const Command& c = m_commands[i];
+        std::optional<Box> reach;
+        switch (c.kind) {
+        case Command::Kind::Clear:
+            reach = output;
+            break;
+        case Command::Kind::Fill:
+            reach = outerBox(c.area.x, c.area.y, c.area.x + c.area.w, c.area.y + c.area.h);
+            break;
+        case Command::Kind::Copy:
+            reach = boxOf(c.whole);
+            break;
+        case Command::Kind::Geometry: {
+            float x0 = c.vertices[0].position.x, x1 = x0;
+            float y0 = c.vertices[0].position.y, y1 = y0;
+            for (const SDL_Vertex& v : c.vertices) {
+                x0 = std::min(x0, v.position.x);
+                x1 = std::max(x1, v.position.x);
+                y0 = std::min(y0, v.position.y);
+                y1 = std::max(y1, v.position.y);
+            }
+            reach = outerBox(x0, y0, x1, y1);
+            break;
+        }
+        case Command::Kind::Clip:
+        case Command::Kind::NoClip:
+            break;
+        }
+        if (!reach || reach->empty()) {
+            continue; // nothing known about where it draws: kept
+        }
+        for (const Box& cover : covers) {
+            if (cover.contains(*reach)) {
+                hidden[i] = true;
+                break;
+            }
+        }
+        if (hidden[i] || !c.opaque) {
+            continue;
+        }
+        Box area = c.kind == Command::Kind::Fill ? innerBox(c.area) : boxOf(c.whole);
+        if (clips[i]) {
+            area = area.intersect(*clips[i]);
+        }
+        if (!area.empty()) {
+            covers.push_back(area);
+        }
+    }
+    return hidden;
+}
+
+void Renderer::run(const Command& c) {
+    switch (c.kind) {
+    case Command::Kind::Clear:
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(m_renderer);
+        break;
+    case Command::Kind::Clip:
+        SDL_RenderSetClipRect(m_renderer, &c.rect);
+        break;
+    case Command::Kind::NoClip:
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        break;
+    case Command::Kind::Fill:
+        SDL_SetRenderDrawColor(m_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_SetRenderDrawBlendMode(m_renderer, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(m_renderer, &c.area);
+        break;
+    case Command::Kind::Copy:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(m_renderer, c.texture, &c.rect, &c.whole);
+        break;
+    case Command::Kind::Geometry: {
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        if (c.texture != nullptr) {
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(m_renderer, c.texture, c.vertices, 4, indices, 6);
+        break;
+    }
+    }
+}
+
+bool Renderer::present() {
+    // A frame that begins with a clear sets every pixel: when it repeats the last one exactly,
+    // the output already shows it.
+    const bool repeat = !m_commands.empty() && m_commands.front().kind == Command::Kind::Clear &&
+                        m_commands == m_previous;
+    if (!repeat) {
+        std::vector<bool> hidden = hiddenCommands();
+        for (std::size_t i = 0; i < m_commands.size(); ++i) {
+            const Command& c = m_commands[i];
+            if (!hidden[i]) {
+                run(c);
+            } else if (c.kind == Command::Kind::Copy) {
+                // The texture's modulation stays as drawing it would have left it.
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            }
+        }
+        SDL_RenderPresent(m_renderer);
+    }
+    for (SDL_Texture* t : m_retired) {
+        SDL_DestroyTexture(t);
+    }
+    m_retired.clear();
+    m_previous.swap(m_commands);
+    m_commands.clear();
     ++m_frame;
+    return !repeat;
 }
 
 void Renderer::collectGarbage() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zv {
 
@@ -19,6 +20,11 @@ namespace zv {
 // into a software surface that can be saved as a PNG (screenshots with no display). Coordinates
 // are output pixels with y pointing down. Pictures become textures on first use and stay cached
 // while the picture lives.
+//
+// A frame's drawing (clear() to present()) is recorded and carried out at present(): a frame
+// that records exactly what the last one drew is not drawn again (the output already shows it),
+// draws hidden under a later opaque rectangle are left out, and opaque fills and pictures are
+// written without blending (the same pixels, much faster).
 class Renderer {
 public:
     // A renderer for a window (accelerated when possible, else software); nullptr on failure.
@@ -46,7 +52,10 @@ public:
     // Keeps the picture's texture alive in the cache while `owner` lives.
     void drawQuad(const Vec2 corners[4], const std::shared_ptr<const Picture>& picture, float u0,
                   float v0, float u1, float v1, const Color& color);
-    void present();
+    // Carries out the frame's drawing unless it repeats the last frame; returns whether it drew.
+    bool present();
+    // The next frame is drawn even if it repeats the last one (the output was lost or exposed).
+    void invalidate() { m_previous.clear(); }
     // Drops the textures of pictures that no longer exist.
     void collectGarbage();
 
@@ -60,20 +69,47 @@ public:
 
 private:
     Renderer() = default;
-    SDL_Texture* textureFor(const Picture* picture, const std::shared_ptr<const Picture>* keep);
 
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const Picture> owner;
-        bool owned = false; // tied to `owner`'s life
+        bool owned = false;  // tied to `owner`'s life
+        bool opaque = false; // every pixel's alpha is 255
         std::uint64_t frame = 0;
+        std::uint64_t serial = 0; // unique per texture made (a freed texture's address recurs)
         SDL_Surface* surface = nullptr; // identifies the picture's pixels
     };
+    const CachedTexture* textureFor(const Picture* picture,
+                                    const std::shared_ptr<const Picture>* keep);
+
+    // One recorded drawing operation; equal commands draw equal pixels.
+    struct Command {
+        enum class Kind : std::uint8_t { Clear, Clip, NoClip, Fill, Copy, Geometry };
+        Kind kind = Kind::Clear;
+        bool opaque = false; // Fill, Copy: covers its rectangle with opaque pixels
+        SDL_Color color{};   // Clear, Fill, Copy, Geometry
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0; // of `texture`
+        SDL_Rect rect{};          // Clip: the clip; Copy: the source rectangle
+        SDL_Rect whole{};         // Copy: the destination in whole pixels
+        SDL_FRect area{};         // Fill: the rectangle
+        SDL_Vertex vertices[4]{}; // Geometry
+        bool operator==(const Command& other) const;
+    };
+    void run(const Command& command);
+    // Marks the commands that a later opaque rectangle hides completely.
+    std::vector<bool> hiddenCommands() const;
+
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;
     SDL_Window* m_window = nullptr;
     std::unordered_map<const Picture*, CachedTexture> m_textures;
+    std::vector<Command> m_commands;
+    std::vector<Command> m_previous;
+    // Textures replaced during a frame go once the frame is drawn.
+    std::vector<SDL_Texture*> m_retired;
     std::uint64_t m_frame = 0;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace zv

@@ -1,4 +1,5 @@
 #include "content/ContentFeed.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,29 @@ TEST(ContentFeedTest, BareArrays) {
     EXPECT_TRUE(ContentFeed::parseArray<Camo>("[]"));
     EXPECT_FALSE(ContentFeed::parseArray<Menus>(R"({"Game":"MW"})"));
     EXPECT_FALSE(ContentFeed::parseArray<Trackers>(R"([{"Step":1}])"));
+}
+
+// A document read from a file keeps the room the parser reads past its end, so that it is parsed
+// where it lies: the buffer holding the records' source is the one read.
+TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
+    zv::test::TempDir dir;
+    std::string document = R"({"version": {"VersionNumber": "7", "PublishDate": "today"},
+        "MW_Weapons": [{"WeaponName": "A weapon with a long name"}]})";
+    document += std::string(100000, ' '); // larger than any small-string or chunk buffer
+    zv::Result<std::string> read =
+        ContentFeed::readDocument(dir.write("c.json", document).string());
+    ASSERT_TRUE(read) << read.error();
+    std::string bytes = std::move(read).value();
+    EXPECT_EQ(bytes, document);
+    EXPECT_GE(bytes.capacity(), bytes.size() + 64);
+    const char* where = bytes.data();
+    zv::Result<LocalData> parsed = ContentFeed::parseContent(bytes);
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ(bytes.data(), where);
+    EXPECT_EQ(parsed.value().MW_Weapons.at(0).WeaponName, "A weapon with a long name");
+
+    EXPECT_EQ(ContentFeed::readDocument(dir.write("empty.json", "").string()).value(), "");
+    EXPECT_FALSE(ContentFeed::readDocument((dir.path() / "missing.json").string()));
 }
 
 } // namespace

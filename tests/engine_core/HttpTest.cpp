@@ -232,6 +232,23 @@ TEST_F(HttpTest, OverSizeBodiesEndAsNetworkErrors) {
     EXPECT_EQ(zv::HttpOptions{}.maxBodyBytes, 256u * 1024 * 1024);
 }
 
+// A finished body is handed over with room after its end (the JSON parser reads a little past
+// it), whether its length was announced or not.
+TEST_F(HttpTest, ATakenBodyKeepsRoomAfterItsEnd) {
+    zv::HttpClient http;
+    for (const char* path : {"/big-sized", "/big-chunked", "/gzip"}) {
+        zv::HttpRequest r = http.get(server.url(path));
+        pumpUntilDone(http, r);
+        ASSERT_FALSE(r.isNetworkError()) << path << ": " << r.error();
+        const std::string expected = r.text();
+        std::string body = r.takeText();
+        EXPECT_EQ(body, expected) << path;
+        EXPECT_FALSE(body.empty()) << path;
+        EXPECT_GE(body.capacity(), body.size() + 64) << path;
+        EXPECT_TRUE(r.text().empty()) << path;
+    }
+}
+
 TEST_F(HttpTest, OnlyHttpHttpsAndFileUrlsAndNoRedirectToFile) {
     zv::test::TempDir dir;
     const auto local = dir.write("local.json", "[1]");

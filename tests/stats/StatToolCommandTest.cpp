@@ -3,6 +3,8 @@
 #include "content/ContentFeed.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -265,6 +267,15 @@ TEST_F(StatToolCommandTest, ChartRejectsUnknownNamesWithStatusTwo) {
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     }
+}
+
+// The tools are plain programs: they start no SDL subsystem, font engine or window.
+TEST_F(StatToolCommandTest, ToolsStartNeitherSdlNorFonts) {
+    EXPECT_EQ(card({"--game", "MW", "--weapon", "Alpha", "--json"}).status, 0);
+    EXPECT_EQ(chart({"--game", "MW", "--stat", "RPM"}).status, 0);
+    EXPECT_EQ(run(runValidateContentCommand, {content}).status, 0);
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    EXPECT_EQ(TTF_WasInit(), 0);
 }
 
 } // namespace

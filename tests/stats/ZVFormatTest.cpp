@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace zorvik {
 namespace {
@@ -170,6 +175,96 @@ TEST_F(ZVFormatTest, DecimalCountForms) {
     EXPECT_EQ(ZVFormat::FormatFloatWithSign(2, -1.25f, "%"), "-1.25%");
     EXPECT_EQ(ZVFormat::FormatFloatWithSign(3, 0.0f, ""), "0.000");
     EXPECT_EQ(ZVFormat::FormatFloatWithSign(1, 0.02f, ""), "+0.020");
+}
+
+// Plain decimals take a short path in the readers; every text must read bit for bit as the
+// standard library reads it, whatever the digit count, scale and sign.
+TEST_F(ZVFormatTest, PlainDecimalsReadExactlyAsTheStandardLibraryReadsThem) {
+    std::mt19937_64 random(19);
+    auto standardFloat = [](const std::string& text) {
+        float value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    auto standardDouble = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    auto sameBits = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::string> texts = {"0",         "-0",        "0.0",          "00012.50",
+                                      "16777217",  "9999999",   "0.1",          "0.3",
+                                      "3.4028235", "1.1754944", "0.000001",     "123456.7",
+                                      "8.589973",  "1.0000001", "0.00000000001"};
+    for (int i = 0; i < 200000; ++i) {
+        int whole = static_cast<int>(random() % 9);
+        int fraction = static_cast<int>(random() % 12);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < whole + 1; ++d) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (fraction > 0) {
+            text += '.';
+            for (int d = 0; d < fraction; ++d) {
+                text += static_cast<char>('0' + random() % 10);
+            }
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        std::optional<float> f = ZVFormat::ReadFloat(text);
+        std::optional<double> d = ZVFormat::ReadDouble(text);
+        ASSERT_TRUE(f && d) << text;
+        ASSERT_TRUE(sameBits(*f, standardFloat(text))) << text;
+        ASSERT_TRUE(sameBits(*d, standardDouble(text))) << text;
+    }
+}
+
+// Formatting rounds a float to 7 significant digits (a double to 15) with exact integer
+// arithmetic where it can; the digits must be those of std::to_chars, ties to even included.
+TEST_F(ZVFormatTest, SignificantDigitsAreThoseOfTheStandardLibrary) {
+    // The general form written back as a number: equal numbers mean equal digits.
+    auto written = [](const std::string& text) {
+        std::string plain = text;
+        if (size_t e = plain.find('E'); e != std::string::npos) {
+            plain[e] = 'e';
+        }
+        double value = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), value);
+        return value;
+    };
+    auto expected = [](double value, int digits) {
+        char buffer[64];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                 std::chars_format::scientific, digits - 1);
+        double back = 0;
+        std::from_chars(buffer, end.ptr, back);
+        return back;
+    };
+    std::mt19937_64 random(23);
+    std::vector<float> floats = {0.5f,        2.5f,   1234567.5f, 9999999.5f, 9999999.0f,
+                                 1e7f,        1e-5f,  1e-20f,     3e20f,      0.1f,
+                                 16777216.0f, 0.125f, 8.5e-6f,    1.0e-21f,   4.2e21f};
+    std::vector<double> doubles = {
+        0.5, 2.5, 0.1 + 0.2, 1.0 / 3.0, 999999999999999.5, 1e-7, 123456789012345.6};
+    for (int i = 0; i < 100000; ++i) {
+        std::uint32_t bits = static_cast<std::uint32_t>(random());
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (std::isfinite(f) && f != 0.0f) {
+            floats.push_back(std::fabs(f));
+        }
+        double scale = std::pow(10.0, static_cast<double>(random() % 40) - 20.0);
+        doubles.push_back(static_cast<double>(random() % 100000000000) / 7.0 * scale);
+    }
+    for (float f : floats) {
+        std::string text = ZVFormat::FormatFloat("{0}", f);
+        ASSERT_EQ(written(text), expected(f, 7)) << text;
+    }
+    for (double d : doubles) {
+        std::string text = ZVFormat::FormatDouble("{0}", d);
+        ASSERT_EQ(written(text), expected(d, 15)) << text;
+    }
 }
 
 } // namespace
