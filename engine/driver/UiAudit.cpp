@@ -268,6 +268,7 @@ std::vector<std::string> UiAudit::run(Host& host) {
         bool clipped;
         float sp;
         std::string path;
+        bool judgeContrast;
     };
     std::vector<NodeProblems> nodes;
     std::vector<LabelCheck> labelChecks;
@@ -312,14 +313,14 @@ std::vector<std::string> UiAudit::run(Host& host) {
                                         ? node.canvas->referenceResolution.x
                                         : 1080.0f;
             const float sp = label->fontSize() * kSpAcrossReference / reference;
-            labelChecks.push_back(
-                {nodes.size() - 1, label, !scrolled && (overflows || cut), sp, path});
             // Text mostly cut away (a row scrolled half out of its view) shows too little of
-            // itself to judge its contrast.
+            // itself to judge its contrast; it is still drawn, to see whether it is covered.
             const Rect shown = intersection(onCanvas, node.clip);
-            if (shown.width * shown.height * 2.0f >= onCanvas.width * onCanvas.height) {
-                sampled.push_back(label);
-            }
+            const bool judge =
+                shown.width * shown.height * 2.0f >= onCanvas.width * onCanvas.height;
+            labelChecks.push_back(
+                {nodes.size() - 1, label, !scrolled && (overflows || cut), sp, path, judge});
+            sampled.push_back(label);
         }
     });
 
@@ -337,7 +338,7 @@ std::vector<std::string> UiAudit::run(Host& host) {
             lines.push_back("small-text " + check.path + " " +
                             DriverText::number(std::round(check.sp * 10.0f) / 10.0f));
         }
-        if (it != readings.end() && it->second.ratio < kMinContrast) {
+        if (check.judgeContrast && it != readings.end() && it->second.ratio < kMinContrast) {
             lines.push_back("low-contrast " + check.path + " " +
                             DriverText::number(it->second.ratio));
         }
