@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/RectSizeListener.h"
+#include "engine/ui/UiCounters.h"
 
 namespace zv {
 
@@ -97,6 +98,7 @@ void LayoutRebuilder::notifySizeListeners(GameObject& o) {
 }
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
+    ++UiCounters::totals().layoutPasses;
     calculateInputs(root, 0);
     setLayout(root, 0);
     calculateInputs(root, 1);
