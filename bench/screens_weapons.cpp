@@ -11,7 +11,9 @@
 //                                         instruction counts by 20. WHAT is one of
 //                                         card-open-demo, card-open-bands, card-rebuild-demo,
 //                                         card-rebuild-bands, card-steady-bands, list-build,
-//                                         list-scroll.
+//                                         list-open (the build and its first frame),
+//                                         list-scroll; with --no-draw the frames leave the
+//                                         drawing out.
 
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
@@ -102,7 +104,18 @@ public:
     }
 
     zv::Host& host() { return *m_host; }
-    void frame() { m_host->frame(); }
+    // Whether frames draw; without drawing a frame is the host's frame less its drawing (the
+    // layout, the engine's frame, the layout again), which leaves the renderer's share out.
+    bool drawing = true;
+    void frame() {
+        if (drawing) {
+            m_host->frame();
+            return;
+        }
+        m_host->layout();
+        m_host->runtime().tick();
+        m_host->layout();
+    }
 
     // Puts the large content fixture on display; false when there is none.
     bool loadFixture() {
@@ -121,12 +134,15 @@ public:
         return true;
     }
 
-    // Selects a game in its list mode (multiplayer for MW and CW) and its health.
-    void selectGame(const std::string& game) {
+    // Selects a game and a mode of its list ("MP", "CDL", "ZOMBIES"; multiplayer by default)
+    // and the game's health.
+    void selectGame(const std::string& game, const std::string& mode = "MP") {
         zorvik::AppController::Instance()->codGame = game;
         auto* stats = zorvik::WeaponStatController::Instance();
-        stats->mwGameMode = zorvik::MWGameMode::Multiplayer;
-        stats->cwGameMode = zorvik::CWGameMode::Multiplayer;
+        stats->mwGameMode =
+            mode == "CDL" ? zorvik::MWGameMode::CDL : zorvik::MWGameMode::Multiplayer;
+        stats->cwGameMode =
+            mode == "ZOMBIES" ? zorvik::CWGameMode::CW_Zombies : zorvik::CWGameMode::Multiplayer;
         stats->currentHealth = zorvik::StatTool::DefaultHealth(game);
     }
 
@@ -189,10 +205,11 @@ App& app() {
     return *appHolder();
 }
 
-// The game and name of the fixture weapon whose card has the most damage-table columns in its
-// game's list mode.
+// The game, list mode and name of the fixture weapon whose card has the most damage-table
+// columns.
 struct Pick {
     std::string game;
+    std::string mode;
     std::string weapon;
     std::size_t bands = 0;
 };
@@ -200,24 +217,29 @@ struct Pick {
 Pick mostBands() {
     Pick best;
     const zorvik::LocalData& data = zorvik::DataController::Instance()->data;
-    auto scan = [&](const std::vector<zorvik::Weapon>& weapons, const char* game) {
+    auto scan = [&](const std::vector<zorvik::Weapon>& weapons, const char* game,
+                    const char* mode) {
         zorvik::StatContext context;
         context.codGame = game;
-        context.gameModeCode = zorvik::StatTool::DefaultModeCode(game);
+        context.gameModeCode = mode;
         context.currentHealth = zorvik::StatTool::DefaultHealth(game);
         for (const zorvik::Weapon& weapon : weapons) {
             if (!zorvik::DataAccess::IsAvailableInMode(weapon, context.gameModeCode)) {
                 continue;
             }
+            context.currentWeapon = &weapon;
             std::size_t bands = zorvik::StatCard::TableColumns(weapon, context).size();
             if (bands > best.bands) {
-                best = {game, std::string(weapon.WeaponName), bands};
+                best = {game, mode, std::string(weapon.WeaponName), bands};
             }
         }
     };
-    scan(data.MW_Weapons, "MW");
-    scan(data.CW_Weapons, "CW");
-    scan(data.WZ_Weapons, "WZ");
+    // The modes the lists offer.
+    scan(data.MW_Weapons, "MW", "MP");
+    scan(data.MW_Weapons, "MW", "CDL");
+    scan(data.CW_Weapons, "CW", "MP");
+    scan(data.CW_Weapons, "CW", "ZOMBIES");
+    scan(data.WZ_Weapons, "WZ", "");
     return best;
 }
 
@@ -261,10 +283,19 @@ bool useFixture() {
     s.fixture = true;
     s.bands = mostBands();
     s.listGame = largestGame(&s.listWeapons);
-    std::fprintf(stderr, "fixture: %s %s has %zu bands; the %s list has %zu weapons\n",
-                 s.bands.game.c_str(), s.bands.weapon.c_str(), s.bands.bands, s.listGame.c_str(),
-                 s.listWeapons);
+    std::fprintf(stderr, "fixture: %s (%s %s) has %zu bands; the %s list has %zu weapons\n",
+                 s.bands.weapon.c_str(), s.bands.game.c_str(), s.bands.mode.c_str(),
+                 s.bands.bands, s.listGame.c_str(), s.listWeapons);
     return true;
+}
+
+// The game and mode of the card's weapon.
+void selectCardGame(bool fixture) {
+    if (fixture) {
+        app().selectGame(setup().bands.game, setup().bands.mode);
+    } else {
+        app().selectGame(kDemoGame);
+    }
 }
 
 // The interface counters of the runs, per run.
@@ -284,9 +315,8 @@ void cardOpen(benchmark::State& state, bool fixture) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
         return;
     }
-    const std::string game = fixture ? setup().bands.game : kDemoGame;
     const std::string weapon = fixture ? setup().bands.weapon : kDemoWeapon;
-    app().selectGame(game);
+    selectCardGame(fixture);
     app().openCard(weapon);
     app().frame();
     const zv::UiCounters before = zv::UiCounters::totals();
@@ -301,8 +331,7 @@ void cardRebuild(benchmark::State& state, bool fixture) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
         return;
     }
-    const std::string game = fixture ? setup().bands.game : kDemoGame;
-    app().selectGame(game);
+    selectCardGame(fixture);
     app().openCard(fixture ? setup().bands.weapon : kDemoWeapon);
     app().frame();
     const zv::UiCounters before = zv::UiCounters::totals();
@@ -317,7 +346,7 @@ void cardSteady(benchmark::State& state, bool fixture) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
         return;
     }
-    app().selectGame(fixture ? setup().bands.game : kDemoGame);
+    selectCardGame(fixture);
     app().openCard(fixture ? setup().bands.weapon : kDemoWeapon);
     for (int i = 0; i < 5; ++i) {
         app().frame();
@@ -329,22 +358,52 @@ void cardSteady(benchmark::State& state, bool fixture) {
     reportCounters(state, before);
 }
 
-void BM_CardOpen_Demo(benchmark::State& state) { cardOpen(state, false); }
-void BM_CardOpen_MostBands(benchmark::State& state) { cardOpen(state, true); }
-void BM_CardRebuild_Demo(benchmark::State& state) { cardRebuild(state, false); }
-void BM_CardRebuild_MostBands(benchmark::State& state) { cardRebuild(state, true); }
-void BM_CardSteadyFrame_Demo(benchmark::State& state) { cardSteady(state, false); }
-void BM_CardSteadyFrame_MostBands(benchmark::State& state) { cardSteady(state, true); }
-BENCHMARK(BM_CardOpen_Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardOpen_MostBands)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardRebuild_Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardRebuild_MostBands)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardSteadyFrame_Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardSteadyFrame_MostBands)->Unit(benchmark::kMillisecond);
+// Every benchmark runs with drawing (draw:1) and without (draw:0).
+void drawArg(benchmark::internal::Benchmark* b) {
+    b->ArgName("draw")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+}
+
+// Sets drawing from the benchmark's argument for as long as it runs.
+struct Drawing {
+    explicit Drawing(const benchmark::State& state) { app().drawing = state.range(0) != 0; }
+    ~Drawing() { app().drawing = true; }
+};
+
+void BM_CardOpen_Demo(benchmark::State& state) {
+    Drawing d(state);
+    cardOpen(state, false);
+}
+void BM_CardOpen_MostBands(benchmark::State& state) {
+    Drawing d(state);
+    cardOpen(state, true);
+}
+void BM_CardRebuild_Demo(benchmark::State& state) {
+    Drawing d(state);
+    cardRebuild(state, false);
+}
+void BM_CardRebuild_MostBands(benchmark::State& state) {
+    Drawing d(state);
+    cardRebuild(state, true);
+}
+void BM_CardSteadyFrame_Demo(benchmark::State& state) {
+    Drawing d(state);
+    cardSteady(state, false);
+}
+void BM_CardSteadyFrame_MostBands(benchmark::State& state) {
+    Drawing d(state);
+    cardSteady(state, true);
+}
+BENCHMARK(BM_CardOpen_Demo)->Apply(drawArg);
+BENCHMARK(BM_CardOpen_MostBands)->Apply(drawArg);
+BENCHMARK(BM_CardRebuild_Demo)->Apply(drawArg);
+BENCHMARK(BM_CardRebuild_MostBands)->Apply(drawArg);
+BENCHMARK(BM_CardSteadyFrame_Demo)->Apply(drawArg);
+BENCHMARK(BM_CardSteadyFrame_MostBands)->Apply(drawArg);
 
 // WeaponStatsList::Initialize alone (the screen shown, laid out and drawn before) for the
 // fixture's largest game.
 void BM_ListBuild(benchmark::State& state) {
+    Drawing d(state);
     if (!useFixture()) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
         return;
@@ -363,10 +422,11 @@ void BM_ListBuild(benchmark::State& state) {
     reportCounters(state, before);
     state.counters["weapons"] = static_cast<double>(setup().listWeapons);
 }
-BENCHMARK(BM_ListBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBuild)->Apply(drawArg);
 
 // The first frame after the build (layout and drawing of the new list).
 void BM_ListFirstFrame(benchmark::State& state) {
+    Drawing d(state);
     if (!useFixture()) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
         return;
@@ -381,7 +441,7 @@ void BM_ListFirstFrame(benchmark::State& state) {
         app().frame();
     }
 }
-BENCHMARK(BM_ListFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFirstFrame)->Apply(drawArg);
 
 // Moves the list by `step` canvas units, back to the top at the end.
 void scrollList(zv::ScrollRect& scroll, float step) {
@@ -400,6 +460,7 @@ void scrollList(zv::ScrollRect& scroll, float step) {
 
 // One frame of the fixture's largest list moved by 40 canvas units (a brisk drag).
 void BM_ListScrollFrame(benchmark::State& state) {
+    Drawing d(state);
     if (!useFixture()) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
         return;
@@ -417,20 +478,20 @@ void BM_ListScrollFrame(benchmark::State& state) {
     }
     reportCounters(state, before);
 }
-BENCHMARK(BM_ListScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListScrollFrame)->Apply(drawArg);
 
 // --run=WHAT:N for callgrind.
-int runForProfile(const std::string& what, long n) {
+int runForProfile(const std::string& what, long n, bool draw) {
+    app().drawing = draw;
     const bool fixture = what.ends_with("-bands") || what.starts_with("list-");
     if (fixture && !useFixture()) {
         std::fprintf(stderr, "no content fixture (set ZV_FIXTURES)\n");
         return 1;
     }
-    const std::string game = fixture ? setup().bands.game : kDemoGame;
     const std::string weapon = fixture ? setup().bands.weapon : kDemoWeapon;
     std::function<void()> run;
     if (what.starts_with("card-")) {
-        app().selectGame(game);
+        selectCardGame(fixture);
         app().openCard(weapon);
         app().frame();
         if (what.starts_with("card-open-")) {
@@ -440,7 +501,7 @@ int runForProfile(const std::string& what, long n) {
         } else if (what.starts_with("card-steady-")) {
             run = [] { app().frame(); };
         }
-    } else if (what == "list-build" || what == "list-scroll") {
+    } else if (what == "list-build" || what == "list-open" || what == "list-scroll") {
         app().selectGame(setup().listGame);
         app().openList();
         for (int i = 0; i < 30; ++i) {
@@ -448,6 +509,11 @@ int runForProfile(const std::string& what, long n) {
         }
         if (what == "list-build") {
             run = [] { app().list().Initialize(setup().listGame); };
+        } else if (what == "list-open") {
+            run = [] {
+                app().list().Initialize(setup().listGame);
+                app().frame();
+            };
         } else {
             auto* scroll = app().object("Canvas/Weapons/List").getComponent<zv::ScrollRect>();
             run = [scroll] {
@@ -476,13 +542,19 @@ int runForProfile(const std::string& what, long n) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bool draw = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-draw") == 0) {
+            draw = false;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--run=", 6) == 0) {
             std::string spec = argv[i] + 6;
             std::size_t colon = spec.rfind(':');
             long n = colon == std::string::npos ? 1 : std::strtol(spec.c_str() + colon + 1,
                                                                   nullptr, 10);
-            int status = runForProfile(spec.substr(0, colon), n);
+            int status = runForProfile(spec.substr(0, colon), n, draw);
             std::fflush(stdout);
             // The app's objects go with the process.
             std::_Exit(status);

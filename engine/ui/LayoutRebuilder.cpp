@@ -53,12 +53,18 @@ void setLayout(GameObject& o, int axis) {
     }
 }
 
-void hashTree(const GameObject& o, LayoutHash& h) {
+// `placed`: a layout group of the parent sets the object's position, so a position that moved
+// away from the group's is one the next pass puts back. Any other position (a scroll view's
+// content, a dragged handle) is no layout input: the pass neither reads nor writes it, and a
+// scroll view moving its content costs no layout.
+void hashTree(const GameObject& o, LayoutHash& h, bool placed) {
     const RectTransform& r = o.rect;
     h.add(r.anchorMin);
     h.add(r.anchorMax);
     h.add(r.pivot);
-    h.add(r.anchoredPosition);
+    if (placed) {
+        h.add(r.anchoredPosition);
+    }
     h.add(r.sizeDelta);
     h.add(r.localRotation);
     h.add(r.localScale);
@@ -70,11 +76,13 @@ void hashTree(const GameObject& o, LayoutHash& h) {
     for (LayoutInput* in : o.getComponents<LayoutInput>()) {
         in->hashLayout(h);
     }
+    bool placesChildren = false;
     for (LayoutController* c : o.getComponents<LayoutController>()) {
         c->hashLayout(h);
+        placesChildren = placesChildren || !c->controlsOwnSize();
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
-        hashTree(*o.child(i), h);
+        hashTree(*o.child(i), h, placesChildren);
     }
 }
 
@@ -107,7 +115,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
 
 std::uint64_t LayoutRebuilder::layoutSignature(const GameObject& root) {
     LayoutHash h;
-    hashTree(root, h);
+    hashTree(root, h, false);
     return h.value();
 }
 
