@@ -77,8 +77,7 @@ public:
             zorvik::registerAppScenes(scene, settings);
         };
         m_host = std::make_unique<zv::Host>(o);
-        if (!m_host->open() ||
-            !m_host->scene().loadScene(zorvik::ZorvikController::kV2SceneName)) {
+        if (!m_host->open() || !m_host->scene().loadScene(zorvik::ZorvikController::kV2SceneName)) {
             std::fprintf(stderr, "the app did not start\n");
             std::exit(1);
         }
@@ -284,8 +283,8 @@ bool useFixture() {
     s.bands = mostBands();
     s.listGame = largestGame(&s.listWeapons);
     std::fprintf(stderr, "fixture: %s (%s %s) has %zu bands; the %s list has %zu weapons\n",
-                 s.bands.weapon.c_str(), s.bands.game.c_str(), s.bands.mode.c_str(),
-                 s.bands.bands, s.listGame.c_str(), s.listWeapons);
+                 s.bands.weapon.c_str(), s.bands.game.c_str(), s.bands.mode.c_str(), s.bands.bands,
+                 s.listGame.c_str(), s.listWeapons);
     return true;
 }
 
@@ -552,8 +551,8 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--run=", 6) == 0) {
             std::string spec = argv[i] + 6;
             std::size_t colon = spec.rfind(':');
-            long n = colon == std::string::npos ? 1 : std::strtol(spec.c_str() + colon + 1,
-                                                                  nullptr, 10);
+            long n =
+                colon == std::string::npos ? 1 : std::strtol(spec.c_str() + colon + 1, nullptr, 10);
             int status = runForProfile(spec.substr(0, colon), n, draw);
             std::fflush(stdout);
             // The app's objects go with the process.
