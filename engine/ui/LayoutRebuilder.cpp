@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutInput.h"
+#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectSizeListener.h"
 #include "engine/ui/UiCounters.h"
 
@@ -22,28 +23,27 @@ void calculateInputs(GameObject& o, int axis) {
             calculateInputs(*c, axis);
         }
     }
-    for (LayoutInput* in : o.getComponents<LayoutInput>()) {
+    forEachLayoutInput(o, [axis](LayoutInput& in) {
         if (axis == 0) {
-            in->calculateLayoutInputHorizontal();
+            in.calculateLayoutInputHorizontal();
         } else {
-            in->calculateLayoutInputVertical();
+            in.calculateLayoutInputVertical();
         }
-    }
+    });
 }
 
 void setLayout(GameObject& o, int axis) {
-    auto controllers = o.getComponents<LayoutController>();
     for (int pass = 0; pass < 2; ++pass) {
-        for (LayoutController* c : controllers) {
-            if (c->controlsOwnSize() != (pass == 0)) {
-                continue;
+        forEachLayoutController(o, [axis, pass](LayoutController& c) {
+            if (c.controlsOwnSize() != (pass == 0)) {
+                return;
             }
             if (axis == 0) {
-                c->setLayoutHorizontal();
+                c.setLayoutHorizontal();
             } else {
-                c->setLayoutVertical();
+                c.setLayoutVertical();
             }
-        }
+        });
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         GameObject* c = o.child(i);
@@ -73,14 +73,12 @@ void hashTree(const GameObject& o, LayoutHash& h, bool placed) {
     if (!o.activeSelf()) {
         return;
     }
-    for (LayoutInput* in : o.getComponents<LayoutInput>()) {
-        in->hashLayout(h);
-    }
+    forEachLayoutInput(o, [&h](const LayoutInput& in) { in.hashLayout(h); });
     bool placesChildren = false;
-    for (LayoutController* c : o.getComponents<LayoutController>()) {
-        c->hashLayout(h);
-        placesChildren = placesChildren || !c->controlsOwnSize();
-    }
+    forEachLayoutController(o, [&](const LayoutController& c) {
+        c.hashLayout(h);
+        placesChildren = placesChildren || !c.controlsOwnSize();
+    });
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         hashTree(*o.child(i), h, placesChildren);
     }

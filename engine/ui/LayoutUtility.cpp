@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutInput.h"
+#include "engine/ui/LayoutRoles.h"
 
 #include <algorithm>
 
@@ -13,19 +14,19 @@ template <class F>
 float property(const GameObject& object, F select, float fallback) {
     float best = fallback;
     int bestPriority = -1000000;
-    for (LayoutInput* e : object.getComponents<LayoutInput>()) {
-        float v = select(*e);
+    forEachLayoutInput(object, [&](const LayoutInput& e) {
+        float v = select(e);
         if (v < 0.0f) {
-            continue;
+            return;
         }
-        int p = e->layoutPriority();
+        int p = e.layoutPriority();
         if (p > bestPriority) {
             best = v;
             bestPriority = p;
         } else if (p == bestPriority && v > best) {
             best = v;
         }
-    }
+    });
     return best;
 }
 
@@ -57,12 +58,10 @@ float LayoutUtility::flexibleSize(const GameObject& object, int axis) {
 }
 
 bool LayoutUtility::ignoresLayout(const GameObject& object) {
-    for (LayoutInput* e : object.getComponents<LayoutInput>()) {
-        if (e->layoutIgnored()) {
-            return true;
-        }
-    }
-    return false;
+    bool ignored = false;
+    forEachLayoutInput(
+        object, [&ignored](const LayoutInput& e) { ignored = ignored || e.layoutIgnored(); });
+    return ignored;
 }
 
 } // namespace zv
