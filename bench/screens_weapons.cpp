@@ -10,7 +10,8 @@
 //                                         with N=0 and N=20 and divide the difference of the
 //                                         instruction counts by 20. WHAT is one of
 //                                         card-open-demo, card-open-bands, card-rebuild-demo,
-//                                         card-rebuild-bands, card-steady-bands, list-build,
+//                                         card-rebuild-bands, card-steady-demo,
+//                                         card-steady-bands, list-build,
 //                                         list-open (the build and its first frame),
 //                                         list-scroll; with --no-draw the frames leave the
 //                                         drawing out.
@@ -549,11 +550,12 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--run=", 6) == 0) {
-            std::string spec = argv[i] + 6;
-            std::size_t colon = spec.rfind(':');
-            long n =
-                colon == std::string::npos ? 1 : std::strtol(spec.c_str() + colon + 1, nullptr, 10);
-            int status = runForProfile(spec.substr(0, colon), n, draw);
+            std::string request = argv[i] + 6;
+            std::size_t colon = request.rfind(':');
+            long n = colon == std::string::npos
+                         ? 1
+                         : std::strtol(request.c_str() + colon + 1, nullptr, 10);
+            int status = runForProfile(request.substr(0, colon), n, draw);
             std::fflush(stdout);
             // The app's objects go with the process.
             std::_Exit(status);
