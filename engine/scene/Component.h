@@ -79,6 +79,23 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+    // dynamic_cast<T*>(this), worked out at the first call and remembered in slot `Slot`: for
+    // the few types asked about many times a frame (the layout pass asks every component of
+    // every object whether it is a layout input and whether it is a layout controller, several
+    // times a pass). Each slot stands for one type throughout the program; the layers that own
+    // those types number them.
+    static constexpr int kCastSlots = 2;
+    template <class T, int Slot>
+    T* cachedCast() const {
+        static_assert(Slot >= 0 && Slot < kCastSlots);
+        constexpr std::uint8_t bit = 1u << Slot;
+        if ((m_castKnown & bit) == 0) {
+            m_casts[Slot] = dynamic_cast<T*>(const_cast<Component*>(this));
+            m_castKnown = static_cast<std::uint8_t>(m_castKnown | bit);
+        }
+        return static_cast<T*>(m_casts[Slot]);
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -109,6 +126,8 @@ private:
     bool m_pendingStart = false;
     bool m_buildPending = false; // added inside a build scope, not yet activated
     bool m_destroyed = false;
+    mutable void* m_casts[kCastSlots] = {};
+    mutable std::uint8_t m_castKnown = 0;
 };
 
 } // namespace zv

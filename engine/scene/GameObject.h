@@ -99,6 +99,16 @@ public:
         collectComponents(out);
         return out;
     }
+    // Calls `visit(T&)` for each component that is a T, in order, without building a list; the
+    // test is the component's remembered cast of slot `Slot` (Component::cachedCast).
+    template <class T, int Slot, class F>
+    void forEachCachedComponent(F&& visit) const {
+        for (const auto& c : m_components) {
+            if (T* t = c->template cachedCast<T, Slot>()) {
+                visit(*t);
+            }
+        }
+    }
     // This object first, then its descendants depth-first in child order. Objects inactive in the
     // hierarchy (and their subtrees) are skipped unless `includeInactive`.
     template <class T>

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiCounters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
             return m.value;
         }
     }
+    ++UiCounters::totals().labelMeasures;
     TextLayout layout =
         TextLayout::build(RichText::parse(m_text), textStyle(size, wrapWidth), 1.0f);
     Measure result{layout.width, layout.height};
@@ -174,6 +176,7 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     key.add(color.b);
     key.add(color.a);
     if (!m_rendered || m_renderedKey != key.value()) {
+        ++UiCounters::totals().labelRenders;
         TextLayout layout = TextLayout::build(RichText::parse(m_text), style, ctx.pixelScale);
         m_rendered = std::make_shared<const Picture>(layout.rasterize(style));
         m_renderedKey = key.value();

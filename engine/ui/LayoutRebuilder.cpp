@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutInput.h"
+#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectSizeListener.h"
+#include "engine/ui/UiCounters.h"
 
 namespace zv {
 
@@ -21,28 +23,27 @@ void calculateInputs(GameObject& o, int axis) {
             calculateInputs(*c, axis);
         }
     }
-    for (LayoutInput* in : o.getComponents<LayoutInput>()) {
+    forEachLayoutInput(o, [axis](LayoutInput& in) {
         if (axis == 0) {
-            in->calculateLayoutInputHorizontal();
+            in.calculateLayoutInputHorizontal();
         } else {
-            in->calculateLayoutInputVertical();
+            in.calculateLayoutInputVertical();
         }
-    }
+    });
 }
 
 void setLayout(GameObject& o, int axis) {
-    auto controllers = o.getComponents<LayoutController>();
     for (int pass = 0; pass < 2; ++pass) {
-        for (LayoutController* c : controllers) {
-            if (c->controlsOwnSize() != (pass == 0)) {
-                continue;
+        forEachLayoutController(o, [axis, pass](LayoutController& c) {
+            if (c.controlsOwnSize() != (pass == 0)) {
+                return;
             }
             if (axis == 0) {
-                c->setLayoutHorizontal();
+                c.setLayoutHorizontal();
             } else {
-                c->setLayoutVertical();
+                c.setLayoutVertical();
             }
-        }
+        });
     }
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         GameObject* c = o.child(i);
@@ -52,12 +53,18 @@ void setLayout(GameObject& o, int axis) {
     }
 }
 
-void hashTree(const GameObject& o, LayoutHash& h) {
+// `placed`: a layout group of the parent sets the object's position, so a position that moved
+// away from the group's is one the next pass puts back. Any other position (a scroll view's
+// content, a dragged handle) is no layout input: the pass neither reads nor writes it, and a
+// scroll view moving its content costs no layout.
+void hashTree(const GameObject& o, LayoutHash& h, bool placed) {
     const RectTransform& r = o.rect;
     h.add(r.anchorMin);
     h.add(r.anchorMax);
     h.add(r.pivot);
-    h.add(r.anchoredPosition);
+    if (placed) {
+        h.add(r.anchoredPosition);
+    }
     h.add(r.sizeDelta);
     h.add(r.localRotation);
     h.add(r.localScale);
@@ -66,14 +73,14 @@ void hashTree(const GameObject& o, LayoutHash& h) {
     if (!o.activeSelf()) {
         return;
     }
-    for (LayoutInput* in : o.getComponents<LayoutInput>()) {
-        in->hashLayout(h);
-    }
-    for (LayoutController* c : o.getComponents<LayoutController>()) {
-        c->hashLayout(h);
-    }
+    forEachLayoutInput(o, [&h](const LayoutInput& in) { in.hashLayout(h); });
+    bool placesChildren = false;
+    forEachLayoutController(o, [&](const LayoutController& c) {
+        c.hashLayout(h);
+        placesChildren = placesChildren || !c.controlsOwnSize();
+    });
     for (std::size_t i = 0; i < o.childCount(); ++i) {
-        hashTree(*o.child(i), h);
+        hashTree(*o.child(i), h, placesChildren);
     }
 }
 
@@ -97,6 +104,7 @@ void LayoutRebuilder::notifySizeListeners(GameObject& o) {
 }
 
 void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
+    ++UiCounters::totals().layoutPasses;
     calculateInputs(root, 0);
     setLayout(root, 0);
     calculateInputs(root, 1);
@@ -105,7 +113,7 @@ void LayoutRebuilder::forceRebuildLayoutImmediate(GameObject& root) {
 
 std::uint64_t LayoutRebuilder::layoutSignature(const GameObject& root) {
     LayoutHash h;
-    hashTree(root, h);
+    hashTree(root, h, false);
     return h.value();
 }
 

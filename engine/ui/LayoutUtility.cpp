@@ -2,31 +2,42 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutInput.h"
+#include "engine/ui/LayoutRoles.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zv {
 
 namespace {
 
+// The answer of the highest priority among the inputs that have one (the largest among equal
+// priorities), else `fallback`. Priorities are tried from the highest down, so an input
+// outranked by one that answers is never asked: a label under a hand-set size is not measured.
 template <class F>
 float property(const GameObject& object, F select, float fallback) {
-    float best = fallback;
-    int bestPriority = -1000000;
-    for (LayoutInput* e : object.getComponents<LayoutInput>()) {
-        float v = select(*e);
-        if (v < 0.0f) {
-            continue;
+    constexpr int kNone = std::numeric_limits<int>::min();
+    int priority = kNone;
+    forEachLayoutInput(object, [&priority](const LayoutInput& e) {
+        priority = std::max(priority, e.layoutPriority());
+    });
+    while (priority != kNone) {
+        float best = -1.0f;
+        int lower = kNone;
+        forEachLayoutInput(object, [&](const LayoutInput& e) {
+            const int p = e.layoutPriority();
+            if (p < priority) {
+                lower = std::max(lower, p);
+            } else if (p == priority) {
+                best = std::max(best, select(e));
+            }
+        });
+        if (best >= 0.0f) {
+            return best;
         }
-        int p = e->layoutPriority();
-        if (p > bestPriority) {
-            best = v;
-            bestPriority = p;
-        } else if (p == bestPriority && v > best) {
-            best = v;
-        }
+        priority = lower;
     }
-    return best;
+    return fallback;
 }
 
 } // namespace
@@ -57,12 +68,10 @@ float LayoutUtility::flexibleSize(const GameObject& object, int axis) {
 }
 
 bool LayoutUtility::ignoresLayout(const GameObject& object) {
-    for (LayoutInput* e : object.getComponents<LayoutInput>()) {
-        if (e->layoutIgnored()) {
-            return true;
-        }
-    }
-    return false;
+    bool ignored = false;
+    forEachLayoutInput(
+        object, [&ignored](const LayoutInput& e) { ignored = ignored || e.layoutIgnored(); });
+    return ignored;
 }
 
 } // namespace zv

@@ -16,13 +16,15 @@ namespace zorvik {
 void DamageStatBox::Initialize(const Weapon& weapon, std::string_view statName) {
     destroyAll();
     // A band whose numbers cannot be read stays out of the table instead of stopping the card.
+    // The columns are found once for the header and every row.
     std::vector<std::string> skipped;
-    StatCard::TableColumns(weapon, StatContext::Current(), &skipped);
+    const std::vector<const DamageStat*> columns =
+        StatCard::TableColumns(weapon, StatContext::Current(), &skipped);
     for (const std::string& reason : skipped) {
         zv::ZVDebug::Log(std::string(statName) + " table: band left out: " + reason);
     }
     if (headerRow) {
-        headerRow->Initialize(weapon, statName);
+        headerRow->Initialize(statName, columns);
     }
     const WeaponStatController* stats = WeaponStatController::Instance();
     if (stats == nullptr || !statBoxRowTemplate) {
@@ -34,7 +36,7 @@ void DamageStatBox::Initialize(const Weapon& weapon, std::string_view statName) 
             continue;
         }
         if (auto* row = statBoxRowTemplate.instantiate<DamageStatBoxRow>(gameObject())) {
-            row->Initialize(weapon, statName, bodyOption);
+            row->Initialize(statName, bodyOption, columns);
         }
     }
 }

@@ -10,6 +10,11 @@
 namespace zorvik {
 
 void DamageStatBoxHeaderRow::Initialize(const Weapon& weapon, std::string_view statName) {
+    Initialize(statName, StatCard::TableColumns(weapon, StatContext::Current()));
+}
+
+void DamageStatBoxHeaderRow::Initialize(std::string_view statName,
+                                        const std::vector<const DamageStat*>& columns) {
     destroyAll();
     if (statNameText) {
         statNameText->setText(
@@ -18,7 +23,7 @@ void DamageStatBoxHeaderRow::Initialize(const Weapon& weapon, std::string_view s
     if (!headerLabelTemplate) {
         return;
     }
-    for (const DamageStat* column : StatCard::TableColumns(weapon, StatContext::Current())) {
+    for (const DamageStat* column : columns) {
         if (auto* label = headerLabelTemplate.instantiate<DamageStatBoxHeaderLabel>(gameObject())) {
             label->Initialize(*column);
         }

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 
 #include <string_view>
+#include <vector>
 
 namespace zv {
 class Label;
@@ -24,6 +25,8 @@ public:
     zv::Template headerLabelTemplate;
 
     void Initialize(const Weapon& weapon, std::string_view statName);
+    // The same with the table's columns (StatCard::TableColumns of the current context).
+    void Initialize(std::string_view statName, const std::vector<const DamageStat*>& columns);
     void destroyAll();
 };
 

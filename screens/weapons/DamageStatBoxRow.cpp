@@ -11,6 +11,11 @@ namespace zorvik {
 
 void DamageStatBoxRow::Initialize(const Weapon& weapon, std::string_view damageStatType,
                                   std::string_view bodyOption) {
+    Initialize(damageStatType, bodyOption, StatCard::TableColumns(weapon, StatContext::Current()));
+}
+
+void DamageStatBoxRow::Initialize(std::string_view damageStatType, std::string_view bodyOption,
+                                  const std::vector<const DamageStat*>& columns) {
     destroyAll();
     if (statNameText) {
         statNameText->setText(
@@ -19,7 +24,7 @@ void DamageStatBoxRow::Initialize(const Weapon& weapon, std::string_view damageS
     if (!valueTemplate) {
         return;
     }
-    for (const DamageStat* column : StatCard::TableColumns(weapon, StatContext::Current())) {
+    for (const DamageStat* column : columns) {
         if (auto* cell = valueTemplate.instantiate<DamageStatBoxValue>(gameObject())) {
             cell->Initialize(*column, damageStatType, bodyOption);
         }

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 
 #include <string_view>
+#include <vector>
 
 namespace zv {
 class Label;
@@ -25,6 +26,10 @@ public:
 
     void Initialize(const Weapon& weapon, std::string_view damageStatType,
                     std::string_view bodyOption);
+    // The same with the table's columns (StatCard::TableColumns of the current context), found
+    // once by the table for all its rows.
+    void Initialize(std::string_view damageStatType, std::string_view bodyOption,
+                    const std::vector<const DamageStat*>& columns);
     void destroyAll();
 };
 

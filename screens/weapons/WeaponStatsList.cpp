@@ -10,6 +10,8 @@
 #include "screens/weapons/WeaponStatsListClassGroup.h"
 
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace zorvik {
 
@@ -68,15 +70,18 @@ void WeaponStatsList::build(bool compare) {
         return;
     }
     container->rect.anchoredPosition = {0, 0};
-    // The grids size their cells from their width: lay the screen out first, and each new group
-    // before it fills its grid.
+    // The grids size their cells from their width: lay the screen out first, then the new
+    // groups, all at once, before they fill their grids (the width of a group does not depend
+    // on what its grid holds).
     zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
-    for (const std::string& weaponClass : DataAccess::GetWeaponClasses()) {
-        auto* group = weaponStatGroup.instantiate<WeaponStatsListClassGroup>(*container);
-        if (group == nullptr) {
-            continue;
+    std::vector<std::pair<WeaponStatsListClassGroup*, std::string>> groups;
+    for (std::string& weaponClass : DataAccess::GetWeaponClasses()) {
+        if (auto* group = weaponStatGroup.instantiate<WeaponStatsListClassGroup>(*container)) {
+            groups.emplace_back(group, std::move(weaponClass));
         }
-        zv::LayoutRebuilder::forceRebuildLayoutImmediate(*container);
+    }
+    zv::LayoutRebuilder::forceRebuildLayoutImmediate(*container);
+    for (const auto& [group, weaponClass] : groups) {
         if (compare) {
             group->cellTemplate = cellTemplate;
             group->InitializeCompareWeapons(weaponClass);

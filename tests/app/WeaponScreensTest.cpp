@@ -3,6 +3,7 @@
 
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
 #include "screens/weapons/DamageStatBox.h"
@@ -14,6 +15,7 @@
 #include "stats/StatCard.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/ProgramRun.h"
+#include "widgets/ZVGridComponent.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -217,6 +219,38 @@ TEST(WeaponScreens, ModesSetTheHealthAndBackReturnsToTheListAsItWas) {
     EXPECT_EQ(stats->cwGameMode, CWGameMode::CW_Zombies);
     EXPECT_EQ(stats->currentHealth, 150);
     app.run("expect-no-text \"Wrenfield HX\"");
+}
+
+// Every class of every game's list, the first as the last, has its grid of two cells a row at
+// the list's width, and each cell keeps the template's aspect ratio.
+TEST(WeaponScreens, EveryClassGridHasTwoCellsARowAtTheListsWidth) {
+    DemoApp demo;
+    AppHarness& app = demo.app;
+    for (const char* game : {"MW", "COLD WAR", "WARZONE"}) {
+        SCOPED_TRACE(game);
+        app.run("tap \"" + std::string(game) + "\"");
+        app.run("tap WEAPONS");
+        app.run("settle");
+        zv::GameObject* list = app.driver().find("Canvas/Weapons/List/WeaponStatContainer");
+        ASSERT_NE(list, nullptr);
+        const std::vector<ZVGridComponent*> grids =
+            list->getComponentsInChildren<ZVGridComponent>();
+        ASSERT_GE(grids.size(), 2u);
+        const float gridWidth = zv::rectSize(grids.front()->gameObject()).x;
+        EXPECT_GT(gridWidth, 500.0f);
+        for (ZVGridComponent* grid : grids) {
+            EXPECT_FLOAT_EQ(zv::rectSize(grid->gameObject()).x, gridWidth);
+            ASSERT_GT(grid->gameObject().childCount(), 0u);
+            for (zv::GameObject* row : grid->gameObject().children()) {
+                ASSERT_EQ(row->childCount(), 2u);
+                for (zv::GameObject* cell : row->children()) {
+                    EXPECT_NEAR(zv::rectSize(*cell).x, (gridWidth - grid->cellSpacingX) / 2, 0.5f);
+                    EXPECT_NEAR(zv::rectSize(*cell).x / zv::rectSize(*cell).y, grid->ratio, 0.01f);
+                }
+            }
+        }
+        app.run("tap BACK");
+    }
 }
 
 } // namespace

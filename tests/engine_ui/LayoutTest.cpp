@@ -9,10 +9,12 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectSizeListener.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiCounters.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -338,6 +340,38 @@ TEST(LayoutPass, RunsOnlyWhenSomethingChangedAndCanBeForced) {
     third.setActive(false);
     zv::LayoutRebuilder::forceRebuildLayoutImmediate(g);
     EXPECT_NEAR(zv::rectSize(*cs[0]).x, 150, 1e-3f);
+}
+
+// A position is a layout input only where a layout group sets it: moving anything else (a
+// scroll view's content, a group placed by hand) lays nothing out, and a child of a group moved
+// by hand is put back by the next pass.
+TEST(LayoutPass, MovesLayOutOnlyWhatAGroupPlaces) {
+    struct Case {
+        const char* what;
+        bool moveChildOfGroup; // else the group itself (its parent places nothing)
+        int passes;
+    };
+    const Case cases[] = {
+        {"the group itself, placed by hand", false, 0},
+        {"a child the group places", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayoutScene s;
+        GameObject& g = s.box(300, 50);
+        g.addComponent<zv::HorizontalLayoutGroup>();
+        auto cs = s.children(g, 2);
+        zv::LayoutRebuilder::layoutScene(s.scene);
+        const zv::Vec2 placed = cs[1]->rect.anchoredPosition;
+        const zv::UiCounters before = zv::UiCounters::totals();
+        GameObject& moved = c.moveChildOfGroup ? *cs[1] : g;
+        moved.rect.anchoredPosition.y += 40;
+        EXPECT_EQ(zv::LayoutRebuilder::layoutScene(s.scene), c.passes);
+        EXPECT_EQ((zv::UiCounters::totals() - before).layoutPasses,
+                  static_cast<std::uint64_t>(c.passes));
+        EXPECT_FLOAT_EQ(cs[1]->rect.anchoredPosition.y, placed.y);
+        EXPECT_NEAR(zv::rectSize(*cs[0]).x, 150, 1e-3f);
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiCounters.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -357,6 +360,34 @@ TEST(Label, WrapsBetweenWordsAndReportsItsPreferredSize) {
     h.host->frame();
     ASSERT_TRUE(label.renderedPicture());
     EXPECT_LE(label.renderedPicture()->width(), 8192);
+}
+
+// The layout takes a hand-set size over the label's own; a label outranked on an axis is not
+// measured for it, and one whose hand-set size is unset still is.
+TEST(Label, IsMeasuredOnlyWhereNoHandSetSizeOutranksIt) {
+    struct Case {
+        const char* what;
+        float preferredWidth; // of the object's LayoutElement (-1: unset)
+        bool measured;
+    };
+    const Case cases[] = {
+        {"a hand-set width", 120.0f, false},
+        {"no hand-set width", -1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiTestHost h;
+        GameObject& o = h.canvas->createChild("L");
+        place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+        auto& label = o.addComponent<zv::Label>();
+        label.setFontSize(36);
+        label.setText("one two three four five");
+        o.addComponent<zv::LayoutElement>().preferredWidth = c.preferredWidth;
+        const zv::UiCounters before = zv::UiCounters::totals();
+        const float width = zv::LayoutUtility::preferredSize(o, 0);
+        EXPECT_EQ((zv::UiCounters::totals() - before).labelMeasures, c.measured ? 1u : 0u);
+        EXPECT_FLOAT_EQ(width, c.measured ? label.preferredWidth() : c.preferredWidth);
+    }
 }
 
 } // namespace
