@@ -5,8 +5,12 @@
 #include "content/DataController.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Navigator.h"
+#include "screens/news/NewsPageView.h"
 
 #include <array>
 
@@ -45,14 +49,27 @@ void MainMenu::Initialize() {
         }
         if (newsBoxButton) {
             newsBoxButton->onClick.removeAllListeners();
-            // One action: fill the news page with the update notes. The page object has no
-            // news view yet, so there is nothing to fill; the tap only replaces the action.
-            newsBoxButton->onClick.addListener([] {});
+            // One action: fill the news page with the update notes and open it.
+            zv::ui::onTap(*newsBoxButton, *this, &MainMenu::OpenNews);
         }
     }
 
     ShowQuickAccessBox(false);
     InitializeQuickAccess();
+}
+
+void MainMenu::OpenNews() {
+    zv::GameObject* page = newsPageView.get();
+    if (page == nullptr) {
+        return;
+    }
+    if (auto* view = page->getComponent<NewsPageView>()) {
+        view->Initialize();
+    }
+    zv::Navigator* navigator = zv::Navigator::current();
+    if (navigator == nullptr || !navigator->show(*page)) {
+        page->setActive(true);
+    }
 }
 
 void MainMenu::SetCODGame(const std::string& codGame) {

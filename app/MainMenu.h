@@ -59,6 +59,8 @@ public:
 
     // Fills the home screen from the content set: version text, latest update note, quick access.
     void Initialize();
+    // The news box's and the NEWS tile's action: fills the news page and opens it.
+    void OpenNews();
     // Selects a game ("MW", "CW" or "WZ"), stores it and opens its button.
     void SetCODGame(const std::string& codGame);
     // Hides the quick-access detail box and rebuilds the quick access.

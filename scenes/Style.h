@@ -34,6 +34,12 @@ inline constexpr zv::Color lines[] = {
 };
 // Destructive controls.
 inline constexpr zv::Color danger = zv::Color::rgba8(176, 38, 28);
+// The grounds of the guide entries' stickers, by the entry's colour.
+inline constexpr zv::Color guideBlue = zv::Color::rgba8(58, 110, 196);
+inline constexpr zv::Color guideRed = zv::Color::rgba8(190, 62, 52);
+inline constexpr zv::Color guideYellow = zv::Color::rgba8(222, 172, 48);
+// The ground of a map marker's text, over any map picture.
+inline constexpr zv::Color markerLabel = zv::Color::rgba8(8, 10, 14, 220);
 } // namespace palette
 
 // The type scale. One sp is 1080 / 411 canvas units at the reference width: running text is at
@@ -163,6 +169,19 @@ inline constexpr zv::Vec2 legendItem{320, 126};
 inline constexpr zv::Vec2 graphOption{320, 140};
 // The range sliders hold half metres: up to 100 m.
 inline constexpr float maxRangeHalfMetres = 200;
+// The guides: an entry of a category, its sticker, an item of a guide list, the height of the
+// guide list above the selected guide's text.
+inline constexpr float guideEntry = 200;
+inline constexpr float sticker = 150;
+inline constexpr float guideItem = 150;
+inline constexpr float guideList = 560;
+// The map view: the map's square, a marker's spot and its text.
+inline constexpr float mapView = 1000;
+inline constexpr float markerSpot = 56;
+inline constexpr zv::Vec2 markerText{380, 56};
+// The news page: the main story's picture (16:9 across the page) and a list story's.
+inline constexpr float newsPicture = 562;
+inline constexpr zv::Vec2 storyPicture{320, 180};
 } // namespace size
 
 // A panel over a screen that leaves its top bar (and BACK) free.

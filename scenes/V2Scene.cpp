@@ -1,6 +1,7 @@
 #include "scenes/V2Scene.h"
 
 #include "app/AppController.h"
+#include "app/MainMenu.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,9 @@
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
 #include "scenes/frame/PlaceholderLayout.h"
+#include "scenes/guides/GuidesLayout.h"
 #include "scenes/home/HomeLayout.h"
+#include "scenes/news/NewsLayout.h"
 #include "scenes/weapons/StatOptionsLayout.h"
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
@@ -21,6 +24,7 @@
 #include "screens/compare/TTKGraphView.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "screens/guides/GuidesMenuData.h"
 #include "screens/weapons/WeaponStatsList.h"
 
 namespace zorvik {
@@ -39,7 +43,8 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     // The top-level screens fill the canvas above the bottom bar; the screens opened from them
     // cover it.
     const ui::Place aboveBar = ui::Place::fill({0, 0, 0, static_cast<int>(size::bottomBar)});
-    navigator.addScreen("Main", "Home", buildHome(canvas, aboveBar));
+    zv::GameObject& home = buildHome(canvas, aboveBar);
+    navigator.addScreen("Main", "Home", home);
 
     // Built before the list that opens it, placed over the bar below.
     WeaponStatCardScreen card = buildWeaponStatCard(canvas, navigator);
@@ -65,13 +70,22 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
                         buildPlaceholder(canvas, aboveBar, "Charts", "STAT CHARTS", navigator));
     navigator.addScreen("Main", "CAMOS",
                         buildPlaceholder(canvas, aboveBar, "Camos", "CAMOS", navigator));
-    navigator.addScreen("Main", "GUIDES",
-                        buildPlaceholder(canvas, aboveBar, "Guides", "GUIDES", navigator));
+    GuidesScreens guides = buildGuides(canvas, aboveBar, navigator);
+    zv::Ref<GuidesMenuData> guidesMenu(&guides.menuData);
+    navigator.addScreen("Main", "GUIDES", guides.menu, [guidesMenu] { guidesMenu->Initialize(); });
 
     buildBottomBar(canvas);
     // The screens opened from the top-level ones cover the bar.
     card.screen.setSiblingIndex(canvas.object().childCount());
     graph.setSiblingIndex(canvas.object().childCount());
+    guides.listAndGuide.setSiblingIndex(canvas.object().childCount());
+    guides.map.setSiblingIndex(canvas.object().childCount());
+    navigator.addScreen("Guides", "Guide", guides.listAndGuide);
+    navigator.addScreen("Guides", "Map", guides.map);
+    // Opened by the home screen's news box and NEWS tile (MainMenu::OpenNews fills it).
+    zv::GameObject& news = buildNewsPage(canvas, navigator);
+    home.getComponent<MainMenu>()->newsPageView = &news;
+    navigator.addScreen("News", "Page", news);
     // OPTIONS opens the stat options panel over the card.
     zv::GameObject& options = buildStatOptions(card.screen, card.card);
     zv::ui::onTap(card.options, *options.getComponent<StatOptions>(), &StatOptions::Show);

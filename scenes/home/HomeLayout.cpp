@@ -4,8 +4,10 @@
 #include "app/MainMenu.h"
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Binders.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/NavigationButton.h"
 #include "scenes/Style.h"
 
 #include <string>
@@ -129,8 +131,8 @@ void newsBox(ui::Node body, MainMenu& menu) {
 }
 
 // A tile of the fixed quick-access rows.
-void tile(ui::Node row, const std::string& name, const std::string& title,
-          const std::string& text) {
+ui::Node tile(ui::Node row, const std::string& name, const std::string& title,
+              const std::string& text) {
     ui::Node tile = row.column(name, {.color = palette::surfaceRaised,
                                       .padding = {32, 32, 34, 20},
                                       .spacing = space::s,
@@ -138,6 +140,7 @@ void tile(ui::Node row, const std::string& name, const std::string& title,
                                       .flexWidth = 1});
     tile.text("Title", title, type::heading, {.wrap = false, .height = 48});
     tile.text("Text", text, type::detail, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
+    return tile;
 }
 
 // A quick-access row of two cells (loadouts, stat charts).
@@ -173,8 +176,13 @@ void quickAccess(ui::Node body, MainMenu& menu) {
 
     ui::Node newsAndTips = rows.row(std::string(MainMenu::kNewsAndTipRow),
                                     {.spacing = space::m, .spread = true, .height = size::tile});
-    tile(newsAndTips, "NewsTile", "NEWS", "Patch notes and what changed in the stats.");
-    tile(newsAndTips, "TipsTile", "TIPS", "Guides for every weapon class and map.");
+    ui::Node news =
+        tile(newsAndTips, "NewsTile", "NEWS", "Patch notes and what changed in the stats.");
+    ui::onTap(news.add<zv::Button>(), menu, &MainMenu::OpenNews);
+    ui::Node tips = tile(newsAndTips, "TipsTile", "TIPS", "Guides for every weapon class and map.");
+    auto& guides = tips.add<zv::NavigationButton>();
+    guides.category = "Main";
+    guides.name = "GUIDES";
     ui::Node week = rows.row(std::string(MainMenu::kComingThisWeekRow),
                              {.spacing = space::m, .spread = true, .height = size::tile});
     tile(week, "ComingThisWeekTile", "COMING THIS WEEK",
@@ -199,11 +207,6 @@ zv::GameObject& buildHome(zv::ui::Node canvas, const zv::ui::Place& place) {
     selectGame(body, menu);
     newsBox(body, menu);
     quickAccess(body, menu);
-
-    // Opened over the home screen from the news box.
-    ui::Node newsPage = home.panel("NewsPageView", {.place = ui::Place::fill()});
-    newsPage.show(false);
-    menu.newsPageView = &newsPage.object();
 
     // The detail box of a quick-access camo card, hidden until a card asks for it.
     ui::Node infoBox = home.panel(

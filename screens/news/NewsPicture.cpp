@@ -1,0 +1,85 @@
+#include "screens/news/NewsPicture.h"
+
+#include "app/ZorvikController.h"
+#include "content/ContentLinks.h"
+#include "content/DataController.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/platform/ZVDebug.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/RawImage.h"
+
+#include <chrono>
+
+namespace zorvik {
+
+double NewsPicture::timeoutSeconds = 20.0;
+
+bool NewsPicture::showsPicture() const {
+    const zv::RawImage* image = videoImage.get();
+    return image != nullptr && image->texture != nullptr;
+}
+
+void NewsPicture::Show(std::string_view imageLink) {
+    ++m_request;
+    if (zv::RawImage* image = videoImage.get()) {
+        image->texture = nullptr;
+    }
+    if (imageLink.empty()) {
+        return;
+    }
+    const DataController* data = DataController::Instance();
+    ZorvikController* host = ZorvikController::Instance();
+    if (data == nullptr || host == nullptr) {
+        return;
+    }
+    // Refusals are logged by ContentLinks.
+    Result<std::string> url = ContentLinks::ResolvePictureLink(data->baseUrl, imageLink);
+    if (!url) {
+        return;
+    }
+    host->startRoutine(loadSpriteImageFromUrl(url.value(), zv::Ref<NewsPicture>(this), m_request));
+}
+
+zv::Routine NewsPicture::loadSpriteImageFromUrl(std::string url, zv::Ref<NewsPicture> target,
+                                                std::uint64_t request) {
+    zv::HttpRequest req = zv::Runtime::current().http().get(url);
+    const auto started = std::chrono::steady_clock::now();
+    co_await zv::until([&] {
+        return req.isDone() || std::chrono::steady_clock::now() - started >
+                                   std::chrono::duration<double>(timeoutSeconds);
+    });
+    if (!req.isDone()) {
+        req.abort();
+        zv::ZVDebug::Log("Picture " + url + " timed out");
+        co_return;
+    }
+    if (req.isNetworkError() || req.isHttpError()) {
+        zv::ZVDebug::Log("Picture " + url + ": " + req.error());
+        co_return;
+    }
+    if (req.bytes().size() > kMaxPictureBytes) {
+        zv::ZVDebug::Log("Picture " + url + " is larger than the picture limit");
+        co_return;
+    }
+    zv::Result<zv::Picture> picture = zv::Picture::decode(req.bytes());
+    if (!picture) {
+        zv::ZVDebug::Log("Picture " + url + " not shown: " + picture.error());
+        co_return;
+    }
+    if (NewsPicture* display = target.get()) {
+        display->apply(request, std::make_shared<const zv::Picture>(std::move(picture).value()));
+    }
+}
+
+void NewsPicture::apply(std::uint64_t request, std::shared_ptr<const zv::Picture> picture) {
+    if (request != m_request) {
+        return;
+    }
+    if (zv::RawImage* image = videoImage.get()) {
+        image->texture = std::move(picture);
+        image->color = zv::Color::white();
+    }
+}
+
+} // namespace zorvik

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zv {
+class RawImage;
+}
+
+namespace zorvik {
+
+// A picture display of the news pages. It shows its placeholder (the display's own colour)
+// until the picture asked for last has downloaded; a download asked for earlier that arrives
+// later is dropped, so the display always ends on the picture of what it shows. Downloads run
+// on ZorvikController and are not cancelled: they finish even when the page closes.
+class NewsPicture : public zv::Component {
+public:
+    // A picture larger than this, or one that takes longer than the time-out, is not shown.
+    static constexpr std::size_t kMaxPictureBytes = std::size_t{8} * 1024 * 1024;
+    static double timeoutSeconds;
+
+    zv::Ref<zv::RawImage> videoImage;
+
+    // Shows the placeholder and downloads the picture of `imageLink` (a content link); an
+    // empty link only shows the placeholder. A link that ContentLinks refuses is logged.
+    void Show(std::string_view imageLink);
+    // Whether a downloaded picture is on display.
+    bool showsPicture() const;
+
+    // The download routine: GET `url` and, when it is a PNG or JPEG within the limits and
+    // still the picture asked for (`request`), set it on `target`.
+    static zv::Routine loadSpriteImageFromUrl(std::string url, zv::Ref<NewsPicture> target,
+                                              std::uint64_t request);
+
+private:
+    void apply(std::uint64_t request, std::shared_ptr<const zv::Picture> picture);
+
+    std::uint64_t m_request = 0;
+};
+
+} // namespace zorvik

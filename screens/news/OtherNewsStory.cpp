@@ -1,0 +1,57 @@
+#include "screens/news/OtherNewsStory.h"
+
+#include "app/MainMenu.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "screens/news/NewsPicture.h"
+
+namespace zorvik {
+
+namespace {
+
+void setText(const zv::Ref<zv::Label>& label, std::string text) {
+    if (label) {
+        label->setText(std::move(text));
+    }
+}
+
+void setShown(const zv::ObjectRef& object, bool shown) {
+    if (zv::GameObject* o = object.get()) {
+        o->setActive(shown);
+    }
+}
+
+} // namespace
+
+void OtherNewsStory::Initialize(const Guide& appUpdate) {
+    setText(otherNewsDate1, appUpdate.SubTitle.str());
+    setText(otherNewsDate2, appUpdate.SubTitle.str());
+    setText(otherNewsTitle1, appUpdate.Title.str());
+    setText(otherNewsTitle2, appUpdate.Title.str());
+    const bool withPicture = !appUpdate.ImageLink.view().empty();
+    setShown(otherNewsWithVideo, withPicture);
+    setShown(otherNewsWithoutVideo, !withPicture);
+    const std::string text = MainMenu::removeSmallTextTags(appUpdate.TextArea1);
+    setText(withPicture ? otherNewsWithVideoTextArea1 : otherNewsTextArea1, text);
+    if (NewsPicture* picture = videoImage.get()) {
+        picture->Show(appUpdate.ImageLink);
+    }
+}
+
+void OtherNewsStory::SetAlternateBackground() {
+    if (otherNewsBackground) {
+        otherNewsBackground->color = zv::Color{0.9176471f, 0.7215686f, 0.2980392f, 1.0f};
+    }
+    // Light text does not read on the light ground.
+    const zv::Color dark = alternateTextColor;
+    for (const zv::Ref<zv::Label>* label :
+         {&otherNewsTitle1, &otherNewsTitle2, &otherNewsDate1, &otherNewsDate2,
+          &otherNewsWithVideoTextArea1, &otherNewsTextArea1}) {
+        if (*label) {
+            (*label)->color = dark;
+        }
+    }
+}
+
+} // namespace zorvik
