@@ -37,6 +37,8 @@ namespace zv {
 namespace {
 
 constexpr int kTapFinger = 0;
+// Half the distance between the fingers when a pinch starts (canvas units).
+constexpr float kPinchHalfSpan = 100.0f;
 // Put before the texts that `texts --all` lists although a scroll view's mask hides them.
 const std::string kHiddenMarker = "[hidden] ";
 
@@ -307,6 +309,7 @@ const Driver::Handler* Driver::handlerOf(DriverCommand::Kind kind) {
         {K::Choose, &Driver::doChoose},
         {K::Drag, &Driver::doDrag},
         {K::Wheel, &Driver::doWheel},
+        {K::Pinch, &Driver::doPinch},
         {K::Texts, &Driver::doTexts},
         {K::ExpectText, &Driver::doExpectText},
         {K::ExpectNoText, &Driver::doExpectText},
@@ -572,6 +575,40 @@ DriverResult Driver::doDrag(const DriverCommand& c) {
     Input::fingerUp(kTapFinger, start + delta);
     m_host.frame();
     return DriverResult::success("ok " + what);
+}
+
+DriverResult Driver::doPinch(const DriverCommand& c) {
+    DriverResult failure;
+    GameObject* o = target(c, failure);
+    if (o == nullptr) {
+        return failure;
+    }
+    std::string what = "pinch " + quoted(c.text);
+    m_host.layout();
+    Vec2 centre;
+    if (!visibleCenter(*o, centre)) {
+        return DriverResult::failure(what + ": not visible");
+    }
+    // Two fingers on either side of the centre, moving apart (or together) by FACTOR.
+    Canvas* canvas = Canvas::rootCanvas(*o);
+    float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    const float start = kPinchHalfSpan * scale;
+    const float end = start * static_cast<float>(c.number);
+    int steps = std::max(1, static_cast<int>(std::lround(c.number3 * kFramesPerSecond)));
+    Input::fingerDown(kTapFinger, centre - Vec2{start, 0.0f});
+    Input::fingerDown(kTapFinger + 1, centre + Vec2{start, 0.0f});
+    m_host.frame();
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        float half = start + (end - start) * t;
+        Input::fingerMove(kTapFinger, centre - Vec2{half, 0.0f});
+        Input::fingerMove(kTapFinger + 1, centre + Vec2{half, 0.0f});
+        m_host.frame();
+    }
+    Input::fingerUp(kTapFinger, centre - Vec2{end, 0.0f});
+    Input::fingerUp(kTapFinger + 1, centre + Vec2{end, 0.0f});
+    m_host.frame();
+    return DriverResult::success("ok " + what + " " + formatNumber(c.number));
 }
 
 DriverResult Driver::doWheel(const DriverCommand& c) {

@@ -71,6 +71,7 @@ private:
     DriverResult doChoose(const DriverCommand& c);
     DriverResult doDrag(const DriverCommand& c);
     DriverResult doWheel(const DriverCommand& c);
+    DriverResult doPinch(const DriverCommand& c);
     DriverResult doTexts(const DriverCommand& c);
     DriverResult doExpectText(const DriverCommand& c); // expect-text and expect-no-text
     DriverResult doDump(const DriverCommand& c);

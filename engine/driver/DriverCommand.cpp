@@ -50,6 +50,8 @@ const char* DriverCommand::name(Kind kind) {
         return "drag";
     case Kind::Wheel:
         return "wheel";
+    case Kind::Pinch:
+        return "pinch";
     case Kind::Texts:
         return "texts";
     case Kind::ExpectText:
@@ -257,6 +259,26 @@ Result<DriverCommand> parseDriverCommand(std::string_view line) {
         }
         if (std::fabs(cmd.number) > 100000 || std::fabs(cmd.number2) > 100000) {
             return fail("DX and DY must be between -100000 and 100000");
+        }
+        return Result<DriverCommand>::success(cmd);
+    }
+    if (verb == "pinch") {
+        if (auto r = arity(3, 3, "pinch PATH FACTOR SECONDS"); !r) {
+            return r;
+        }
+        cmd.kind = DriverCommand::Kind::Pinch;
+        cmd.text = a[1];
+        if (auto e = number(2, cmd.number, "FACTOR"); !e.empty()) {
+            return fail(e);
+        }
+        if (auto e = number(3, cmd.number3, "SECONDS"); !e.empty()) {
+            return fail(e);
+        }
+        if (!(cmd.number >= 0.05 && cmd.number <= 20)) {
+            return fail("FACTOR must be from 0.05 to 20");
+        }
+        if (cmd.number3 < 0 || cmd.number3 > 600) {
+            return fail("SECONDS must be from 0 to 600");
         }
         return Result<DriverCommand>::success(cmd);
     }

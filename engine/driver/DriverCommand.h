@@ -24,6 +24,7 @@ struct DriverCommand {
         Choose,       // choose PATH OPTION
         Drag,         // drag PATH DX DY SECONDS
         Wheel,        // wheel PATH DELTA
+        Pinch,        // pinch PATH FACTOR SECONDS
         Texts,        // texts [--all]
         ExpectText,   // expect-text TEXT
         ExpectNoText, // expect-no-text TEXT
@@ -35,9 +36,9 @@ struct DriverCommand {
     Kind kind = Kind::None;
     std::string text;    // TEXT, PATH or FILE
     std::string text2;   // the second text (type, choose)
-    double number = 0;   // N, VALUE, SECONDS, DELTA, DX
+    double number = 0;   // N, VALUE, SECONDS, DELTA, DX, FACTOR
     double number2 = 0;  // DY
-    double number3 = 0;  // SECONDS of drag
+    double number3 = 0;  // SECONDS of drag and pinch
     int index = 0;       // #N of tap (1-based; 0: not given)
     bool all = false;    // texts --all
     bool report = false; // audit --report

@@ -44,7 +44,9 @@ zv::Template story() {
             button.row("WithPicture",
                        {.spacing = space::l, .stretch = false, .fitHeight = ui::Fit::Preferred});
         view.videoImage = &picture(with, "Picture",
-                                   {.width = size::storyPicture.x, .height = size::storyPicture.y});
+                                   {.width = size::storyPicture.x,
+                                    .height = size::storyPicture.y,
+                                    .minWidth = size::storyPicture.x});
         ui::Node withTexts = with.column(
             "Texts", {.spacing = space::xs, .fitHeight = ui::Fit::Preferred, .flexWidth = 1});
         view.otherNewsDate1 = &withTexts.text("Date", "", type::caption, {.wrap = false});

@@ -74,6 +74,7 @@ void MapGuideBox::AddMapGuides(const Guide& guide) {
     }
     destroyAll(map->gameObject());
     assert(mapGuideTemplate && "the guide box needs its marker template");
+    int number = 0;
     for (const MapGuides* record : DataAccess::GetMapGuidesByRelatedMap(guide.RelatedMap)) {
         zv::GameObject& object = mapGuideTemplate.instantiate(map->gameObject());
         auto* marker = object.getComponent<MapGuideMarker>();
@@ -81,6 +82,8 @@ void MapGuideBox::AddMapGuides(const Guide& guide) {
             continue;
         }
         marker->Initialize(*record);
+        // Numbered, so that scripts can name each marker.
+        object.setName("Marker " + std::to_string(++number));
         object.setAsLastSibling();
         if (marker->markerButton) {
             zv::ui::onTap(*marker->markerButton, *this, &MapGuideBox::ShowMarkerInfo,
