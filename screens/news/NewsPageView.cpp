@@ -95,6 +95,8 @@ OtherNewsStory* NewsPageView::AddOtherNewsStory(const Guide& guide) {
     assert(otherNewsStoryTemplate && "the news page needs its story template");
     zv::GameObject& object = otherNewsStoryTemplate.instantiate(*container);
     object.setAsLastSibling();
+    // Numbered from 1, so that scripts can name each story.
+    object.setName("Story " + std::to_string(container->childCount()));
     auto* story = object.getComponent<OtherNewsStory>();
     if (story == nullptr) {
         return nullptr;

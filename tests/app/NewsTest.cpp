@@ -1,0 +1,271 @@
+// The news page against a local HTTP server: the stories in their order, the main story changed
+// by a tap, pictures downloaded while a placeholder shows, and the pictures that must not show
+// (missing, slow, not a picture, too large, refused links, a late one of an earlier story).
+
+#include "app/MainMenu.h"
+#include "engine/assets/Picture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Navigator.h"
+#include "engine/ui/RawImage.h"
+#include "screens/news/NewsPageView.h"
+#include "screens/news/NewsPicture.h"
+#include "screens/news/OtherNewsStory.h"
+#include "tests/app/AppHarness.h"
+#include "tests/support/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zorvik::test {
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string demoFile(const std::string& name) {
+    return fileText(std::string(ZV_SOURCE_DIR "/demo/content/") + name);
+}
+
+// Serves the content documents given, the demo's news pictures, and pictures that misbehave.
+struct NewsServer {
+    zv::test::LocalServer server;
+    std::string version;
+    std::string content;
+    std::atomic<int> slowMs{3000};
+
+    NewsServer(std::string versionJson, std::string contentJson)
+        : version(std::move(versionJson)), content(std::move(contentJson)) {
+        server.http.Get("/Version.json", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(version, "application/json");
+        });
+        server.http.Get("/ZorvikV2.json", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(content, "application/json");
+        });
+        server.http.Get(
+            R"(/news/([\w.-]+))", [](const httplib::Request& req, httplib::Response& res) {
+                res.set_content(demoFile("news/" + std::string(req.matches[1])), "image/png");
+            });
+        server.http.Get("/square.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(fileText(ZV_SOURCE_DIR "/assets/Maps/Harrowgate.png"), "image/png");
+        });
+        server.http.Get("/slow.png", [this](const httplib::Request&, httplib::Response& res) {
+            server.pause(slowMs);
+            res.set_content(demoFile("news/update-6.png"), "image/png");
+        });
+        server.http.Get("/text.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>not a picture</html>", "image/png");
+        });
+        server.http.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
+            std::string bytes = demoFile("news/update-6.png");
+            bytes.resize(NewsPicture::kMaxPictureBytes + 1024, '\0');
+            res.set_content(bytes, "image/png");
+        });
+        server.start();
+    }
+};
+
+std::string story(const std::string& id, const std::string& link, const std::string& goesTo = "") {
+    return R"({"MenuID":"AppUpdates","ID":")" + id + R"(","Title":"Story )" + id +
+           R"(","SubTitle":"Day )" + id + R"(","TextArea1":"<size=60%>First )" + id +
+           R"(","TextArea2":"Second )" + id + R"(","ImageLink":")" + link + R"(","ImageGoesTo":")" +
+           goesTo + R"("})";
+}
+
+std::string contentOf(const std::vector<std::string>& stories) {
+    std::string list;
+    for (const std::string& s : stories) {
+        list += (list.empty() ? "" : ",") + s;
+    }
+    return R"({"version":{"VersionNumber":"n1","PublishDate":"today"},"Guides":[)" + list + "]}";
+}
+
+constexpr const char* kVersion = R"({"VersionNumber":"n1","PublishDate":"today"})";
+
+NewsPageView& openNews(AppHarness& app) {
+    app.run("tap-path Canvas/Home/Body/NewsBox");
+    zv::GameObject* screen = zv::Navigator::current()->currentScreen();
+    EXPECT_NE(screen, nullptr);
+    EXPECT_EQ(screen->name(), "NewsPage");
+    return *screen->getComponent<NewsPageView>();
+}
+
+std::vector<OtherNewsStory*> storiesOf(NewsPageView& page) {
+    std::vector<OtherNewsStory*> out;
+    for (zv::GameObject* child : page.otherNewsContainer->children()) {
+        out.push_back(child->getComponent<OtherNewsStory>());
+    }
+    return out;
+}
+
+// Taps the list story `index` (0-based), scrolling the page down until it is on screen.
+void tapStory(AppHarness& app, NewsPageView& page, std::size_t index) {
+    const std::string path = storiesOf(page).at(index)->otherNewsButton->gameObject().path();
+    for (int step = 0; step < 40; ++step) {
+        if (app.driver().run("tap-path \"" + path + "\"").ok) {
+            return;
+        }
+        app.run("wheel Canvas/NewsPage/Page -3");
+        app.run("frames 2");
+    }
+    ADD_FAILURE() << "never on screen: " << path;
+}
+
+// The pixel of a screenshot at a canvas point.
+zv::Color pixelAt(const zv::Picture& shot, zv::Vec2 canvasPoint, float scale) {
+    const int x = static_cast<int>(canvasPoint.x * scale);
+    const int y = shot.height() - 1 - static_cast<int>(canvasPoint.y * scale);
+    const auto* row = static_cast<const std::uint8_t*>(shot.surface()->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * shot.surface()->pitch;
+    return zv::Color::rgba8(row[x * 4], row[x * 4 + 1], row[x * 4 + 2]);
+}
+
+bool near(zv::Color a, zv::Color b) {
+    auto close = [](float p, float q) { return std::abs(p - q) < 10.0f / 255.0f; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+TEST(News, TheDemoStoriesShowNewestByTextWithTheirPicturesOnScreen) {
+    NewsServer news(demoFile("Version.json"), demoFile("ZorvikV2.json"));
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    NewsPageView& page = openNews(app);
+    // IDs compare as text: "9" comes before "12", "11" and "10".
+    EXPECT_EQ(page.mainNewsTitle1->text(), "Version 1.9");
+    std::vector<std::string> titles;
+    for (OtherNewsStory* s : storiesOf(page)) {
+        titles.push_back(s->otherNewsTitle1->text());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Version 1.9", "Version 1.8", "Version 1.7",
+                                                "Version 1.6", "Version 1.5", "Version 1.12",
+                                                "Version 1.11", "Version 1.10"}));
+    // Every other story has the alternate background.
+    const std::vector<OtherNewsStory*> list = storiesOf(page);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i]->otherNewsBackground->color == list[1]->otherNewsBackground->color,
+                  i % 2 == 1)
+            << i;
+    }
+
+    app.run("settle 30");
+    app.run("frames 2");
+    EXPECT_TRUE(page.videoImage->showsPicture());
+    for (OtherNewsStory* s : list) {
+        EXPECT_EQ(s->videoImage->showsPicture(), s->otherNewsWithVideo->activeSelf())
+            << s->otherNewsTitle1->text();
+    }
+    // The picture is on screen: a spot of the screenshot has the colour of the same spot of the
+    // picture (the green disc at the right).
+    app.run("screenshot " + app.dir().str() + "/news.png");
+    zv::Result<zv::Picture> shot = zv::Picture::decode(fileText(app.dir().str() + "/news.png"));
+    ASSERT_TRUE(shot);
+    zv::Result<zv::Picture> source = zv::Picture::decode(demoFile("news/update-9.png"));
+    ASSERT_TRUE(source);
+    const zv::Rect onCanvas = zv::rectOnCanvas(page.videoImage->gameObject());
+    const zv::Vec2 spot{onCanvas.x + onCanvas.width * 0.82f, onCanvas.y + onCanvas.height * 0.6f};
+    const zv::Color expected = pixelAt(
+        source.value(), {source.value().width() * 0.82f, source.value().height() * 0.6f}, 1.0f);
+    const float scale = zv::Canvas::rootCanvas(page.gameObject())->scaleFactor();
+    EXPECT_TRUE(near(pixelAt(shot.value(), spot, scale), expected));
+}
+
+TEST(News, ATappedStoryBecomesTheMainStoryWithItsLayoutAndTheListStays) {
+    NewsServer news(kVersion, contentOf({story("3", "news/update-9.png", "https://example.org/3"),
+                                         story("2", ""), story("1", "news/update-8.png")}));
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    NewsPageView& page = openNews(app);
+    // With a picture: both texts in the main story, the first one only in the list.
+    EXPECT_TRUE(page.mainNewsWithVideo->activeSelf());
+    EXPECT_FALSE(page.mainNewsWithoutVideo->activeSelf());
+    EXPECT_EQ(page.mainNewsWithVideoTextArea1->text(), "First 3");
+    EXPECT_EQ(page.mainNewsWithVideoTextArea2->text(), "Second 3");
+    EXPECT_EQ(page.mainNewsDate1->text(), "Day 3");
+    const std::vector<OtherNewsStory*> before = storiesOf(page);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_TRUE(before[0]->otherNewsWithVideo->activeSelf());
+    EXPECT_EQ(before[0]->otherNewsWithVideoTextArea1->text(), "First 3");
+    EXPECT_FALSE(before[1]->otherNewsWithVideo->activeSelf());
+    EXPECT_EQ(before[1]->otherNewsTextArea1->text(), "First 2");
+
+    // The second story has no picture: the main story takes the layout without one.
+    tapStory(app, page, 1);
+    EXPECT_EQ(page.mainNewsTitle2->text(), "Story 2");
+    EXPECT_FALSE(page.mainNewsWithVideo->activeSelf());
+    EXPECT_TRUE(page.mainNewsWithoutVideo->activeSelf());
+    EXPECT_EQ(page.mainNewsTextArea1->text(), "First 2");
+    // The third one is main without the list being built again.
+    tapStory(app, page, 2);
+    EXPECT_EQ(page.mainNewsTitle1->text(), "Story 1");
+    EXPECT_TRUE(page.mainNewsWithVideo->activeSelf());
+    EXPECT_EQ(storiesOf(page), before);
+    app.run("settle 30");
+    app.run("frames 2");
+    EXPECT_TRUE(page.videoImage->showsPicture());
+}
+
+TEST(News, PicturesThatFailLeaveThePlaceholderAndALogLine) {
+    NewsServer news(
+        kVersion, contentOf({story("6", "missing.png"), story("5", "slow.png"),
+                             story("4", "text.png"), story("3", "huge.png"),
+                             story("2", "javascript:alert(1)"), story("1", "file:///etc/passwd")}));
+    news.slowMs = 4000;
+    NewsPicture::timeoutSeconds = 0.5;
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    app.clearLog();
+    NewsPageView& page = openNews(app);
+    app.run("settle 30");
+    app.run("frames 2");
+    NewsPicture::timeoutSeconds = 20.0;
+    EXPECT_FALSE(page.videoImage->showsPicture());
+    for (OtherNewsStory* s : storiesOf(page)) {
+        EXPECT_TRUE(s->otherNewsWithVideo->activeSelf());
+        EXPECT_FALSE(s->videoImage->showsPicture()) << s->otherNewsTitle1->text();
+        // The placeholder ground.
+        EXPECT_EQ(s->videoImage->videoImage->texture, nullptr);
+    }
+    for (const char* word : {"missing.png", "slow.png timed out", "text.png", "huge.png",
+                             "javascript:alert(1)", "file:///etc/passwd"}) {
+        bool logged = false;
+        for (const std::string& line : app.log()) {
+            logged = logged || line.find(word) != std::string::npos;
+        }
+        EXPECT_TRUE(logged) << word;
+    }
+}
+
+TEST(News, ALatePictureOfAnEarlierMainStoryDoesNotReplaceTheStoryShown) {
+    // The newest story's picture comes late (a 512 x 256 one); the one tapped next is square.
+    NewsServer news(kVersion, contentOf({story("2", "slow.png"), story("1", "square.png")}));
+    news.slowMs = 1500;
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    NewsPageView& page = openNews(app);
+    tapStory(app, page, 1);
+    app.run("settle 30");
+    app.run("frames 2");
+    // Every download is done, the slow one last; the main story shows the square picture.
+    ASSERT_TRUE(page.videoImage->showsPicture());
+    EXPECT_EQ(page.videoImage->videoImage->texture->height(), 512);
+    EXPECT_EQ(storiesOf(page)[0]->videoImage->videoImage->texture->height(), 256);
+}
+
+} // namespace
+} // namespace zorvik::test
