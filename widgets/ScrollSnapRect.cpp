@@ -1,5 +1,6 @@
 #include "widgets/ScrollSnapRect.h"
 
+#include "engine/input/PointerEvent.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -185,7 +186,29 @@ int ScrollSnapRect::GetNearestPage() const {
 
 void ScrollSnapRect::update() {
     zv::GameObject* container = _container.get();
-    if (!_lerp || container == nullptr) {
+    if (container == nullptr) {
+        return;
+    }
+    // A drag that reaches the view through a scroll view inside a page (one across that
+    // view's axis) comes without the pointer calls: follow the view's own drag state.
+    if (zv::ScrollRect* scroll = _scrollRectComponent.get()) {
+        zv::PointerEvent none;
+        if (scroll->isDragging() && !_dragging) {
+            onBeginDrag(none);
+            onDrag(none);
+        } else if (!scroll->isDragging() && _dragging) {
+            onEndDrag(none);
+        }
+    }
+    // The view was laid out at another size (first shown, turned): the pages follow.
+    const zv::Vec2 viewSize = zv::rectSize(gameObject());
+    if (static_cast<int>(_horizontal ? viewSize.x : viewSize.y) != _fastSwipeThresholdMaxLimit &&
+        !_dragging) {
+        SetPagePositions();
+        SetPage(_currentPage);
+        _lerp = false;
+    }
+    if (!_lerp) {
         return;
     }
     const float t = std::min(decelerationRate * frameTime(), 1.0f);

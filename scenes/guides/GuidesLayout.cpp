@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
 #include "scenes/Style.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/guides/GuidesMenuData.h"
@@ -16,6 +17,7 @@
 #include "screens/guides/SingleGuideBox.h"
 #include "screens/guides/WarzoneMapView.h"
 #include "widgets/PinchableScrollRect.h"
+#include "widgets/ScrollSnapRect.h"
 
 #include <string>
 
@@ -104,6 +106,17 @@ zv::Template guideList() {
     };
 }
 
+// One guide's text, scrolling when it is longer than the page.
+zv::Template guidePage() {
+    return [](zv::GameObject& parent) -> zv::GameObject& {
+        ui::Node page = ui::Node(parent).panel("GuidePage");
+        ui::Node text =
+            page.scroll("Text", {}, {.padding = {space::side, space::side, space::l, space::xl}});
+        text.text("Text", "", type::body, {.align = TextAnchor::UpperLeft});
+        return page;
+    };
+}
+
 zv::GameObject& buildListAndGuide(ui::Node canvas, zv::Navigator& navigator,
                                   ListAndGuideView*& viewOut) {
     ui::Node screen = canvas.column("ListAndGuide", {.color = palette::background});
@@ -116,9 +129,27 @@ zv::GameObject& buildListAndGuide(ui::Node canvas, zv::Navigator& navigator,
     view.guideListTemplate = guideList();
     view.singleGuideBoxTemplate = guideItem();
     screen.image("Rule", {.color = palette::outline, .height = 2});
-    ui::Node text = screen.scroll("Guide", {.flexHeight = 1},
-                                  {.padding = {space::side, space::side, space::l, space::xl}});
-    view.textArea1 = &text.text("Text", "", type::body, {.align = TextAnchor::UpperLeft});
+    // The guides' texts as pages: swipe to the next guide, or step with the buttons below.
+    ui::Node pagesView = screen.panel("Guide", {.flexHeight = 1});
+    auto& scroll = pagesView.add<zv::ScrollRect>();
+    scroll.vertical = false;
+    ui::Node pages = pagesView.panel("Pages");
+    scroll.content = &pages.object();
+    auto& pager = pagesView.add<ScrollSnapRect>();
+    view.guidePager = &pager;
+    view.guidePageTemplate = guidePage();
+    ui::Node steps = screen.row("Steps", {.padding = {space::side, space::side, space::s, space::m},
+                                          .spacing = space::m,
+                                          .spread = true,
+                                          .height = size::minTarget + space::s + space::m});
+    ui::Node prev =
+        steps.button("Previous", {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
+    prev.text("Label", "\u2039 PREVIOUS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node next =
+        steps.button("Next", {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
+    next.text("Label", "NEXT \u203A", type::control, {.align = TextAnchor::MiddleCenter});
+    pager.prevButton = &prev.object();
+    pager.nextButton = &next.object();
     viewOut = &view;
     screen.show(false);
     return screen;

@@ -6,7 +6,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 class GameObject;
@@ -15,6 +17,7 @@ class Label;
 
 namespace zorvik {
 
+class ScrollSnapRect;
 class SingleGuideBox;
 
 // The guides of one menu entry: the list of their titles and the text of the selected one.
@@ -28,6 +31,10 @@ public:
     zv::Template singleGuideBoxTemplate;
     zv::Template guideListTemplate;
     zv::Ref<zv::Label> textArea1;
+    // Optional: the guides' texts as pages, one per guide, in the list's order. Swiping to a
+    // page selects its guide; selecting a guide glides to its page.
+    zv::Ref<ScrollSnapRect> guidePager;
+    zv::Template guidePageTemplate;
 
     // Rebuilds the list for `menu`; the first guide is shown and highlighted. An entry without
     // guides leaves the text as it was.
@@ -38,11 +45,19 @@ public:
     static void destroyAll(zv::GameObject& parent);
     // Hides the highlight of every item of `parent`.
     static void DeselectAllBoxes(zv::GameObject& parent);
-    // Shows `guide`'s text and moves the highlight to `box`.
-    void SelectGuide(SingleGuideBox* box, const Guide& guide);
+    // Shows the text of the guide at `index` and moves the highlight to its item.
+    void SelectGuide(std::size_t index);
+    // The pager's page changed.
+    void OnPageChanged(int page);
 
 private:
+    void highlight(std::size_t index);
+
     zv::ObjectRef m_guideList;
+    // Copies: the records must outlive a content refresh while the list is on screen.
+    std::vector<Guide> m_guides;
+    std::vector<zv::Ref<SingleGuideBox>> m_boxes;
+    bool m_pagerWired = false;
 };
 
 } // namespace zorvik

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/guides/GuidesMenuData.h"
 #include "screens/guides/GuidesSubCategoryButton.h"
 #include "screens/guides/ListAndGuideView.h"
@@ -17,6 +18,7 @@
 #include "screens/guides/WarzoneMapView.h"
 #include "tests/app/AppHarness.h"
 #include "widgets/PinchableScrollRect.h"
+#include "widgets/ScrollSnapRect.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,14 @@ std::vector<bool> highlights(ListAndGuideView& view) {
         out.push_back(box->selectedBox->activeSelf());
     }
     return out;
+}
+
+// The text of the guide page on show.
+std::string shownText(ListAndGuideView& view) {
+    zv::GameObject* pages =
+        view.guidePager->gameObject().getComponent<zv::ScrollRect>()->content.get();
+    zv::GameObject* page = pages->child(static_cast<std::size_t>(view.guidePager->currentPage()));
+    return page->getComponentInChildren<zv::Label>(true)->text();
 }
 
 std::vector<MapGuideMarker*> markers(WarzoneMapView& view) {
@@ -122,15 +132,25 @@ TEST(Guides, TappingAGuideMovesTheHighlightAndShowsItsText) {
     EXPECT_EQ(view.topTitle->text(), "Reading a stat card");
     ASSERT_EQ(guideItems(view).size(), 3u);
     EXPECT_EQ(highlights(view), (std::vector<bool>{true, false, false}));
-    EXPECT_NE(view.textArea1->text().find("weapon's <b>name</b>"), std::string::npos);
+    EXPECT_NE(shownText(view).find("weapon's <b>name</b>"), std::string::npos);
 
     app.run("tap \"Stat lines\"");
     EXPECT_EQ(highlights(view), (std::vector<bool>{false, true, false}));
-    const std::string second = view.textArea1->text();
+    const std::string second = shownText(view);
     EXPECT_NE(second.find("base value"), std::string::npos) << second;
     app.run("tap \"Stat lines\"");
     EXPECT_EQ(highlights(view), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(view.textArea1->text(), second);
+    EXPECT_EQ(shownText(view), second);
+
+    // A fast swipe to the left shows the next guide and moves the highlight with it.
+    app.run("drag Canvas/ListAndGuide/Guide -300 0 0.2");
+    app.run("frames 60");
+    EXPECT_EQ(highlights(view), (std::vector<bool>{false, false, true}));
+    EXPECT_NE(shownText(view).find("damage"), std::string::npos) << shownText(view);
+    app.run("tap \"\u2039 PREVIOUS\"");
+    app.run("frames 60");
+    EXPECT_EQ(highlights(view), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shownText(view), second);
 
     // Another entry replaces the list.
     app.run("tap BACK");
