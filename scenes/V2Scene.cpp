@@ -22,9 +22,9 @@
 #include "screens/charts/StatOptions.h"
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/TTKGraphView.h"
+#include "screens/guides/GuidesMenuData.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatCard.h"
-#include "screens/guides/GuidesMenuData.h"
 #include "screens/weapons/WeaponStatsList.h"
 
 namespace zorvik {
