@@ -3,6 +3,7 @@
 // the wheel and with two fingers.
 
 #include "app/AppController.h"
+#include "app/MainMenu.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -228,6 +229,22 @@ TEST(Guides, AMapShowsItsMarkersOnTheirSpotsAtEveryZoomAndTheyOpenTheirDescripti
     app.run("settle");
     EXPECT_TRUE(markers(view).empty());
     EXPECT_TRUE(view.mapGuideBox->gameObject().activeInHierarchy());
+}
+
+TEST(Guides, TheQuickAccessTilesOpenTheNewsAndTheGuides) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    zv::GameObject* row =
+        MainMenu::Instance()->quickAccessContainer->findChild(MainMenu::kNewsAndTipRow);
+    ASSERT_NE(row, nullptr);
+    zv::Navigator* navigator = zv::Navigator::current();
+    app.run("tap-path \"" + row->findChild("NewsTile")->path() + "\"");
+    EXPECT_EQ(navigator->currentScreen()->name(), "NewsPage");
+    app.run("tap BACK");
+    app.run("tap-path \"" + row->findChild("TipsTile")->path() + "\"");
+    EXPECT_EQ(navigator->currentName(), "GUIDES");
+    EXPECT_FALSE(categoriesShown(guidesMenu()).empty());
 }
 
 TEST(Guides, EntryStylesFollowThePrefabExactly) {

@@ -3,6 +3,7 @@
 // (missing, slow, not a picture, too large, refused links, a late one of an earlier story).
 
 #include "app/MainMenu.h"
+#include "content/DataAccess.h"
 #include "engine/assets/Picture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "screens/news/NewsPageView.h"
 #include "screens/news/NewsPicture.h"
+#include "screens/news/NewsView.h"
 #include "screens/news/OtherNewsStory.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/LocalServer.h"
@@ -265,6 +267,38 @@ TEST(News, ALatePictureOfAnEarlierMainStoryDoesNotReplaceTheStoryShown) {
     ASSERT_TRUE(page.videoImage->showsPicture());
     EXPECT_EQ(page.videoImage->videoImage->texture->height(), 512);
     EXPECT_EQ(storiesOf(page)[0]->videoImage->videoImage->texture->height(), 256);
+}
+
+TEST(News, TheSingleStoryViewShowsTheStoryWithTheContentVersion) {
+    NewsServer news(kVersion,
+                    contentOf({story("1", "news/update-8.png", "https://example.org/1")}));
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    zv::GameObject& root = zv::Navigator::current()->gameObject().createChild("SingleStory");
+    auto& view = root.addComponent<NewsView>();
+    auto label = [&](const char* name) {
+        return &root.createChild(name).addComponent<zv::Label>();
+    };
+    view.dateLabel = label("Date");
+    view.headline = label("Headline");
+    view.textArea = label("Text");
+    view.textArea2 = label("Version");
+    view.linkButton = &root.createChild("Link").addComponent<zv::Button>();
+    zv::GameObject& picture = root.createChild("Picture");
+    auto& display = picture.addComponent<NewsPicture>();
+    display.videoImage = &picture.addComponent<zv::RawImage>();
+    view.videoImage = &display;
+    const Guide* latest = DataAccess::GetLatestAppUpdate(MainMenu::kAppUpdatesMenu);
+    ASSERT_NE(latest, nullptr);
+    view.Initialize(*latest);
+    EXPECT_EQ(view.dateLabel->text(), "Story 1");
+    EXPECT_EQ(view.headline->text(), "Day 1");
+    EXPECT_EQ(view.textArea->text(), "<size=60%>First 1");
+    EXPECT_EQ(view.textArea2->text(), "STATS VERSION n1");
+    app.run("settle 30");
+    app.run("frames 2");
+    EXPECT_TRUE(display.showsPicture());
 }
 
 } // namespace
