@@ -34,7 +34,7 @@ void NewsPicture::Show(std::string_view imageLink) {
         return;
     }
     // Refusals are logged by ContentLinks.
-    Result<std::string> url = ContentLinks::ResolvePictureLink(data->baseUrl, imageLink);
+    zv::Result<std::string> url = ContentLinks::ResolvePictureLink(data->baseUrl, imageLink);
     if (!url) {
         return;
     }
