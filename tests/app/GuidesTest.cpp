@@ -306,8 +306,9 @@ TEST(Guides, OddEntriesShowWithoutTheirPicturesAndOddMarkersSitAtZero) {
     zv::GameObject& entries =
         *menu.contentObject->child(0)->getComponent<SingleCategoryBox>()->contentObject;
     ASSERT_EQ(entries.childCount(), 3u);
-    EXPECT_EQ(entries.child(0)->name(), "GuideEntryYellow");
-    EXPECT_EQ(entries.child(1)->name(), "GuideEntryYellow");
+    // The template an entry came from names it (siblings of one template are numbered).
+    EXPECT_TRUE(entries.child(0)->name().starts_with("GuideEntryYellow"));
+    EXPECT_TRUE(entries.child(1)->name().starts_with("GuideEntryYellow"));
     EXPECT_EQ(entries.child(2)->name(), "MapEntryRed");
     for (zv::GameObject* entry : entries.children()) {
         auto* button = entry->getComponent<GuidesSubCategoryButton>();
