@@ -90,6 +90,9 @@ inline constexpr zv::ui::TextLook attachmentList{40, palette::textDim};
 inline constexpr zv::ui::TextLook detailBright{32, palette::text};
 // The graph's tick labels, one size for all.
 inline constexpr zv::ui::TextLook axis{32, palette::textDim, "Roboto-Regular", 0, 32};
+// A control's label on an accent background, at control size.
+inline constexpr zv::ui::TextLook controlOnAccent{32, palette::textOnAccent, "Roboto-Regular",
+                                                  FontStyleBold};
 // The label of a destructive control.
 inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", FontStyleBold};
 // Figures: versions, progress.
@@ -163,6 +166,11 @@ inline constexpr zv::Vec2 legendItem{320, 126};
 inline constexpr zv::Vec2 graphOption{320, 140};
 // The range sliders hold half metres: up to 100 m.
 inline constexpr float maxRangeHalfMetres = 200;
+// The stat charts: a builder option (two to a row), the place column of a ranked row, the
+// title band over the ranked rows.
+inline constexpr zv::Vec2 chartOption{492, 126};
+inline constexpr float chartPlace = 100;
+inline constexpr float chartTitle = 150;
 } // namespace size
 
 // A panel over a screen that leaves its top bar (and BACK) free.

@@ -9,6 +9,7 @@
 #include "scenes/Style.h"
 #include "scenes/compare/CompareLayout.h"
 #include "scenes/compare/TTKGraphLayout.h"
+#include "scenes/charts/StatChartsLayout.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
 #include "scenes/frame/PlaceholderLayout.h"
@@ -16,6 +17,7 @@
 #include "scenes/weapons/StatOptionsLayout.h"
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
+#include "screens/charts/StatChartsView.h"
 #include "screens/charts/StatOptions.h"
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/TTKGraphView.h"
@@ -61,8 +63,9 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
                         [compareView] { compareView->Initialize(); });
     navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
                         [compareView] { compareView->Initialize(); });
-    navigator.addScreen("Main", "CHARTS",
-                        buildPlaceholder(canvas, aboveBar, "Charts", "STAT CHARTS", navigator));
+    zv::GameObject& charts = buildStatCharts(canvas, aboveBar, navigator, card.card, card.screen);
+    zv::Ref<StatChartsView> chartsView(charts.getComponent<StatChartsView>());
+    navigator.addScreen("Main", "CHARTS", charts, [chartsView] { chartsView->Initialize(true); });
     navigator.addScreen("Main", "CAMOS",
                         buildPlaceholder(canvas, aboveBar, "Camos", "CAMOS", navigator));
     navigator.addScreen("Main", "GUIDES",
