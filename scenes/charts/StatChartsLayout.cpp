@@ -11,7 +11,6 @@
 #include "screens/charts/SavedChartRow.h"
 #include "screens/charts/StatChartOptionButton.h"
 #include "screens/charts/StatChartRow.h"
-#include "screens/charts/StatChartsController.h"
 #include "screens/charts/StatChartsView.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "widgets/FilterButton.h"
@@ -70,7 +69,11 @@ void tabs(ui::Node screen, StatChartsView& view) {
               &StatChartsView::Save);
 }
 
-// The range caption and the slider, in half metres from 0 to the longest range.
+// The slider reaches beyond the longest damage band of any weapon; a saved chart at a longer
+// range keeps it (the slider then stands at its end).
+constexpr float kSliderMetres = 300;
+
+// The range caption and the slider, in half metres.
 void range(ui::Node screen, StatChartsView& view) {
     ui::Node part = screen.column("Range", {.color = palette::surface,
                                             .padding = {space::side, space::side, space::s, 0},
@@ -86,7 +89,7 @@ void range(ui::Node screen, StatChartsView& view) {
                                       .handle = palette::text,
                                       .handleSize = size::sliderHandle,
                                       .min = 0,
-                                      .max = StatChartsController::kMaxRange * 2,
+                                      .max = kSliderMetres * 2,
                                       .wholeNumbers = true},
                                      {.height = size::minTarget});
     view.rangeSlider = &slider;

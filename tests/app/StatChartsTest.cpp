@@ -6,6 +6,7 @@
 #include "app/WeaponStatController.h"
 #include "content/DataController.h"
 #include "content/SavedDataFile.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
 #include "screens/charts/SavedChartRow.h"
@@ -239,6 +240,12 @@ TEST(StatCharts, BuilderChoicesRangeAndSavedList) {
     auto* first = charts.app.driver().find(kSaved)->getComponentInChildren<SavedChartRow>();
     EXPECT_EQ(first->selectedOptions->plainText(), "Stat: RPM\nBody Option: LIMBS\nRange: 37.5\n");
     EXPECT_EQ(first->selectedWeaponClasses->plainText(), "ALL WEAPON CLASSES\n");
+    // The name input holds the name: an edit ended without typing keeps it.
+    EXPECT_EQ(first->chartNameInput->text(), "Give me a name!");
+    charts.app.run("tap-path " + std::string(kSaved) + "/SavedChartRow/Body/NameInput");
+    ASSERT_TRUE(first->chartNameInput->isFocused());
+    first->chartNameInput->deactivate();
+    EXPECT_EQ(charts.savedInFile()[1].Name, "Give me a name!");
 
     // Deleting removes every chart with that ID and renumbers the rest.
     DataController* data = DataController::Instance();
