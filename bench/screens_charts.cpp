@@ -1,7 +1,7 @@
 // The stat-charts screen over every weapon of the largest game of the large fixture: its
 // Initialize (loading the weapons, ranking them by time to kill at 25 m, building the builder's
-// options and the ranked rows, and laying the screen out), and one frame of the chart scrolled
-// to a new place (layout and drawing).
+// options and the ranked rows, and laying the screen out), one frame of the chart scrolled to a
+// new place (layout and drawing), the same without drawing, and a home screen frame for scale.
 #include "app/AppController.h"
 #include "bench/stats_fixture.h"
 #include "content/DataController.h"
@@ -96,7 +96,8 @@ void BM_InitializeChartOfEveryWeapon(benchmark::State& state) {
         app.view->Initialize();
         app.host->layout();
     }
-    state.counters["rows"] = static_cast<double>(app.rows->childCount());
+    state.counters["lines"] = static_cast<double>(app.view->chartLines().size());
+    state.counters["rowsBuilt"] = static_cast<double>(app.rows->childCount() - 2);
     state.SetLabel("Initialize (weapons, ranking, options, rows) + layout, TTK FULL_AVG at 25 m");
 }
 BENCHMARK(BM_InitializeChartOfEveryWeapon)->Unit(benchmark::kMillisecond);
@@ -116,10 +117,44 @@ void BM_ScrolledChartFrame(benchmark::State& state) {
         app.rows->rect.anchoredPosition = {0.0f, position};
         app.host->frame();
     }
-    state.counters["rows"] = static_cast<double>(app.rows->childCount());
     state.SetLabel("one frame (layout and drawing) after the rows moved");
 }
 BENCHMARK(BM_ScrolledChartFrame)->Unit(benchmark::kMillisecond);
+
+// The part of a scrolled frame that is not drawing: the rows moved and the canvas laid out.
+void BM_ScrolledChartLayout(benchmark::State& state) {
+    App app;
+    if (!app.open()) {
+        state.SkipWithError("no content fixture (set ZV_FIXTURES)");
+        return;
+    }
+    app.view->Initialize();
+    app.host->frame();
+    const float height = app.rows->rect.sizeDelta.y;
+    float position = 0.0f;
+    for (auto _ : state) {
+        position = position > height * 0.8f ? 0.0f : position + 997.0f;
+        app.rows->rect.anchoredPosition = {0.0f, position};
+        app.host->layout();
+    }
+    state.SetLabel("the rows moved and laid out, without drawing");
+}
+BENCHMARK(BM_ScrolledChartLayout)->Unit(benchmark::kMillisecond);
+
+// For scale: a frame of the home screen, most of which is the software renderer's drawing.
+void BM_HomeFrame(benchmark::State& state) {
+    App app;
+    if (!app.open()) {
+        state.SkipWithError("no content fixture (set ZV_FIXTURES)");
+        return;
+    }
+    zv::Navigator::current()->showFirst("Main", "Home");
+    app.host->frame();
+    for (auto _ : state) {
+        app.host->frame();
+    }
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Style.h"
 #include "scenes/frame/TopBarLayout.h"
@@ -136,6 +137,10 @@ void chart(ui::Node body, StatChartsView& view) {
         {.padding = {space::side, space::side, space::s, space::xl}, .spacing = space::xs});
     rows.named("StatChartRows");
     view.statChartRows = &rows.object();
+    // Only the rows in view are built; these stand for the ones above and below them.
+    view.rowsAbove = &rows.spacer("RowsAbove", {.height = 0}).get<zv::LayoutElement>();
+    view.rowsBelow = &rows.spacer("RowsBelow", {.height = 0}).get<zv::LayoutElement>();
+    view.rowStride = size::minTarget + space::xs;
     view.statChartRowTemplate = chartRow();
     view.chartView = &pane.object();
 }

@@ -8,9 +8,12 @@
 #include "content/Loadout.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Slider.h"
 #include "screens/charts/SavedChartRow.h"
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -275,20 +279,14 @@ void StatChartsView::AddStatRows() {
     if (controller == nullptr) {
         return;
     }
-    StatChartTable chart = StatChartRanking::BuildChart(
-        controller->otherWeapons, controller->Settings(), AppController::SelectedGame());
-    if (chart.title && statNameLabel) {
-        statNameLabel->setText(*chart.title);
+    m_chart = StatChartRanking::BuildChart(controller->otherWeapons, controller->Settings(),
+                                           AppController::SelectedGame());
+    if (m_chart.title && statNameLabel) {
+        statNameLabel->setText(*m_chart.title);
     }
-    for (const StatChartLine& row : chart.rows) {
-        if (StatChartRow* shown = AddStatRow()) {
-            shown->Initialize(row.number, row.weapon, row.value);
-            if (shown->button) {
-                zv::ui::onTap(*shown->button, *this, &StatChartsView::OpenWeapon, row.weapon);
-            }
-        }
-    }
-    HighlightCurrentWeapon();
+    // The rows in view follow from the list's height.
+    zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
+    refreshVisibleRows(true);
 }
 
 StatChartRow* StatChartsView::AddStatRow() {
@@ -296,7 +294,84 @@ StatChartRow* StatChartsView::AddStatRow() {
     if (rows == nullptr || !statChartRowTemplate) {
         return nullptr;
     }
-    return statChartRowTemplate.instantiate<StatChartRow>(*rows);
+    const std::size_t slot = shownRows().size();
+    auto* row = statChartRowTemplate.instantiate<StatChartRow>(*rows);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    if (rowsBelow) {
+        row->gameObject().setSiblingIndex(rows->childCount() - 2);
+    }
+    if (row->button) {
+        zv::ui::onTap(*row->button, *this, &StatChartsView::OpenRowAt, slot);
+    }
+    return row;
+}
+
+std::vector<StatChartRow*> StatChartsView::shownRows() const {
+    std::vector<StatChartRow*> rows;
+    if (zv::GameObject* container = statChartRows.get()) {
+        for (zv::GameObject* child : container->children()) {
+            if (auto* row = child->getComponent<StatChartRow>()) {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+void StatChartsView::refreshVisibleRows(bool force) {
+    zv::GameObject* container = statChartRows.get();
+    if (container == nullptr || container->parent() == nullptr || rowStride <= 0.0f) {
+        return;
+    }
+    const std::size_t lines = m_chart.rows.size();
+    const float viewHeight = zv::rectInParent(*container->parent()).height;
+    const auto fit = static_cast<std::size_t>(std::ceil(std::max(viewHeight, 0.0f) / rowStride));
+    const std::size_t needed = std::min(lines, fit + 2);
+    const float scrolled = std::max(container->rect.anchoredPosition.y, 0.0f);
+    std::size_t first = static_cast<std::size_t>(scrolled / rowStride);
+    first = std::min(first, lines - needed);
+    if (!force && first == m_first && needed == m_bound) {
+        return;
+    }
+    m_first = first;
+    m_bound = needed;
+    std::vector<StatChartRow*> rows = shownRows();
+    while (rows.size() < needed) {
+        StatChartRow* row = AddStatRow();
+        if (row == nullptr) {
+            return;
+        }
+        rows.push_back(row);
+    }
+    if (zv::LayoutElement* above = rowsAbove.get()) {
+        above->preferredHeight = static_cast<float>(first) * rowStride;
+    }
+    if (zv::LayoutElement* below = rowsBelow.get()) {
+        below->preferredHeight = static_cast<float>(lines - first - needed) * rowStride;
+    }
+    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+        const bool used = slot < needed;
+        rows[slot]->gameObject().setActive(used);
+        if (used) {
+            const StatChartLine& line = m_chart.rows[first + slot];
+            rows[slot]->Initialize(line.number, line.weapon, line.value);
+        }
+    }
+    HighlightCurrentWeapon();
+}
+
+void StatChartsView::update() {
+    if (zv::GameObject* chart = chartView.get(); chart != nullptr && chart->activeInHierarchy()) {
+        refreshVisibleRows(false);
+    }
+}
+
+void StatChartsView::OpenRowAt(std::size_t slot) {
+    if (m_first + slot < m_chart.rows.size()) {
+        OpenWeapon(m_chart.rows[m_first + slot].weapon);
+    }
 }
 
 StatChartOptionButton* StatChartsView::AddOptionsButton(zv::GameObject& parent) {
@@ -326,8 +401,18 @@ void StatChartsView::DeselectOptionButtonByLabel(zv::GameObject& parent, std::st
 }
 
 void StatChartsView::destroyAll() {
+    m_chart = {};
+    m_first = 0;
+    m_bound = 0;
+    for (StatChartRow* row : shownRows()) {
+        zv::destroy(&row->gameObject());
+    }
+    for (zv::LayoutElement* spacer : {rowsAbove.get(), rowsBelow.get()}) {
+        if (spacer != nullptr) {
+            spacer->preferredHeight = 0.0f;
+        }
+    }
     if (zv::GameObject* rows = statChartRows.get()) {
-        destroyAll(*rows);
         rows->rect.anchoredPosition = {0, 0};
     }
 }
@@ -510,14 +595,8 @@ void StatChartsView::HighlightCurrentWeapon() {
     const WeaponStatController* stats = WeaponStatController::Instance();
     const std::string open =
         stats != nullptr && stats->currentWeapon ? stats->currentWeapon->WeaponName.str() : "";
-    zv::GameObject* rows = statChartRows.get();
-    if (rows == nullptr) {
-        return;
-    }
-    for (zv::GameObject* child : rows->children()) {
-        if (auto* row = child->getComponent<StatChartRow>()) {
-            row->Highlight(!open.empty() && row->weapon() == open);
-        }
+    for (StatChartRow* row : shownRows()) {
+        row->Highlight(!open.empty() && row->weapon() == open);
     }
 }
 

@@ -4,13 +4,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "screens/charts/StatChartRanking.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 class GameObject;
 class Label;
+class LayoutElement;
 class Slider;
 } // namespace zv
 
@@ -27,6 +31,9 @@ class ZVButton;
 // list of saved charts, newest first. The range slider above holds half metres and sets the
 // chart's range at once; the chart shown is ranked again only when the screen is built again.
 // Everything the chart is made of lives in StatChartsController.
+//
+// The ranked list builds only the rows in view: a few rows, bound to the chart's lines as the list
+// scrolls, between two spacers that stand for the lines above and below them.
 class StatChartsView : public zv::Component {
 public:
     static constexpr std::string_view kDamageMode = "DAMAGE";
@@ -35,6 +42,11 @@ public:
     static constexpr float kDefaultRange = 25.0f;
 
     zv::ObjectRef statChartRows;
+    // The spacers around the rows in view, in `statChartRows`, and the height of a row with the
+    // space after it.
+    zv::Ref<zv::LayoutElement> rowsAbove;
+    zv::Ref<zv::LayoutElement> rowsBelow;
+    float rowStride = 0.0f;
     zv::Template statChartRowTemplate;
     zv::Ref<zv::Label> statNameLabel;
     zv::Ref<FilterButton> nonDamageStatsButton;
@@ -72,7 +84,12 @@ public:
     void SelectCreateChart();
     void SelectMyCharts();
     void AddStatRows();
+    // A row for the list in view, before the lower spacer.
     StatChartRow* AddStatRow();
+    // The chart's lines (every ranked weapon), of which the rows in view show a part.
+    const std::vector<StatChartLine>& chartLines() const { return m_chart.rows; }
+    // The index of the line the first row in view shows.
+    std::size_t firstLineShown() const { return m_first; }
     StatChartOptionButton* AddOptionsButton(zv::GameObject& parent);
     void DeselectAllOptions(zv::GameObject& parent);
     void DeselectOptionButtonByLabel(zv::GameObject& parent, std::string_view label);
@@ -103,6 +120,8 @@ public:
     static bool IsKnownChart(const StatChart& statChart);
 
     void onEnable() override;
+    // Binds the rows to the lines in view after a scroll.
+    void update() override;
 
 private:
     void SelectClass(const std::string& weaponClass);
@@ -111,6 +130,14 @@ private:
     void SelectDamageStat(const std::string& statTag, const std::string& bodyOption);
     void LoadById(const std::string& chartId);
     void showRangeText();
+    void OpenRowAt(std::size_t slot);
+    // Binds the rows to the lines from the scrolled position on (all of them when `force`).
+    void refreshVisibleRows(bool force);
+    std::vector<StatChartRow*> shownRows() const;
+
+    StatChartTable m_chart;
+    std::size_t m_first = 0;
+    std::size_t m_bound = 0;
 
     // Set by Load for a chart that cannot be ranked: the next Initialize lists nothing.
     bool m_listNothing = false;

@@ -61,17 +61,42 @@ struct Charts {
         }
         ADD_FAILURE() << "no option " << text;
     }
-    // The chart on screen as the tool prints it: the title, then one line per row.
-    std::string shown() {
-        std::string out = view().statNameLabel->text() + "\n";
-        for (zv::GameObject* child : app.driver().find(kRows)->children()) {
-            auto* row = child->getComponent<StatChartRow>();
-            out += row->orderNumber->text() + "\t" + row->weaponName->text() + "\t" +
-                   row->stat->text() + "\n";
+    // The rows in view, each as "number, name, value".
+    std::vector<std::string> rowsInView() {
+        std::vector<std::string> out;
+        for (auto* row : app.driver().find(kRows)->getComponentsInChildren<StatChartRow>()) {
+            out.push_back(row->orderNumber->text() + "\t" + row->weaponName->text() + "\t" +
+                          row->stat->text());
         }
         return out;
     }
-    std::size_t rowCount() { return app.driver().find(kRows)->childCount(); }
+    // The chart as the tool prints it: the title, then one line per ranked weapon. The screen
+    // builds only the rows in view: the list is scrolled to its end step by step, and every row
+    // seen on the way is taken.
+    std::string shown() {
+        const std::string rows = std::string(kRows);
+        app.run("wheel Canvas/Charts/Body/Chart/RowsScroll 1000");
+        app.run("settle");
+        std::vector<std::string> lines(view().chartLines().size());
+        for (int step = 0; step < 200; ++step) {
+            const std::vector<std::string> inView = rowsInView();
+            for (std::size_t i = 0; i < inView.size(); ++i) {
+                lines.at(view().firstLineShown() + i) = inView[i];
+            }
+            if (view().firstLineShown() + inView.size() >= lines.size()) {
+                break;
+            }
+            app.run("wheel Canvas/Charts/Body/Chart/RowsScroll -4");
+            app.run("settle");
+        }
+        std::string out = view().statNameLabel->text() + "\n";
+        for (const std::string& line : lines) {
+            EXPECT_FALSE(line.empty()) << "a line never shown";
+            out += line + "\n";
+        }
+        return out;
+    }
+    std::size_t rowCount() { return view().chartLines().size(); }
     // What `zorvik chart` prints for the app's game, mode and health and `args`.
     std::string printed(const std::string& args) {
         const WeaponStatController* stats = WeaponStatController::Instance();
@@ -141,9 +166,8 @@ TEST(StatCharts, TheChartShowsWhatTheChartToolPrints) {
     const std::size_t listed = charts.rowCount();
     EXPECT_LT(listed, charts.controller().otherWeapons.size());
     std::size_t expected = 1;
-    for (zv::GameObject* child : charts.app.driver().find(kRows)->children()) {
-        EXPECT_EQ(child->getComponent<StatChartRow>()->orderNumber->text(),
-                  std::to_string(expected++));
+    for (const StatChartLine& line : charts.view().chartLines()) {
+        EXPECT_EQ(line.number, std::to_string(expected++));
     }
 }
 
@@ -308,17 +332,16 @@ TEST(StatCharts, ARowOpensItsStatCardAndBackReturnsToTheChart) {
     EXPECT_GT(scrolled, 0.0f);
     zv::GameObject* rows = charts.app.driver().find(kRows);
     // A row on screen, below the first ones.
-    auto* row = rows->child(6)->getComponent<StatChartRow>();
+    auto* row = rows->getComponentsInChildren<StatChartRow>().at(3);
     const std::string weapon = row->weapon();
     charts.app.run("tap \"" + row->orderNumber->text() + "\"");
     ASSERT_EQ(zv::Navigator::current()->currentName(), "Card");
     EXPECT_EQ(WeaponStatController::Instance()->currentWeapon->WeaponName, weapon);
-    EXPECT_TRUE(WeaponStatController::Instance()->currentLoadout->Attachments.empty());
+    charts.app.run("expect-text \"" + weapon + "\"");
     charts.app.run("tap BACK");
     EXPECT_EQ(zv::Navigator::current()->currentName(), "CHARTS");
     EXPECT_FLOAT_EQ(charts.app.driver().find(kRows)->rect.anchoredPosition.y, scrolled);
-    for (zv::GameObject* child : rows->children()) {
-        auto* r = child->getComponent<StatChartRow>();
+    for (auto* r : rows->getComponentsInChildren<StatChartRow>()) {
         EXPECT_EQ(r->highlight->activeSelf(), r->weapon() == weapon) << r->weapon();
     }
     // The header stays in view over the scrolled rows.
