@@ -456,7 +456,7 @@ void StatChartsView::onSliderRangeChange() {
 
 float StatChartsView::GetRangeValue() const {
     const zv::Slider* slider = rangeSlider.get();
-    return slider != nullptr ? slider->value() * 0.5f : kDefaultRange;
+    return slider != nullptr ? slider->value() * 0.5f : StatChartsController::kDefaultRange;
 }
 
 void StatChartsView::SetRangeValue(float rangeValue) {

@@ -38,8 +38,6 @@ class StatChartsView : public zv::Component {
 public:
     static constexpr std::string_view kDamageMode = "DAMAGE";
     static constexpr std::string_view kOtherMode = "OTHER";
-    // The range of a saved chart that cannot be used.
-    static constexpr float kDefaultRange = 25.0f;
 
     zv::ObjectRef statChartRows;
     // The spacers around the rows in view, in `statChartRows`, and the height of a row with the
