@@ -125,7 +125,7 @@ int runChartCommand(const std::vector<std::string>& args) {
         nlohmann::ordered_json json;
         json["title"] = chart.title.value_or("");
         json["rows"] = nlohmann::ordered_json::array();
-        for (const StatChartRow& row : chart.rows) {
+        for (const StatChartLine& row : chart.rows) {
             json["rows"].push_back(
                 {{"number", row.number}, {"weapon", row.weapon}, {"value", row.value}});
         }
@@ -133,7 +133,7 @@ int runChartCommand(const std::vector<std::string>& args) {
         return 0;
     }
     std::string out = chart.title.value_or("") + "\n";
-    for (const StatChartRow& row : chart.rows) {
+    for (const StatChartLine& row : chart.rows) {
         out += row.number + "\t" + row.weapon + "\t" + row.value + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

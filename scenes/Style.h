@@ -96,6 +96,9 @@ inline constexpr zv::ui::TextLook attachmentList{40, palette::textDim};
 inline constexpr zv::ui::TextLook detailBright{32, palette::text};
 // The graph's tick labels, one size for all.
 inline constexpr zv::ui::TextLook axis{32, palette::textDim, "Roboto-Regular", 0, 32};
+// A control's label on an accent background, at control size.
+inline constexpr zv::ui::TextLook controlOnAccent{32, palette::textOnAccent, "Roboto-Regular",
+                                                  FontStyleBold};
 // The label of a destructive control.
 inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", FontStyleBold};
 // Figures: versions, progress.
@@ -182,6 +185,11 @@ inline constexpr zv::Vec2 markerText{380, 56};
 // The news page: the main story's picture (16:9 across the page) and a list story's.
 inline constexpr float newsPicture = 562;
 inline constexpr zv::Vec2 storyPicture{320, 180};
+// The stat charts: a builder option (two to a row), the place column of a ranked row, the
+// title band over the ranked rows.
+inline constexpr zv::Vec2 chartOption{492, 126};
+inline constexpr float chartPlace = 100;
+inline constexpr float chartTitle = 150;
 } // namespace size
 
 // A panel over a screen that leaves its top bar (and BACK) free.

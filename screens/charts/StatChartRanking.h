@@ -26,7 +26,7 @@ struct RankedWeapon {
 };
 
 // One listed row of a chart, with the texts the stat-charts screen shows.
-struct StatChartRow {
+struct StatChartLine {
     std::string number;
     std::string weapon;
     std::string value;
@@ -37,7 +37,7 @@ struct StatChartRow {
 // because its stat has no label in the game (the screen then keeps its previous title).
 struct StatChartTable {
     std::optional<std::string> title;
-    std::vector<StatChartRow> rows;
+    std::vector<StatChartLine> rows;
 };
 
 // Ranking of loaded weapons by one stat, independent of any screen: the stat-charts controller

@@ -7,6 +7,8 @@
 #include "screens/compare/WeaponLoader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace zorvik {
@@ -28,7 +30,14 @@ void StatChartsController::Initialize(const StatChart& statChart) {
     }
     selectedStat = statChart.statName.str();
     selectedBodyOption = statChart.bodyOption.str();
+    // A range the slider cannot show (not a number, negative, beyond 1000 m) opens at 25 m; the
+    // saved chart keeps what it has.
     currentRange = statChart.range;
+    if (!std::isfinite(currentRange) || currentRange < 0.0f || currentRange > kMaxRange) {
+        zv::ZVDebug::Log("Stat chart \"" + statChart.Name.str() + "\": range " +
+                         std::to_string(statChart.range) + " m cannot be used, opened at 25 m");
+        currentRange = kDefaultRange;
+    }
 }
 
 void StatChartsController::ClearWeapons() {

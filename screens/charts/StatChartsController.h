@@ -35,11 +35,16 @@ public:
     std::string selectedBodyOption;
 
     static constexpr std::string_view kNewChartName = "Give me a name!";
+    // The longest range of a chart in metres, and the range of a reopened chart whose own range
+    // is not a number from 0 to that.
+    static constexpr float kMaxRange = 1000.0f;
+    static constexpr float kDefaultRange = 25.0f;
 
     // Starts a new, empty chart (the body option, mode and range stay).
     void Initialize();
     // Reopens a saved chart: its classes (with both submachine-gun spellings), stat, body option
-    // and range. Its health is not applied.
+    // and range (25 m when the saved range is no number from 0 to 1000 m). Its health is not
+    // applied.
     void Initialize(const StatChart& statChart);
 
     void ClearWeapons();

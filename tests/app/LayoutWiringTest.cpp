@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
+#include "screens/charts/StatChartsView.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,22 @@ TEST(HomeLayout, EveryButtonReachesItsAction) {
     }
     app.run("tap BACK");
     EXPECT_EQ(navigator->currentName(), "CAMOS");
+}
+
+TEST(StatChartsLayout, WiresEveryFieldAndTemplateOfTheChartsScreen) {
+    AppHarness app;
+    ASSERT_TRUE(app.start());
+    const StatChartsView* view = app.driver().find("Canvas/Charts")->getComponent<StatChartsView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->statChartRows && view->statChartRowTemplate && view->statNameLabel);
+    EXPECT_TRUE(view->nonDamageStatsButton && view->damageStatsButton);
+    EXPECT_TRUE(view->rangeSlider && view->rangeText && view->rangeLabel);
+    EXPECT_TRUE(view->statOptionsView && view->optionButtonTemplate);
+    EXPECT_TRUE(view->weaponClassesContainer && view->statsContainer && view->damageStatsContainer);
+    EXPECT_TRUE(view->newChartButton && view->myChartsButton && view->saveChartButton &&
+                view->createChartButton);
+    EXPECT_TRUE(view->loadChartsView && view->savedChartTemplate && view->loadChartsContainer);
+    EXPECT_TRUE(view->chartView && view->weaponStatCard && view->weaponStatView);
 }
 
 TEST(LoadingScreenLayout, WiresTheOverlayAndItsProgress) {
