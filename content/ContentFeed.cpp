@@ -1,6 +1,7 @@
 #include "content/ContentFeed.h"
 
 #include "content/JsonArray.h"
+#include "engine/platform/Log.h"
 
 #include <simdjson.h>
 
@@ -35,13 +36,19 @@ public:
     std::string error;
     std::vector<std::string> path;
 
+    // The top-level record: which of its fields the document has (see requiredKeysPresent).
+    const void* top = nullptr;
+    std::vector<bool> topSeen;
+
+    // Key names come from the document: they are written printable, so that a message that
+    // ends up in a log line cannot break it.
     std::string message() const {
         std::string where;
         for (auto it = path.rbegin(); it != path.rend(); ++it) {
             if (!where.empty() && (*it)[0] != '[') {
                 where += '.';
             }
-            where += *it;
+            where += zv::Log::printable(*it);
         }
         return where.empty() ? error : where + ": " + error;
     }
@@ -85,6 +92,10 @@ public:
                 continue;
             }
             hint = index + 1;
+            if (static_cast<const void*>(&record) == top) {
+                topSeen.resize(table.size());
+                topSeen[index] = true;
+            }
             ondemand::value& value = field.value();
             bool ok = std::visit([&](auto member) { return readValue(value, record.*member); },
                                  table[index].member);
@@ -210,6 +221,14 @@ public:
                     return fail(code, "a value");
                 }
                 ondemand::value& element = elementResult.value_unsafe();
+                if constexpr (FieldRecord<typename T::value_type>) {
+                    if (++m_records > ContentFeed::kMaxRecords) {
+                        path.push_back("[" + std::to_string(index) + "]");
+                        error = "more than " + std::to_string(ContentFeed::kMaxRecords) +
+                                " records in one document";
+                        return false;
+                    }
+                }
                 auto& item = out.emplace_back();
                 if (!readValue(element, item)) {
                     path.push_back("[" + std::to_string(index) + "]");
@@ -398,6 +417,7 @@ private:
 
     std::unordered_map<std::string_view, Text> m_shared;
     std::unordered_map<std::type_index, std::size_t> m_sizeHints;
+    std::size_t m_records = 0;
     std::string m_scratch;
 };
 
@@ -406,6 +426,11 @@ zv::Result<T> tooLarge(std::size_t size, std::size_t maxSize) {
     return zv::Result<T>::failure("document of " + std::to_string(size) +
                                   " bytes is larger than the limit of " + std::to_string(maxSize) +
                                   " bytes");
+}
+
+template <class T>
+const char* documentName() {
+    return std::is_same_v<T, Version> ? "a version document" : "a content document";
 }
 
 // Parses the padded bytes as one value of type T (a record or a list of records).
@@ -418,12 +443,22 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json) {
     }
     FeedReader reader;
     T value{};
+    reader.top = &value;
     if (!reader.readValue(document, value)) {
         return zv::Result<T>::failure(reader.message());
     }
     // Past the end of the value, the document has no location left unless more follows.
     if (document.current_location().error() == simdjson::SUCCESS) {
         return zv::Result<T>::failure("unexpected content after the end of the document");
+    }
+    if constexpr (requires { T::kRequiredKeys; }) {
+        reader.topSeen.resize(T::fieldTable().size());
+        for (std::string_view key : T::kRequiredKeys) {
+            if (!reader.topSeen[T::fieldTable().indexOf(key)]) {
+                return zv::Result<T>::failure("the document has no \"" + std::string(key) +
+                                          "\" key: it is not " + documentName<T>());
+            }
+        }
     }
     return zv::Result<T>::success(std::move(value));
 }

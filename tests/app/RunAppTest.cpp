@@ -1,3 +1,4 @@
+#include "tests/content/ContentDocument.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -20,9 +21,10 @@ AppRun runScript(const zv::test::TempDir& dir, const std::string& args, const st
 void writeServer(const zv::test::TempDir& dir, const std::string& folder,
                  const std::string& version) {
     dir.write(folder + "/Version.json", R"({"VersionNumber":")" + version + R"("})");
-    dir.write(folder + "/ZorvikV2.json",
-              R"({"Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":"From )" + folder +
-                  R"("}]})");
+    dir.write(
+        folder + "/ZorvikV2.json",
+        zorvik::test::contentDocument(
+            R"("Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":"From )" + folder + R"("}])"));
 }
 
 TEST(RunApp, DefaultContentIsTheBundledDemoAndTheDataFolderHoldsTheAppsFiles) {

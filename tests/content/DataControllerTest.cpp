@@ -51,7 +51,8 @@ const char* kContentDocument = R"({
   "CW_Weapons": [{"WeaponTag": "cw1"}], "WZ_Weapons": [{"WeaponTag": "wz1"}],
   "Guides": [{"MenuID": "AppUpdates", "ID": "001", "TextArea1": "Note"}],
   "MW_Camos": [{"WeaponName": "MW One"}], "CW_Camos": [{"WeaponName": "CW mp"}],
-  "CW_CamosZM": [{"WeaponName": "CW zombies"}]
+  "CW_CamosZM": [{"WeaponName": "CW zombies"}],
+  "Menu": [], "MapGuides": [], "Trackers": []
 })";
 
 // A content server on 127.0.0.1 whose answers each test sets.

@@ -63,7 +63,9 @@ constexpr const char* kContent = R"json({
        {"WeaponTag": "WZAL", "MinRange": "0", "MaxRange": "50", "DamageHead": "50",
         "DamageChest": "40", "DamageStomach": "40", "DamageLimbs": "30", "BurstBullets": "0",
         "GameMode": "MP"}]}
-  ]
+  ],
+  "CW_Weapons": [], "Guides": [], "Menu": [], "MapGuides": [], "Trackers": [], "MW_Camos": [],
+  "CW_Camos": [], "CW_CamosZM": []
 })json";
 
 struct CommandRun {
