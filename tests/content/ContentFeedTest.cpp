@@ -122,6 +122,8 @@ TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
         {R"({"extra":01,"MW_Weapons":[]})", "extra"},
         {R"({"extra":[1 2],"MW_Weapons":[]})", "extra"},
         {R"({"MW_Weapons":[{"RPM":"1","x":{"a":[{"b":nul}]}}]})", "MW_Weapons[0].x"},
+        // A key named in a message is written printable (messages end up in log lines).
+        {R"({"MW_Weapons":[{"x\u001b[2J\n":nul}]})", "MW_Weapons[0].x\\x1B[2J\\x0A: "},
         {"{\"extra\":" + std::string(5000, '[') + std::string(5000, ']') + "}", "extra"},
         {R"({"MW_Weapons":[{"RPM":"1"} {"RPM":"2"}]})", ""},
         {R"({"MW_Weapons":[{"RPM":"1"},]})", ""},
