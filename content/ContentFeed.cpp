@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,10 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorvik {
 
@@ -485,30 +490,52 @@ zv::Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
 
 } // namespace
 
-zv::Result<std::string> ContentFeed::readDocument(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::size_t maxSize) {
+    using R = zv::Result<std::string>;
+    // Not blocking on a pipe nobody writes to: such a file is refused below anyway.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return R::failure("cannot open " + path + ": " + std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return R::failure("cannot read " + path + ": not a regular file");
+    }
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return R::failure("cannot read " + path + ": " + std::to_string(size) +
+                          " bytes, larger than the limit of " + std::to_string(maxSize) +
+                          " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+        ::close(fd);
+        return tooLarge(static_cast<std::uintmax_t>(info.st_size));
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
-        return zv::Result<std::string>::failure("cannot open " + path);
+        ::close(fd);
+        return R::failure("cannot open " + path);
     }
     std::string bytes;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size < std::numeric_limits<std::size_t>::max() - simdjson::SIMDJSON_PADDING) {
-        bytes.reserve(static_cast<std::size_t>(size) + simdjson::SIMDJSON_PADDING);
-        bytes.resize(static_cast<std::size_t>(size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    }
-    // Whatever the size said (a file still growing, a pipe), the rest to the end.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    bytes.reserve(size + simdjson::SIMDJSON_PADDING);
+    bytes.resize(size);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    // A file still growing: the rest, up to the limit.
     char chunk[64 * 1024];
     while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) {
+        if (bytes.size() + n > maxSize) {
+            std::fclose(file);
+            return tooLarge(bytes.size() + n);
+        }
         bytes.append(chunk, n);
     }
     const bool readError = std::ferror(file) != 0;
     std::fclose(file);
     if (readError) {
-        return zv::Result<std::string>::failure("cannot read " + path);
+        return R::failure("cannot read " + path);
     }
-    return zv::Result<std::string>::success(std::move(bytes));
+    return R::success(std::move(bytes));
 }
 
 zv::Result<Version> ContentFeed::parseVersion(std::string_view json, std::size_t maxSize) {

@@ -3,6 +3,7 @@
 #include "content/FieldTable.h"
 #include "content/LocalData.h"
 #include "content/Version.h"
+#include "engine/storage/Storage.h"
 #include "engine/platform/Result.h"
 
 #include <cstddef>
@@ -50,8 +51,9 @@ public:
                                               std::size_t maxSize = kMaxDocumentSize);
     // The file at `path` read whole, with the room the parser reads past the end kept after it,
     // so that the std::string& overloads parse it where it lies; a message when it cannot be
-    // read.
-    static zv::Result<std::string> readDocument(const std::string& path);
+    // read, is not a regular file (a device, a pipe, a folder) or is larger than `maxSize`.
+    static zv::Result<std::string> readDocument(const std::string& path,
+                                                std::size_t maxSize = zv::Storage::kMaxFileSize);
     // A bare JSON array of records (Weapon, Attachment, DamageStat, Camo, Guide, Menus,
     // MapGuides, Trackers, Version).
     template <FieldRecord R>
