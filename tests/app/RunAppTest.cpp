@@ -1,3 +1,4 @@
+#include "engine/storage/FolderLock.h"
 #include "tests/content/ContentDocument.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -84,6 +85,35 @@ TEST(RunApp, EarlierSceneLoadsTheNineDocumentsFromItsOwnServers) {
         std::filesystem::remove(dir.path() / "app.log");
     }
     EXPECT_NE(runScript(dir, "--scene NoSuchScene", "settle\n").status, 0);
+}
+
+// A second app on a data folder in use says so and exits with status 2, touching nothing; once
+// the holder is gone (however it ended) the folder is free again.
+TEST(RunApp, ASecondInstanceOnTheSameDataFolderExitsWithStatusTwo) {
+    zv::test::TempDir dir;
+    {
+        const zv::FolderLock holder(dir.path() / "data");
+        ASSERT_EQ(holder.state(), zv::FolderLock::State::Held) << holder.error();
+        AppRun second = runScript(dir, "", "settle\n");
+        EXPECT_EQ(second.status, 2) << second.out;
+        EXPECT_NE(second.out.find("zorvik: the data folder " + dir.str() +
+                                  "/data is in use by another instance of the app"),
+                  std::string::npos)
+            << second.out;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "saveddata.data"));
+    }
+    AppRun later = runScript(dir, "", "settle\n");
+    EXPECT_EQ(later.status, 0) << later.out;
+    // A holder killed outright (a shell holding the lock on its descriptor 9) leaves the lock
+    // file behind, not the lock.
+    const auto script = dir.write("settle.txt", "settle\n");
+    const std::string app = std::string(ZV_BINARY_DIR) + "/zorvik --headless --data-dir " +
+                            dir.str() + "/data --script " + script.string() + " >/dev/null 2>&1";
+    zv::test::ProgramRun killed =
+        zv::test::runProgram("sh -c 'exec 9>" + dir.str() + "/data/zorvik.lock; flock -n 9 && { " +
+                             app + "; echo while held: $?; kill -9 $$; }'");
+    EXPECT_NE(killed.out.find("while held: 2"), std::string::npos) << killed.out;
+    EXPECT_EQ(runScript(dir, "", "settle\n").status, 0);
 }
 
 TEST(RunApp, LogFileReceivesTheLog) {
