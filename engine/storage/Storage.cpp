@@ -175,6 +175,25 @@ Result<std::string> Storage::readFile(const std::filesystem::path& path, std::si
     return R::success(std::move(bytes));
 }
 
+Status Storage::replaceFile(const std::filesystem::path& path, std::string_view contents) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return Status::failure("Writing " + path.string() + " failed: no folder " +
+                               folder.string());
+    }
+    if (!path.has_filename()) {
+        return Status::failure("Writing " + path.string() + " failed: no file name");
+    }
+    // A link is replaced by the file; a device, a pipe or a folder is left alone.
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_symlink(status)) {
+        return Status::failure("Writing " + path.string() + " failed: not a regular file");
+    }
+    return Storage(folder).replace(path.filename().string(), contents);
+}
+
 Status Storage::replace(std::string_view name, std::string_view contents) const {
     static std::atomic<unsigned> counter{0};
     const auto target = pathOf(name);

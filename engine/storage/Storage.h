@@ -45,6 +45,9 @@ public:
     static Result<std::string> readFile(const std::filesystem::path& path,
                                         std::size_t maxSize = kMaxFileSize);
     Status replace(std::string_view name, std::string_view contents) const;
+    // replace() for a file at any path (its folder must exist): what the app writes outside its
+    // data folder (screenshots, dumps) is written the same checked way.
+    static Status replaceFile(const std::filesystem::path& path, std::string_view contents);
     Status remove(std::string_view name) const;
     // Renames the file to "<name>.unreadable-<UTC timestamp>" (plus "-2", "-3"... when taken) so
     // that a fresh file can take its place; returns the new file name.
