@@ -26,7 +26,19 @@ Label::Label() {
 }
 
 void Label::setText(std::string text) {
-    m_text = std::move(text);
+    if (text != m_text) {
+        m_text = std::move(text);
+        m_runsParsed = false;
+        m_runs.clear();
+    }
+}
+
+const std::vector<TextRun>& Label::runs() const {
+    if (!m_runsParsed) {
+        m_runs = RichText::parse(m_text);
+        m_runsParsed = true;
+    }
+    return m_runs;
 }
 
 std::string Label::plainText() const {
@@ -57,8 +69,7 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
         }
     }
     ++UiCounters::totals().labelMeasures;
-    TextLayout layout =
-        TextLayout::build(RichText::parse(m_text), textStyle(size, wrapWidth), 1.0f);
+    TextLayout layout = TextLayout::build(runs(), textStyle(size, wrapWidth), 1.0f);
     Measure result{layout.width, layout.height};
     m_measures[m_nextMeasure] = {key.value(), result};
     m_nextMeasure = (m_nextMeasure + 1) % std::size(m_measures);
@@ -80,26 +91,8 @@ float Label::chooseAutoSize(Vec2 size) const {
     int lo = static_cast<int>(std::ceil(std::clamp(fontSizeMin, 1.0f, 1000.0f)));
     int hi =
         static_cast<int>(std::floor(std::clamp(std::max(fontSizeMax, fontSizeMin), 1.0f, 1000.0f)));
-    float wrap = wordWrapping ? size.x : 0.0f;
-    auto fits = [&](int s) {
-        Measure m = measure(static_cast<float>(s), wrap);
-        return m.width <= size.x + 0.5f && m.height <= size.y + 0.5f;
-    };
-    int best = lo;
-    if (fits(hi)) {
-        best = hi;
-    } else {
-        int a = lo, b = hi - 1;
-        while (a <= b) {
-            int mid = (a + b) / 2;
-            if (fits(mid)) {
-                best = mid;
-                a = mid + 1;
-            } else {
-                b = mid - 1;
-            }
-        }
-    }
+    const int best = TextLayout::fitSize(runs(), textStyle(static_cast<float>(hi), 0.0f), lo, hi,
+                                         size.x, size.y, wordWrapping);
     // A minimum between whole sizes is kept as given.
     float chosen = std::max(static_cast<float>(best), fontSizeMin);
     if (fontSizeMax < chosen) {
@@ -177,7 +170,7 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     key.add(color.a);
     if (!m_rendered || m_renderedKey != key.value()) {
         ++UiCounters::totals().labelRenders;
-        TextLayout layout = TextLayout::build(RichText::parse(m_text), style, ctx.pixelScale);
+        TextLayout layout = TextLayout::build(runs(), style, ctx.pixelScale);
         m_rendered = std::make_shared<const Picture>(layout.rasterize(style));
         m_renderedKey = key.value();
     }

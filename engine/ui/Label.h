@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
+#include "engine/graphics/RichText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/TextAnchor.h"
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -88,7 +90,12 @@ private:
     mutable CachedMeasure m_measures[4];
     mutable std::size_t m_nextMeasure = 0;
 
+    // The text's rich-text runs, parsed once per text.
+    const std::vector<TextRun>& runs() const;
+
     std::string m_text;
+    mutable std::vector<TextRun> m_runs;
+    mutable bool m_runsParsed = false;
     float m_fontSize = 36.0f;
     mutable float m_autoSize = -1.0f;
     mutable std::uint64_t m_autoKey = 0;
