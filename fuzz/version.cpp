@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zv::fuzz::check(viewed.ok() == inPlace.ok(), "both readers accept or refuse alike");
     if (viewed) {
         zv::fuzz::check(viewed.value() == inPlace.value(), "both readers read the same version");
+        zv::fuzz::check(!viewed.value().VersionNumber.empty(),
+                        "an accepted version document has a version text");
     } else {
         zv::fuzz::check(!viewed.error().empty(), "a refusal says why");
     }
