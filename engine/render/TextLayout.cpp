@@ -335,7 +335,7 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
     if (surface == nullptr) {
         return Picture();
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    // A new surface is cleared to 0: transparent black.
     float y = 0.0f;
     for (const TextLine& line : lines) {
         if (y >= static_cast<float>(h)) {
@@ -347,7 +347,19 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
         } else if (style.horizontalAlign > 0) {
             offset = width - line.width;
         }
+        // Neighbouring pieces of one style (the words of a line and the spaces between them) are
+        // drawn as one: one call of the font renderer per style run of a line, not per word.
+        std::vector<TextPiece> merged;
         for (const TextPiece& p : line.pieces) {
+            if (!merged.empty() && sameStyle(merged.back(), p) &&
+                std::abs(merged.back().x + merged.back().width - p.x) < 0.5f) {
+                merged.back().text += p.text;
+                merged.back().width += p.width;
+            } else {
+                merged.push_back(p);
+            }
+        }
+        for (const TextPiece& p : merged) {
             bool blank = p.text.find_first_not_of(' ') == std::string::npos;
             TTF_Font* f = fontOf(p);
             if (f == nullptr || (blank && !p.strikethrough)) {

@@ -51,7 +51,7 @@ struct TextLayout {
     // The characters (bytes of UTF-8) a layout takes: past them the text is cut at a character
     // and ends in an ellipsis. A label shows a few screens of text at most; laying out a whole
     // document (content text of a megabyte) would take seconds of every frame that needs it.
-    static constexpr std::size_t kMaxCharacters = 20000;
+    static constexpr std::size_t kMaxCharacters = 10000;
 
     std::vector<TextLine> lines;
     float width = 0.0f;

@@ -30,12 +30,30 @@ void Label::setText(std::string text) {
         m_text = std::move(text);
         m_runsParsed = false;
         m_runs.clear();
+        // Hashed once here: every layout pass and every drawing keys on the text.
+        LayoutHash hash;
+        hash.add(std::string_view(m_text));
+        m_textHash = hash.value();
     }
 }
 
 const std::vector<TextRun>& Label::runs() const {
     if (!m_runsParsed) {
-        m_runs = RichText::parse(m_text);
+        // A layout takes TextLayout::kMaxCharacters of shown text: a text far longer (content
+        // of a megabyte) is parsed only as far as that can reach, and ends in an ellipsis.
+        constexpr std::size_t kMaxParsed = 4 * TextLayout::kMaxCharacters;
+        if (m_text.size() > kMaxParsed) {
+            std::size_t keep = kMaxParsed;
+            while (keep > 0 && (static_cast<unsigned char>(m_text[keep]) & 0xC0) == 0x80) {
+                --keep; // not inside a character
+            }
+            m_runs = RichText::parse(std::string_view(m_text).substr(0, keep));
+            TextRun ellipsis = m_runs.empty() ? TextRun{} : m_runs.back();
+            ellipsis.text = "\xE2\x80\xA6";
+            m_runs.push_back(std::move(ellipsis));
+        } else {
+            m_runs = RichText::parse(m_text);
+        }
         m_runsParsed = true;
     }
     return m_runs;
@@ -58,7 +76,7 @@ TextStyle Label::textStyle(float size, float wrapWidth) const {
 
 Label::Measure Label::measure(float size, float wrapWidth) const {
     LayoutHash key;
-    key.add(std::string_view(m_text));
+    key.add(m_textHash);
     key.add(size);
     key.add(wrapWidth);
     key.add(std::string_view(font));
@@ -78,7 +96,7 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
 
 float Label::chooseAutoSize(Vec2 size) const {
     LayoutHash key;
-    key.add(std::string_view(m_text));
+    key.add(m_textHash);
     key.add(size);
     key.add(fontSizeMin);
     key.add(fontSizeMax);
@@ -137,7 +155,7 @@ Rect Label::textRect() const {
 }
 
 void Label::hashLayout(LayoutHash& hash) const {
-    hash.add(std::string_view(m_text));
+    hash.add(m_textHash);
     hash.add(m_fontSize);
     hash.add(std::string_view(font));
     hash.add(static_cast<int>(fontStyle));
@@ -157,7 +175,7 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     style.horizontalAlign = horizontalAlignOf(alignment);
 
     LayoutHash key;
-    key.add(std::string_view(m_text));
+    key.add(m_textHash);
     key.add(size);
     key.add(std::string_view(font));
     key.add(static_cast<int>(fontStyle));

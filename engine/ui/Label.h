@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,7 @@ private:
     std::string m_text;
     mutable std::vector<TextRun> m_runs;
     mutable bool m_runsParsed = false;
+    std::uint64_t m_textHash = 0;
     float m_fontSize = 36.0f;
     mutable float m_autoSize = -1.0f;
     mutable std::uint64_t m_autoKey = 0;
