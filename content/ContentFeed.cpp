@@ -41,8 +41,10 @@ public:
     std::string error;
     std::vector<std::string> path;
 
-    // The top-level record: which of its fields the document has (see requiredKeysPresent).
+    // The top-level record (its address and type: its first field may share the address) and
+    // which of its fields the document has, for the check of the required keys.
     const void* top = nullptr;
+    const std::type_info* topType = nullptr;
     std::vector<bool> topSeen;
 
     // Key names come from the document: they are written printable, so that a message that
@@ -97,7 +99,7 @@ public:
                 continue;
             }
             hint = index + 1;
-            if (static_cast<const void*>(&record) == top) {
+            if (static_cast<const void*>(&record) == top && typeid(R) == *topType) {
                 topSeen.resize(table.size());
                 topSeen[index] = true;
             }
@@ -449,6 +451,7 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json) {
     FeedReader reader;
     T value{};
     reader.top = &value;
+    reader.topType = &typeid(T);
     if (!reader.readValue(document, value)) {
         return zv::Result<T>::failure(reader.message());
     }

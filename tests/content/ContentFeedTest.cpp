@@ -144,6 +144,12 @@ TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
 TEST(ContentFeedTest, DocumentsWithoutTheirRequiredKeysAreRefused) {
     const std::string complete = test::contentDocument("");
     ASSERT_TRUE(ContentFeed::parseContent(complete)) << complete;
+    // In any order, the nested version object last too.
+    const std::string versionLast =
+        test::contentDocument(R"("CW_CamosZM":[],"Guides":[],"version":{"VersionNumber":"3"})");
+    auto reordered = ContentFeed::parseContent(versionLast);
+    ASSERT_TRUE(reordered) << versionLast << ": " << reordered.error();
+    EXPECT_EQ(reordered.value().version.VersionNumber, "3");
     const std::pair<std::string, std::string> contentCases[] = {
         {R"({"error":"rate limited","status":429})", "no \"MW_Weapons\" key"},
         {"{}", "no \"MW_Weapons\" key"},
