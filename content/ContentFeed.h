@@ -20,8 +20,8 @@ namespace zorvik {
 // belongs, an object where a list belongs (or the reverse), a document that is truncated, not
 // JSON, followed by anything but white space, or larger than the size limit, is a failure with a
 // message naming the place. The version and content documents must also have their required
-// top-level keys (Version::kRequiredKeys, LocalData::kRequiredKeys) and a version document a
-// non-empty version text: anything else is a failure too, never an empty set. Equal long texts
+// top-level keys (Version::kRequiredKeys, LocalData::kRequiredKeys): a document without them
+// is a failure too, never an empty set or an empty version. Equal long texts
 // of one document share their storage.
 //
 // A document may hold at most kMaxRecords records (all lists, nested ones included): an empty

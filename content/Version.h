@@ -17,9 +17,9 @@ struct Version : Record<Version> {
     // clang-format on
     ZV_VERSION_FIELDS(ZV_DECLARE_TEXT_FIELD)
 
-    // The keys a version document must have. Without a version text (or with an empty one) a
-    // document says nothing about which content set the server holds, and an empty text would
-    // equal the version of an app that has no content yet.
+    // The keys a version document must have: without a version text a document (an error
+    // object, an empty one) says nothing about which content set the server holds. A version
+    // text that is given empty is a version like any other.
     static constexpr std::array<std::string_view, 1> kRequiredKeys{"VersionNumber"};
 
     static const Table& fieldTable();

@@ -168,8 +168,9 @@ TEST(ContentFeedTest, DocumentsWithoutTheirRequiredKeysAreRefused) {
         {R"({"error":"rate limited","status":429})", "no \"VersionNumber\" key"},
         {"{}", "no \"VersionNumber\" key"},
         {R"({"PublishDate":"Dec 1"})", "no \"VersionNumber\" key"},
-        {R"({"VersionNumber":"","PublishDate":"Dec 1"})", "VersionNumber is empty"},
     };
+    // A version text given empty is a version: it differs from any other (the server's word).
+    EXPECT_TRUE(ContentFeed::parseVersion(R"({"VersionNumber":""})"));
     for (const auto& [json, message] : versionCases) {
         auto parsed = ContentFeed::parseVersion(json);
         ASSERT_FALSE(parsed) << json;
