@@ -116,6 +116,24 @@ TEST(RunApp, ASecondInstanceOnTheSameDataFolderExitsWithStatusTwo) {
     EXPECT_EQ(runScript(dir, "", "settle\n").status, 0);
 }
 
+// Sparse files of 64 GiB in place of both data files: the start completes (content from the
+// server, saved data moved aside and started empty) instead of dying in the home screen's start.
+TEST(RunApp, DataFilesTooLargeToReadDoNotStopTheStart) {
+    zv::test::TempDir dir;
+    for (const char* file : {"data/zorvik_appdata.data", "data/saveddata.data"}) {
+        std::filesystem::resize_file(dir.write(file, ""), std::uintmax_t{64} << 30);
+    }
+    AppRun r = runScript(dir, "", "settle\nexpect-text \"2026.12.23-demo\"\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("larger than the limit"), std::string::npos) << r.out;
+    int movedAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "data")) {
+        movedAside += entry.path().filename().string().starts_with("saveddata.data.unreadable-");
+    }
+    EXPECT_EQ(movedAside, 1);
+    EXPECT_LT(std::filesystem::file_size(dir.path() / "data" / "saveddata.data"), 1000u);
+}
+
 TEST(RunApp, LogFileReceivesTheLog) {
     zv::test::TempDir dir;
     AppRun r = runScript(dir, "--log-file " + dir.str() + "/app.log", "settle\n");
