@@ -52,6 +52,9 @@ public:
     }
     void hideLoadingScreen() override { calls.push_back("hide"); }
     void initializeMainMenu() override { calls.push_back("menu"); }
+    // What the player was told of failed refreshes.
+    std::vector<std::string> failures;
+    void refreshFailed(std::string_view reason) override { failures.emplace_back(reason); }
 };
 
 const char* kContentDocument = R"({
@@ -343,6 +346,7 @@ TEST(DataControllerTest, AnExceptionInsideTheRefreshEndsItLikeAFailedDownload) {
                                "[Error] Get JSON: the refresh ended: std::bad_alloc")));
     EXPECT_EQ(app.lines.back(), "DataController GetData finished");
     EXPECT_EQ(host.calls.back(), "hide");
+    EXPECT_THAT(host.failures, ElementsAre(std::string(DataController::kEndedReason)));
     EXPECT_EQ(app.controller->data, cached);
     EXPECT_EQ(dir.read("zorvik_appdata.data"), cacheBytes);
     EXPECT_TRUE(app.runtime().idle());
