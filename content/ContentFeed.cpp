@@ -464,7 +464,7 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json) {
         for (std::string_view key : T::kRequiredKeys) {
             if (!reader.topSeen[T::fieldTable().indexOf(key)]) {
                 return zv::Result<T>::failure("the document has no \"" + std::string(key) +
-                                          "\" key: it is not " + documentName<T>());
+                                              "\" key: it is not " + documentName<T>());
             }
         }
     }

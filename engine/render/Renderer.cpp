@@ -531,8 +531,7 @@ SDL_RWops* stringWriter(std::string& out) {
     rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
         // Only telling the position is needed: the PNG writer never seeks back.
         auto* s = static_cast<std::string*>(ctx->hidden.unknown.data1);
-        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(s->size())
-                                                              : -1;
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(s->size()) : -1;
     };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {

@@ -117,7 +117,7 @@ TEST(ContentLinksTest, SymbolicLinksOutOfTheContentFolderAreRefused) {
     };
     zv::test::LogCapture log;
     for (const auto& [link, expected] : cases) {
-        const Result<std::string> url = ContentLinks::ResolvePictureLink(base, link);
+        const zv::Result<std::string> url = ContentLinks::ResolvePictureLink(base, link);
         if (expected) {
             ASSERT_TRUE(url.ok()) << link << ": " << url.error();
             EXPECT_EQ(url.value(), "file://" + root.string() + expected) << link;

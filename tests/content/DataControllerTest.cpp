@@ -318,8 +318,8 @@ TEST(DataControllerTest, VersionDocumentWithoutItsTextFailsAlsoOnAFreshInstall) 
         AppStart app(dir, server.baseUrl(), host);
         app.controller->Initialize();
         app.settle();
-        ASSERT_EQ(app.lines.size(), 5u) << version;
-        EXPECT_THAT(app.lines[3], testing::StartsWith("[Error] Get Version JSON: ")) << version;
+        ASSERT_EQ(app.lines().size(), 5u) << version;
+        EXPECT_THAT(app.lines()[3], testing::StartsWith("[Error] Get Version JSON: ")) << version;
         EXPECT_EQ(server.contentRequests, 0) << version;
         EXPECT_EQ(host.calls.back(), "hide") << version;
     }
@@ -342,9 +342,9 @@ TEST(DataControllerTest, AnExceptionInsideTheRefreshEndsItLikeAFailedDownload) {
     AppStart app(dir, server.baseUrl(), host);
     app.controller->Initialize();
     app.settle();
-    EXPECT_THAT(app.lines, testing::Contains(testing::StartsWith(
-                               "[Error] Get JSON: the refresh ended: std::bad_alloc")));
-    EXPECT_EQ(app.lines.back(), "DataController GetData finished");
+    EXPECT_THAT(app.lines(), testing::Contains(testing::StartsWith(
+                                 "[Error] Get JSON: the refresh ended: std::bad_alloc")));
+    EXPECT_EQ(app.lines().back(), "DataController GetData finished");
     EXPECT_EQ(host.calls.back(), "hide");
     EXPECT_THAT(host.failures, ElementsAre(std::string(DataController::kEndedReason)));
     EXPECT_EQ(app.controller->data, cached);

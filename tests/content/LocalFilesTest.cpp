@@ -150,15 +150,15 @@ TEST(LocalFilesTest, FilesPastTheSizeLimitAreUnreadable) {
         std::filesystem::resize_file(cache, size);
         std::filesystem::resize_file(saved, size);
         zv::Storage storage(dir.path());
-        LogCapture log;
+        zv::test::LogCapture log;
         EXPECT_EQ(ContentCache::load(storage), LocalData{}) << size;
         auto loaded = SavedDataFile::load(storage);
         EXPECT_EQ(loaded.data, SavedData{}) << size;
         EXPECT_TRUE(loaded.writable) << size;
         EXPECT_EQ(std::filesystem::file_size(dir.path() / loaded.movedAsideTo), size);
         EXPECT_EQ(SavedDataFile::decode(dir.read("saveddata.data")).value(), SavedData{});
-        ASSERT_EQ(log.lines.size(), 2u) << size;
-        for (const std::string& line : log.lines) {
+        ASSERT_EQ(log.lines().size(), 2u) << size;
+        for (const std::string& line : log.messages()) {
             EXPECT_THAT(line, testing::HasSubstr("larger than the limit of 536870912 bytes"));
         }
     }
