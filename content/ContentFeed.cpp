@@ -507,8 +507,7 @@ zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::
     }
     const auto tooLarge = [&](std::uintmax_t size) {
         return R::failure("cannot read " + path + ": " + std::to_string(size) +
-                          " bytes, larger than the limit of " + std::to_string(maxSize) +
-                          " bytes");
+                          " bytes, larger than the limit of " + std::to_string(maxSize) + " bytes");
     };
     if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
         ::close(fd);

@@ -3,8 +3,8 @@
 #include "content/FieldTable.h"
 #include "content/LocalData.h"
 #include "content/Version.h"
-#include "engine/storage/Storage.h"
 #include "engine/platform/Result.h"
+#include "engine/storage/Storage.h"
 
 #include <cstddef>
 #include <string>

@@ -230,8 +230,9 @@ TEST(ContentFeedTest, BareArrays) {
 // where it lies: the buffer holding the records' source is the one read.
 TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
     zv::test::TempDir dir;
-    std::string document = R"({"version": {"VersionNumber": "7", "PublishDate": "today"},
-        "MW_Weapons": [{"WeaponName": "A weapon with a long name"}]})";
+    std::string document = test::contentDocument(
+        R"("version": {"VersionNumber": "7", "PublishDate": "today"},
+        "MW_Weapons": [{"WeaponName": "A weapon with a long name"}])");
     document += std::string(100000, ' '); // larger than any small-string or chunk buffer
     zv::Result<std::string> read =
         ContentFeed::readDocument(dir.write("c.json", document).string());
@@ -247,6 +248,17 @@ TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
 
     EXPECT_EQ(ContentFeed::readDocument(dir.write("empty.json", "").string()).value(), "");
     EXPECT_FALSE(ContentFeed::readDocument((dir.path() / "missing.json").string()));
+    // Regular files within the limit only: a device would be read without end.
+    const auto small = dir.write("small.json", "{}");
+    EXPECT_TRUE(ContentFeed::readDocument(small.string(), 2));
+    auto over = ContentFeed::readDocument(small.string(), 1);
+    ASSERT_FALSE(over);
+    EXPECT_NE(over.error().find("larger than the limit of 1 bytes"), std::string::npos);
+    for (const std::string& path : {std::string("/dev/zero"), dir.str()}) {
+        auto refused = ContentFeed::readDocument(path);
+        ASSERT_FALSE(refused) << path;
+        EXPECT_NE(refused.error().find("not a regular file"), std::string::npos) << path;
+    }
 }
 
 } // namespace
