@@ -127,6 +127,37 @@ void BM_OneLabelChangesPerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OneLabelChangesPerFrame)->Unit(benchmark::kMillisecond);
 
+// A label's first layout and drawing of an update note of a megabyte (half a million words),
+// sizing itself to its rectangle with wrapping: what the home screen does at every start when
+// the cached content holds such a note. It must stay within a frame's budget.
+void BM_FirstLayoutOfAOneMegabyteNote(benchmark::State& state) {
+    Screen s;
+    std::string note;
+    for (int i = 0; note.size() < 1000000; ++i) {
+        note += i % 7 == 0 ? "update " : "word ";
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        zv::GameObject& canvas = s.host->scene().create("Canvas");
+        canvas.addComponent<zv::Canvas>();
+        zv::GameObject& o = canvas.createChild("Note");
+        o.rect.sizeDelta = {1000, 1600};
+        auto& label = o.addComponent<zv::Label>();
+        label.autoSizing = true;
+        label.wordWrapping = true;
+        label.fontSizeMin = 18;
+        label.fontSizeMax = 72;
+        label.setText(note);
+        state.ResumeTiming();
+        s.host->frame();
+        state.PauseTiming();
+        zv::destroy(canvas);
+        s.host->frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLayoutOfAOneMegabyteNote)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,15 +3,20 @@
 #include "app/ZorvikController.h"
 #include "cli/ToolCommands.h"
 #include "engine/driver/Host.h"
+#include "engine/storage/FolderLock.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneSettings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace zorvik {
 
 namespace {
+
+// Exit status of an app whose data folder another instance holds.
+constexpr int kFolderInUse = 2;
 
 // A file URL for an absolute path, with the characters that URLs cannot hold percent-encoded.
 std::string fileUrl(const std::string& path) {
@@ -64,6 +69,19 @@ int runApp(const AppOptions& options) {
     // The graph screens turn the window to landscape.
     host.turnWindow = true;
 
+    // One app per data folder: a second one would overwrite what the first saves. The folder is
+    // chosen once, here, and the lock held until the app has ended.
+    const std::filesystem::path folder = zv::Runtime::dataFolderOf(host.runtime);
+    host.runtime.dataDir = folder.string();
+    const zv::FolderLock lock(folder);
+    if (lock.state() == zv::FolderLock::State::InUse) {
+        std::fprintf(stderr, "zorvik: %s\n", lock.error().c_str());
+        return kFolderInUse;
+    }
+    if (lock.state() == zv::FolderLock::State::Failed) {
+        // A folder the lock file cannot be made in (read-only) is still read.
+        std::fprintf(stderr, "zorvik: %s; going on without the lock\n", lock.error().c_str());
+    }
     return zv::runHost(host, options.scene.empty() ? ZorvikController::kV2SceneName
                                                    : std::string_view(options.scene));
 }

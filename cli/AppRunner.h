@@ -8,7 +8,8 @@
 namespace zorvik {
 
 // Starts the app with its window (or headless with --headless) and runs until it quits or the
-// automation script ends. Returns the exit status.
+// automation script ends. Returns the exit status; 2 without starting when another instance
+// holds the data folder.
 int runApp(const AppOptions& options);
 
 // The content server base URL used when none is given: the bundled demo content folder of the

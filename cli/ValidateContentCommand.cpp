@@ -2,6 +2,8 @@
 
 #include "content/ContentFeed.h"
 #include "content/ContentValidator.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Storage.h"
 #include "stats/ZVFormat.h"
 
 #include <cstdio>
@@ -15,13 +17,9 @@ constexpr int kClean = 0;
 constexpr int kProblems = 1;
 constexpr int kUsageError = 2;
 
-bool readWholeFile(const std::string& path, std::string& out) {
-    zv::Result<std::string> read = ContentFeed::readDocument(path);
-    if (!read) {
-        return false;
-    }
-    out = std::move(read).value();
-    return true;
+// A regular file within the app's size limit for documents.
+zv::Result<std::string> readWholeFile(const std::string& path) {
+    return ContentFeed::readDocument(path, ContentFeed::kMaxDocumentSize);
 }
 
 } // namespace
@@ -37,15 +35,18 @@ int runValidateContentCommand(const std::vector<std::string>& args) {
     ContentValidator validator({&ZVFormat::ReadFloat, &ZVFormat::ReadInt});
     int status = kClean;
     for (const std::string& path : args) {
-        std::string json;
-        if (!readWholeFile(path, json)) {
-            std::fprintf(stderr, "zorvik --validate-content: cannot read %s\n", path.c_str());
+        zv::Result<std::string> read = readWholeFile(path);
+        if (!read) {
+            std::fprintf(stderr, "zorvik --validate-content: cannot read %s (%s)\n",
+                         zv::Log::printable(path).c_str(), read.error().c_str());
             status = kUsageError;
             continue;
         }
+        const std::string& json = read.value();
         std::vector<ContentProblem> problems = validator.validate(json, path);
+        // Problems quote the document's keys and texts: one line each, whatever they hold.
         for (const ContentProblem& p : problems) {
-            std::printf("%s: %s\n", path.c_str(), p.line().c_str());
+            std::printf("%s: %s\n", path.c_str(), zv::Log::printable(p.line()).c_str());
         }
         if (problems.empty()) {
             std::fprintf(stderr, "%s: no problems\n", path.c_str());

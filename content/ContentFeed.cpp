@@ -1,10 +1,12 @@
 #include "content/ContentFeed.h"
 
 #include "content/JsonArray.h"
+#include "engine/platform/Log.h"
 
 #include <simdjson.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,10 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorvik {
 
@@ -35,13 +41,21 @@ public:
     std::string error;
     std::vector<std::string> path;
 
+    // The top-level record (its address and type: its first field may share the address) and
+    // which of its fields the document has, for the check of the required keys.
+    const void* top = nullptr;
+    const std::type_info* topType = nullptr;
+    std::vector<bool> topSeen;
+
+    // Key names come from the document: they are written printable, so that a message that
+    // ends up in a log line cannot break it.
     std::string message() const {
         std::string where;
         for (auto it = path.rbegin(); it != path.rend(); ++it) {
             if (!where.empty() && (*it)[0] != '[') {
                 where += '.';
             }
-            where += *it;
+            where += zv::Log::printable(*it);
         }
         return where.empty() ? error : where + ": " + error;
     }
@@ -85,6 +99,10 @@ public:
                 continue;
             }
             hint = index + 1;
+            if (static_cast<const void*>(&record) == top && typeid(R) == *topType) {
+                topSeen.resize(table.size());
+                topSeen[index] = true;
+            }
             ondemand::value& value = field.value();
             bool ok = std::visit([&](auto member) { return readValue(value, record.*member); },
                                  table[index].member);
@@ -210,6 +228,14 @@ public:
                     return fail(code, "a value");
                 }
                 ondemand::value& element = elementResult.value_unsafe();
+                if constexpr (FieldRecord<typename T::value_type>) {
+                    if (++m_records > ContentFeed::kMaxRecords) {
+                        path.push_back("[" + std::to_string(index) + "]");
+                        error = "more than " + std::to_string(ContentFeed::kMaxRecords) +
+                                " records in one document";
+                        return false;
+                    }
+                }
                 auto& item = out.emplace_back();
                 if (!readValue(element, item)) {
                     path.push_back("[" + std::to_string(index) + "]");
@@ -398,6 +424,7 @@ private:
 
     std::unordered_map<std::string_view, Text> m_shared;
     std::unordered_map<std::type_index, std::size_t> m_sizeHints;
+    std::size_t m_records = 0;
     std::string m_scratch;
 };
 
@@ -406,6 +433,11 @@ zv::Result<T> tooLarge(std::size_t size, std::size_t maxSize) {
     return zv::Result<T>::failure("document of " + std::to_string(size) +
                                   " bytes is larger than the limit of " + std::to_string(maxSize) +
                                   " bytes");
+}
+
+template <class T>
+const char* documentName() {
+    return std::is_same_v<T, Version> ? "a version document" : "a content document";
 }
 
 // Parses the padded bytes as one value of type T (a record or a list of records).
@@ -418,12 +450,23 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json) {
     }
     FeedReader reader;
     T value{};
+    reader.top = &value;
+    reader.topType = &typeid(T);
     if (!reader.readValue(document, value)) {
         return zv::Result<T>::failure(reader.message());
     }
     // Past the end of the value, the document has no location left unless more follows.
     if (document.current_location().error() == simdjson::SUCCESS) {
         return zv::Result<T>::failure("unexpected content after the end of the document");
+    }
+    if constexpr (requires { T::kRequiredKeys; }) {
+        reader.topSeen.resize(T::fieldTable().size());
+        for (std::string_view key : T::kRequiredKeys) {
+            if (!reader.topSeen[T::fieldTable().indexOf(key)]) {
+                return zv::Result<T>::failure("the document has no \"" + std::string(key) +
+                                              "\" key: it is not " + documentName<T>());
+            }
+        }
     }
     return zv::Result<T>::success(std::move(value));
 }
@@ -450,30 +493,51 @@ zv::Result<T> parseDocumentInPlace(std::string& json, std::size_t maxSize) {
 
 } // namespace
 
-zv::Result<std::string> ContentFeed::readDocument(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::size_t maxSize) {
+    using R = zv::Result<std::string>;
+    // Not blocking on a pipe nobody writes to: such a file is refused below anyway.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return R::failure("cannot open " + path + ": " + std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return R::failure("cannot read " + path + ": not a regular file");
+    }
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return R::failure("cannot read " + path + ": " + std::to_string(size) +
+                          " bytes, larger than the limit of " + std::to_string(maxSize) + " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+        ::close(fd);
+        return tooLarge(static_cast<std::uintmax_t>(info.st_size));
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
-        return zv::Result<std::string>::failure("cannot open " + path);
+        ::close(fd);
+        return R::failure("cannot open " + path);
     }
     std::string bytes;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size < std::numeric_limits<std::size_t>::max() - simdjson::SIMDJSON_PADDING) {
-        bytes.reserve(static_cast<std::size_t>(size) + simdjson::SIMDJSON_PADDING);
-        bytes.resize(static_cast<std::size_t>(size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    }
-    // Whatever the size said (a file still growing, a pipe), the rest to the end.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    bytes.reserve(size + simdjson::SIMDJSON_PADDING);
+    bytes.resize(size);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    // A file still growing: the rest, up to the limit.
     char chunk[64 * 1024];
     while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file)) {
+        if (bytes.size() + n > maxSize) {
+            std::fclose(file);
+            return tooLarge(bytes.size() + n);
+        }
         bytes.append(chunk, n);
     }
     const bool readError = std::ferror(file) != 0;
     std::fclose(file);
     if (readError) {
-        return zv::Result<std::string>::failure("cannot read " + path);
+        return R::failure("cannot read " + path);
     }
-    return zv::Result<std::string>::success(std::move(bytes));
+    return R::success(std::move(bytes));
 }
 
 zv::Result<Version> ContentFeed::parseVersion(std::string_view json, std::size_t maxSize) {

@@ -4,6 +4,7 @@
 #include "content/LocalData.h"
 #include "content/Version.h"
 #include "engine/platform/Result.h"
+#include "engine/storage/Storage.h"
 
 #include <cstddef>
 #include <string>
@@ -18,7 +19,14 @@ namespace zorvik {
 // an absent key leaves empty text or an empty list. A number, boolean or null where a text
 // belongs, an object where a list belongs (or the reverse), a document that is truncated, not
 // JSON, followed by anything but white space, or larger than the size limit, is a failure with a
-// message naming the place. Equal long texts of one document share their storage.
+// message naming the place. The version and content documents must also have their required
+// top-level keys (Version::kRequiredKeys, LocalData::kRequiredKeys): a document without them
+// is a failure too, never an empty set or an empty version. Equal long texts
+// of one document share their storage.
+//
+// A document may hold at most kMaxRecords records (all lists, nested ones included): an empty
+// record costs three bytes of JSON and a few hundred bytes in memory, so without a bound a
+// compressed body of a few hundred kilobytes could ask for gigabytes.
 //
 // The parser reads a few bytes past the end of the document. The overloads taking a
 // std::string& read the document where it is, first growing the string's capacity (never its
@@ -27,6 +35,9 @@ class ContentFeed {
 public:
     // Documents larger than this are refused unread.
     static constexpr std::size_t kMaxDocumentSize = 256u * 1024u * 1024u;
+    // Records a document may hold: about ten times what a content document of 50 MB holds
+    // (about 1.2 KB of JSON per attachment). At most about 200 MB of records.
+    static constexpr std::size_t kMaxRecords = 500'000;
 
     // The version document: {"VersionNumber": "...", "PublishDate": "..."}.
     static zv::Result<Version> parseVersion(std::string_view json,
@@ -40,8 +51,9 @@ public:
                                               std::size_t maxSize = kMaxDocumentSize);
     // The file at `path` read whole, with the room the parser reads past the end kept after it,
     // so that the std::string& overloads parse it where it lies; a message when it cannot be
-    // read.
-    static zv::Result<std::string> readDocument(const std::string& path);
+    // read, is not a regular file (a device, a pipe, a folder) or is larger than `maxSize`.
+    static zv::Result<std::string> readDocument(const std::string& path,
+                                                std::size_t maxSize = zv::Storage::kMaxFileSize);
     // A bare JSON array of records (Weapon, Attachment, DamageStat, Camo, Guide, Menus,
     // MapGuides, Trackers, Version).
     template <FieldRecord R>

@@ -159,11 +159,23 @@ zv::Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUr
     if (!isInside(*file, *folder)) {
         return refuse(link, "it is not inside the content's folder");
     }
-    // Download exactly the path that was checked: normalised, re-encoded, no host or query.
+    // Inside by name is not enough: a symbolic link in the folder ("news/evil.png" to
+    // /etc/passwd, "news/dir" to /etc) leads out of it. Both are resolved to the paths they
+    // really name, as far as they exist, and checked again.
+    std::error_code error;
+    const fs::path realFolder = fs::weakly_canonical(*folder, error);
+    const fs::path realFile = error ? fs::path() : fs::weakly_canonical(*file, error);
+    if (error) {
+        return refuse(link, "its path cannot be resolved: " + error.message());
+    }
+    if (!isInside(realFile, realFolder)) {
+        return refuse(link, "it leads out of the content's folder through a symbolic link");
+    }
+    // Download exactly the path that was checked: resolved, re-encoded, no host or query.
     Url out(curl_url());
     const bool built =
         out && curl_url_set(out.get(), CURLUPART_SCHEME, "file", 0) == CURLUE_OK &&
-        curl_url_set(out.get(), CURLUPART_PATH, file->c_str(), CURLU_URLENCODE) == CURLUE_OK;
+        curl_url_set(out.get(), CURLUPART_PATH, realFile.c_str(), CURLU_URLENCODE) == CURLUE_OK;
     auto url = built ? part(out.get(), CURLUPART_URL) : std::nullopt;
     if (!url) {
         return refuse(link, "it is not a valid URL");

@@ -547,6 +547,12 @@ std::vector<ContentProblem> ContentValidator::validate(std::string_view json,
             checker.readRecord(root, "", v);
             checker.checkVersion(v);
         } else {
+            for (std::string_view key : LocalData::kRequiredKeys) {
+                if (object[key].error() == simdjson::NO_SUCH_FIELD) {
+                    checker.add(std::string(key),
+                                "is missing: the app refuses a content document without it");
+                }
+            }
             LocalData data;
             checker.readRecord(root, "", data);
             checker.checkContent(data);

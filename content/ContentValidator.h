@@ -27,6 +27,8 @@ struct ContentNumberReaders {
 
 // Finds the mistakes a content author can make in a content document, reading the raw JSON
 // itself so that it also sees what the loader skips or refuses:
+//  - required top-level keys that are missing (LocalData::kRequiredKeys, the list the app's
+//    reader refuses a document by);
 //  - values that are not strings, lists that are not arrays, records that are not objects,
 //    keys that name no field (and keys given twice);
 //  - damage, range, slot and burst texts the damage calculation cannot read, RPMs and damages

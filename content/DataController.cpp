@@ -166,60 +166,90 @@ zv::Routine DataController::GetData() {
     host().showLoadingScreen();
     host().setLoadingStatus(kCheckingStatus);
     bool refreshed = true;
+    bool ended = false; // by an exception
 
-    zv::HttpClient& http = zv::Runtime::current().http();
-    zv::HttpRequest versionRequest = http.get(baseUrl + "/Version.json");
-    co_await versionRequest;
-    if (failed(versionRequest)) {
-        log("[Error] Get Version JSON: " + versionRequest.error());
-        host().refreshFailed(FailureReason(versionRequest));
-        refreshed = false;
-    } else if (auto serverVersion = ContentFeed::parseVersion(versionRequest.text());
-               !serverVersion) {
-        // A version document that does not parse is a failed version request.
-        log("[Error] Get Version JSON: " + serverVersion.error());
-        host().refreshFailed(FailureReason(versionRequest));
-        refreshed = false;
-    } else if (serverVersion.value().VersionNumber != data.version.VersionNumber) {
-        host().setLoadingStatus(kDownloadingStatus);
-        zv::HttpRequest contentRequest = http.get(baseUrl + "/ZorvikV2.json");
-        float shown = 0.0f;
-        // The first check is in the frame of the request; the progress shown never goes down.
-        while (!contentRequest.isDone()) {
-            shown = ShownProgress(shown, contentRequest.downloadProgress());
-            host().setLoadingProgress(shown);
-            co_await zv::nextFrame();
-        }
-        std::string body;
-        if (!failed(contentRequest)) {
-            body = contentRequest.takeText(); // parsed where it lies, no copy
-        }
-        if (failed(contentRequest)) {
-            log("[Error] Get JSON: " + contentRequest.error());
-            host().refreshFailed(FailureReason(contentRequest));
+    // Whatever goes wrong inside (a document too large for memory, a screen that throws) ends
+    // the refresh like a failed download: logged, the loading screen hidden, the cached content
+    // and version kept unless they were already replaced.
+    try {
+        zv::HttpClient& http = zv::Runtime::current().http();
+        zv::HttpRequest versionRequest = http.get(baseUrl + "/Version.json", requestOptions(http));
+        co_await versionRequest;
+        if (failed(versionRequest)) {
+            log("[Error] Get Version JSON: " + versionRequest.error());
+            host().refreshFailed(FailureReason(versionRequest));
             refreshed = false;
-        } else if (auto content = ContentFeed::parseContent(body); !content) {
-            // A document that does not parse takes the failed-request path: the cached content
-            // and version stay.
-            log("[Error] Get JSON: " + content.error());
-            host().refreshFailed(FailureReason(contentRequest));
+        } else if (auto serverVersion = ContentFeed::parseVersion(versionRequest.text());
+                   !serverVersion) {
+            // A version document that does not parse, or has no version text, is a failed
+            // version request.
+            log("[Error] Get Version JSON: " + serverVersion.error());
+            host().refreshFailed(FailureReason(versionRequest));
             refreshed = false;
-        } else {
-            LocalData downloaded = std::move(content).value();
-            body = std::string(); // the records hold their own texts
-            downloaded.version = serverVersion.value();
-            ReplaceContent(std::move(downloaded));
-            SaveData();
-            host().initializeMainMenu();
+        } else if (serverVersion.value().VersionNumber != data.version.VersionNumber) {
+            host().setLoadingStatus(kDownloadingStatus);
+            zv::HttpRequest contentRequest =
+                http.get(baseUrl + "/ZorvikV2.json", requestOptions(http));
+            float shown = 0.0f;
+            // The first check is in the frame of the request; the progress shown never goes
+            // down.
+            while (!contentRequest.isDone()) {
+                shown = ShownProgress(shown, contentRequest.downloadProgress());
+                host().setLoadingProgress(shown);
+                co_await zv::nextFrame();
+            }
+            std::string body;
+            if (!failed(contentRequest)) {
+                body = contentRequest.takeText(); // parsed where it lies, no copy
+            }
+            if (failed(contentRequest)) {
+                log("[Error] Get JSON: " + contentRequest.error());
+                host().refreshFailed(FailureReason(contentRequest));
+                refreshed = false;
+            } else if (auto content = ContentFeed::parseContent(body); !content) {
+                // A document that does not parse, is no content set or holds too many records
+                // takes the failed-request path: the cached content and version stay.
+                log("[Error] Get JSON: " + content.error());
+                host().refreshFailed(FailureReason(contentRequest));
+                refreshed = false;
+            } else {
+                LocalData downloaded = std::move(content).value();
+                body = std::string(); // the records hold their own texts
+                downloaded.version = serverVersion.value();
+                ReplaceContent(std::move(downloaded));
+                SaveData();
+                host().initializeMainMenu();
+            }
+            log("DataController GetData (hide load screen)");
+            contentRequest = zv::HttpRequest(); // release the content request
         }
-        log("DataController GetData (hide load screen)");
-        contentRequest = zv::HttpRequest(); // release the content request
+    } catch (const std::exception& e) {
+        log(std::string("[Error] Get JSON: the refresh ended: ") + e.what());
+        ended = true;
+    } catch (...) {
+        log("[Error] Get JSON: the refresh ended with an unknown exception");
+        ended = true;
+    }
+    if (ended) {
+        refreshed = false;
+        try {
+            host().refreshFailed(kEndedReason);
+        } catch (...) {
+            log("[Error] Get JSON: the failure could not be shown");
+        }
     }
     if (refreshed) {
         host().refreshSucceeded();
     }
     host().hideLoadingScreen();
     log("DataController GetData finished");
+}
+
+zv::HttpOptions DataController::requestOptions(const zv::HttpClient& http) const {
+    zv::HttpOptions options = http.options();
+    options.deadlineSeconds = requestDeadlineSeconds;
+    options.minAverageBytesPerSecond = minAverageBytesPerSecond;
+    return options;
 }
 
 } // namespace zorvik

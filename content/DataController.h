@@ -5,12 +5,14 @@
 #include "content/LocalData.h"
 #include "content/SavedData.h"
 #include "content/Weapon.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Status.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,13 @@ public:
     // Base URL of the content server in use; requests go to baseUrl + "/Version.json" and
     // baseUrl + "/ZorvikV2.json".
     std::string baseUrl = DefaultBaseUrl();
+    // Limits of each request of a refresh (see zv::HttpOptions): a request that has not ended
+    // after requestDeadlineSeconds, or whose bytes arrive slower on average than
+    // minAverageBytesPerSecond, fails like any other. The defaults let a content document of
+    // 50 MB arrive over a slow phone connection (256 kbit/s takes about 27 minutes) and end an
+    // endless trickle after about a minute.
+    long requestDeadlineSeconds = 1800;
+    std::size_t minAverageBytesPerSecond = 1024;
     // The content set on display (empty until the cache is read). It is replaced as a whole, by
     // LoadData and by a successful download, through ReplaceContent.
     LocalData data;
@@ -43,6 +52,8 @@ public:
     static constexpr std::string_view kDownloadingStatus = "DOWNLOADING CONTENT";
     // The one line a player reads for a failed request.
     static std::string FailureReason(const zv::HttpRequest& request);
+    // ... and for a refresh that something unforeseen ended (an exception, out of memory).
+    static constexpr std::string_view kEndedReason = "The content could not be updated.";
 
     // The progress to show after `reported` arrives while `shown` is on screen: it never goes
     // down.
@@ -102,6 +113,7 @@ public:
 private:
     zv::Routine GetData();
     zv::Routine TimedRefresh();
+    zv::HttpOptions requestOptions(const zv::HttpClient& http) const;
     // The app's side: selected game, beta switch, loading screen, home screen.
     static AppContext& host();
 

@@ -1,6 +1,7 @@
 #include "content/DataFile.h"
 
 #include "content/RecordCodec.h"
+#include "engine/storage/Storage.h"
 
 #include <cassert>
 #include <cerrno>
@@ -73,30 +74,7 @@ zv::Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view
 }
 
 zv::Result<std::string> DataFile::readFile(const std::string& path) {
-    using R = zv::Result<std::string>;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) {
-        return R::failure("cannot open " + path + ": " + std::strerror(errno));
-    }
-    std::string bytes;
-    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
-        long size = std::ftell(f.get());
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-        }
-        std::rewind(f.get());
-    }
-    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
-    bytes.resize(got);
-    // Anything added since the size was taken.
-    char chunk[65536];
-    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get())) {
-        bytes.append(chunk, n);
-    }
-    if (std::ferror(f.get())) {
-        return R::failure("cannot read " + path + ": " + std::strerror(errno));
-    }
-    return R::success(std::move(bytes));
+    return zv::Storage::readFile(path);
 }
 
 } // namespace zorvik

@@ -32,7 +32,8 @@ public:
     static std::string wrap(const Kind& kind, std::string_view payload);
     // The payload of `file`, viewing into it.
     static zv::Result<std::string_view> unwrap(const Kind& kind, std::string_view file);
-    // Reads a whole file with one sized read; fails when it is missing or unreadable.
+    // Reads a whole file with one sized read; fails when it is missing, unreadable, not a
+    // regular file or larger than zv::Storage::kMaxFileSize.
     static zv::Result<std::string> readFile(const std::string& path);
 };
 

@@ -9,7 +9,9 @@
 #include "content/Version.h"
 #include "content/Weapon.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace zorvik {
@@ -31,6 +33,14 @@ struct LocalData
     std::vector<Camo> MW_Camos;
     std::vector<Camo> CW_Camos;
     std::vector<Camo> CW_CamosZM;
+
+    // The keys a content document must have: its ten lists. A JSON object without one of them is
+    // not a content set (an error object served in its place, an empty object) and is refused
+    // whole rather than read as a set without weapons. The "version" object is not required:
+    // the version document that led to the download replaces it.
+    static constexpr std::array<std::string_view, 10> kRequiredKeys{
+        "MW_Weapons", "CW_Weapons", "WZ_Weapons", "Guides",   "Menu",
+        "MapGuides",  "Trackers",   "MW_Camos",   "CW_Camos", "CW_CamosZM"};
 
     static const Table& fieldTable();
 };

@@ -18,6 +18,8 @@ void parse(std::string_view json) {
     if (wrapped.ok() && records.ok()) {
         zv::fuzz::check(wrapped.value() == records.value(), "both forms read the same records");
     }
+    zv::fuzz::check(!records.ok() || records.value().size() <= zorvik::ContentFeed::kMaxRecords,
+                    "an accepted list holds no more records than the bound");
 }
 
 } // namespace

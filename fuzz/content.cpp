@@ -3,6 +3,8 @@
 #include "content/ContentFeed.h"
 #include "fuzz/FuzzSupport.h"
 
+#include <simdjson.h>
+
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,6 +22,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     zv::fuzz::check(viewed.value() == inPlace.value(), "both readers read the same records");
+
+    // Only a content set is accepted: an object with every required list, within the bound on
+    // records.
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    zv::fuzz::check(parser.parse(json.data(), json.size()).get_object().get(object) ==
+                        simdjson::SUCCESS,
+                    "an accepted document is a JSON object");
+    for (std::string_view key : zorvik::LocalData::kRequiredKeys) {
+        zv::fuzz::check(object[key].error() != simdjson::NO_SUCH_FIELD,
+                        "an accepted document has every required list");
+    }
+    const zorvik::LocalData& d = viewed.value();
+    std::size_t records = d.Guides.size() + d.Menu.size() + d.MapGuides.size() + d.Trackers.size() +
+                          d.MW_Camos.size() + d.CW_Camos.size() + d.CW_CamosZM.size();
+    for (const auto* weapons : {&d.MW_Weapons, &d.CW_Weapons, &d.WZ_Weapons}) {
+        for (const zorvik::Weapon& w : *weapons) {
+            records += 1 + w.DamageStats.size() + w.Attachments.size();
+        }
+    }
+    zv::fuzz::check(records <= zorvik::ContentFeed::kMaxRecords,
+                    "an accepted document holds no more records than the bound");
 
     // Whatever was accepted must survive the content cache unchanged.
     auto cached = zorvik::ContentCache::decode(zorvik::ContentCache::encode(viewed.value()));

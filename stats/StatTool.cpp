@@ -2,6 +2,7 @@
 
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
+#include "engine/storage/Storage.h"
 #include "stats/ZVFormat.h"
 
 #include <algorithm>
@@ -62,10 +63,11 @@ zv::Result<StatTool::Options> StatTool::ParseOptions(const std::vector<std::stri
 }
 
 zv::Result<LocalData> StatTool::LoadContent(const std::string& path) {
-    // Read once, parsed where it lies.
+    // Read once, parsed where it lies; the same bounds as the app's own files: a regular file
+    // within the size limit.
     zv::Result<std::string> read = ContentFeed::readDocument(path);
     if (!read) {
-        return zv::Result<LocalData>::failure("cannot read the content file " + path);
+        return zv::Failure{"cannot read the content file " + path + " (" + read.error() + ")"};
     }
     std::string data = std::move(read).value();
     size_t first = data.find_first_not_of(" \t\r\n");

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -293,7 +294,19 @@ DriverResult Driver::run(std::string_view line) {
     if (!parsed) {
         return DriverResult::failure(parsed.error());
     }
-    return execute(parsed.value());
+    DriverResult result = execute(parsed.value());
+    // A start hook or a routine that an exception ended during the command leaves the app half
+    // started or its work undone: the command fails, whatever it saw.
+    const auto& faults = m_host.scene().faults();
+    if (m_faultsSeen < faults.size()) {
+        const Scene::Fault& fault = faults[m_faultsSeen];
+        m_faultsSeen = faults.size();
+        return DriverResult::failure((fault.kind == Scene::Fault::Start
+                                          ? "the app did not start cleanly: "
+                                          : "a routine failed: ") +
+                                     fault.message);
+    }
+    return result;
 }
 
 const Driver::Handler* Driver::handlerOf(DriverCommand::Kind kind) {
@@ -667,10 +680,8 @@ DriverResult Driver::doDump(const DriverCommand& c) {
     if (c.text.empty()) {
         return DriverResult::success(json);
     }
-    std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
-    out << json << "\n";
-    if (!out) {
-        return DriverResult::failure("dump: cannot write " + c.text);
+    if (Status written = Storage::replaceFile(c.text, json + "\n"); !written) {
+        return DriverResult::failure("dump: " + written.error());
     }
     return DriverResult::success("ok dump " + quoted(c.text));
 }

@@ -3,6 +3,7 @@
 #include "engine/driver/DriverCommand.h"
 #include "engine/scene/Vec2.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ private:
     void frames(int count);
 
     Host& m_host;
+    // Faults of the scene (Scene::faults) already reported by a command.
+    std::size_t m_faultsSeen = 0;
 };
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Screen.h"
 
+#include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace zv {
 
@@ -226,6 +229,14 @@ int Host::run() {
     constexpr int kStillWaitMilliseconds = 100;
     while (!m_quit) {
         frame();
+        // A start hook that threw leaves the app half started: say so and end, rather than run
+        // on without content or saved data.
+        for (const Scene::Fault& fault : scene().faults()) {
+            if (fault.kind == Scene::Fault::Start) {
+                std::cerr << "zorvik: the app did not start cleanly: " << fault.message << "\n";
+                return 1;
+            }
+        }
         if (!m_options.runtime.fixedStep && !m_frameChanged && !m_eventSeen && m_runtime->idle()) {
             SDL_WaitEventTimeout(nullptr, kStillWaitMilliseconds);
         } else {
@@ -258,6 +269,12 @@ void Host::resize(int width, int height) {
     }
 }
 
+namespace {
+
+constexpr std::size_t kMaxScriptSize = 16u * 1024 * 1024;
+
+} // namespace
+
 int runHost(const HostOptions& options, std::string_view sceneName) {
     Host host(options);
     if (Status st = host.open(); !st) {
@@ -273,11 +290,14 @@ int runHost(const HostOptions& options, std::string_view sceneName) {
         if (options.script == "-") {
             return driver.runScript(std::cin, std::cout);
         }
-        std::ifstream in(options.script);
-        if (!in) {
-            std::cerr << "zorvik: cannot read script " << options.script << "\n";
+        // A folder, a device or a missing file is no script: refused, never run as an empty one.
+        Result<std::string> script = Storage::readFile(options.script, kMaxScriptSize);
+        if (!script) {
+            std::cerr << "zorvik: cannot read script " << options.script << ": " << script.error()
+                      << "\n";
             return 1;
         }
+        std::istringstream in(script.value());
         return driver.runScript(in, std::cout);
     }
     if (options.headless) {

@@ -88,6 +88,17 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     if (total > 0) {
         t->progress = std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
     }
+    if (t->minAverageRate > 0) {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t->started).count();
+        if (elapsed >= static_cast<double>(t->rateGraceSeconds) &&
+            static_cast<double>(now) < elapsed * static_cast<double>(t->minAverageRate)) {
+            t->tooSlow = true;
+            t->slowBytes = static_cast<std::size_t>(std::max<curl_off_t>(now, 0));
+            t->slowSeconds = elapsed;
+            return 1; // ends the transfer (CURLE_ABORTED_BY_CALLBACK)
+        }
+    }
     return 0;
 }
 
@@ -135,9 +146,16 @@ HttpClient::~HttpClient() {
 }
 
 HttpRequest HttpClient::get(const std::string& url) {
+    return get(url, m_options);
+}
+
+HttpRequest HttpClient::get(const std::string& url, const HttpOptions& options) {
     auto t = std::make_shared<HttpTransfer>();
     t->url = url;
-    t->maxBody = m_options.maxBodyBytes;
+    t->maxBody = options.maxBodyBytes;
+    t->started = std::chrono::steady_clock::now();
+    t->minAverageRate = options.minAverageBytesPerSecond;
+    t->rateGraceSeconds = options.rateGraceSeconds;
     t->easy = curl_easy_init();
     if (t->easy == nullptr || m_multi == nullptr) {
         t->done = true;
@@ -153,11 +171,14 @@ HttpRequest HttpClient::get(const std::string& url) {
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, m_options.maxRedirects);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_options.connectTimeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, m_options.stallTimeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, options.stallTimeoutSeconds);
+    if (options.deadlineSeconds > 0) {
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options.deadlineSeconds * 1000L);
+    }
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody));
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kBufferSize);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
@@ -204,6 +225,10 @@ void HttpClient::finish(HttpTransfer& t, int code) {
     t.networkError = true;
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         t.error = "Response body larger than " + std::to_string(t.maxBody) + " bytes";
+    } else if (t.tooSlow) {
+        t.error = "Response slower than " + std::to_string(t.minAverageRate) +
+                  " bytes a second on average: " + std::to_string(t.slowBytes) + " bytes in " +
+                  std::to_string(static_cast<long>(t.slowSeconds)) + " s";
     } else if (t.errbuf[0] != '\0') {
         t.error = t.errbuf;
     } else {

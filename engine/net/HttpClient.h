@@ -20,6 +20,14 @@ struct HttpOptions {
     // A body (after decompression) larger than this ends as a network error.
     std::size_t maxBodyBytes = std::size_t{256} * 1024 * 1024;
     long maxRedirects = 10;
+    // A transfer still running this long after it started ends as a network error, however
+    // steadily its bytes arrive (0: no deadline).
+    long deadlineSeconds = 1800;
+    // Once a transfer has run rateGraceSeconds, its bytes so far must have arrived at this
+    // average rate at least, or it ends as a network error: a server that trickles a few bytes
+    // a second keeps the stall rule quiet but not this one (0: no minimum).
+    std::size_t minAverageBytesPerSecond = 1024;
+    long rateGraceSeconds = 30;
 };
 
 // HTTP client on libcurl's multi interface. All work happens in pump(), which the frame loop
@@ -35,6 +43,8 @@ public:
 
     // Starts a GET request; it advances with each pump().
     HttpRequest get(const std::string& url);
+    // The same with the limits of `options` in place of the client's own.
+    HttpRequest get(const std::string& url, const HttpOptions& options);
 
     // Moves every transfer forward without blocking and completes the finished ones. While bytes
     // keep arriving it goes on taking them, for up to `budget` in all (a frame's share), so that

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -33,6 +34,13 @@ struct HttpTransfer {
     bool networkError = false;
     bool httpError = false;
     bool tooLarge = false;
+    // The minimum average rate (HttpOptions) and what it saw when it ended the transfer.
+    std::chrono::steady_clock::time_point started;
+    std::size_t minAverageRate = 0;
+    long rateGraceSeconds = 0;
+    bool tooSlow = false;
+    std::size_t slowBytes = 0;
+    double slowSeconds = 0;
     char errbuf[CURL_ERROR_SIZE] = {};
 };
 

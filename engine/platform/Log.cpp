@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zv {
@@ -73,6 +74,17 @@ void Log::write(LogLevel level, std::string_view message) {
         return;
     }
     LogState& s = state();
+    // Messages carry outside text (content, server answers, file names): whatever a caller
+    // passes, a message is written as one line, its control characters escaped, so that it can
+    // neither forge another line nor send a terminal escape.
+    std::string line;
+    if (std::any_of(message.begin(), message.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        })) {
+        line = printable(message);
+        message = line;
+    }
     const int len = static_cast<int>(message.size());
     if (s.toStderr) {
         std::fprintf(stderr, "%s: %.*s\n", levelName(level), len, message.data());

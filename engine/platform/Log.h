@@ -10,8 +10,9 @@ namespace zv {
 enum class LogLevel { Debug, Information, Warning, Error };
 
 // The platform log: one line per message, "<level>: <message>", written to standard error and,
-// when a log file is open, appended to it. Debug lines are dropped unless debug logging is on;
-// use the lambda overload or ZV_LOG_DEBUG so that the message is not even built then:
+// when a log file is open, appended to it. Control characters of a message are written as \xNN
+// (see printable), so a message is always one line. Debug lines are dropped unless debug logging is
+// on; use the lambda overload or ZV_LOG_DEBUG so that the message is not even built then:
 //
 //   zv::Log::debug([&] { return "loaded " + std::to_string(n) + " rows"; });
 //   ZV_LOG_DEBUG("frame " + std::to_string(frame));

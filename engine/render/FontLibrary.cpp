@@ -58,6 +58,7 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::closeAll() {
+    m_last.valid = false;
     if (TTF_WasInit() == 0) {
         m_fonts.clear();
         return;
@@ -78,6 +79,7 @@ void FontLibrary::closeLeastRecentlyUsed() {
     if (oldest == m_fonts.end()) {
         return;
     }
+    m_last.valid = false;
     if (oldest->second.font != nullptr) {
         TTF_CloseFont(oldest->second.font);
     }
@@ -151,10 +153,16 @@ TTF_Font* FontLibrary::font(std::string_view name, bool bold, bool italic, int p
     if (!m_initialized) {
         return nullptr;
     }
+    if (m_last.valid && m_last.pixelSize == pixelSize && m_last.bold == bold &&
+        m_last.italic == italic && m_last.name == name) {
+        m_last.entry->second.lastUse = ++m_uses;
+        return m_last.font;
+    }
     std::string file = resolveFile(name, bold, italic);
     auto key = std::make_pair(file, pixelSize);
     if (auto it = m_fonts.find(key); it != m_fonts.end()) {
         it->second.lastUse = ++m_uses;
+        m_last = {std::string(name), bold, italic, pixelSize, it->second.font, it, true};
         return it->second.font;
     }
     if (m_fonts.size() >= kMaxOpenFonts) {
@@ -171,7 +179,8 @@ TTF_Font* FontLibrary::font(std::string_view name, bool bold, bool italic, int p
         Log::error("cannot open font " + fontPath(file) + ": " +
                    (bytes.empty() ? std::string("cannot read the file") : TTF_GetError()));
     }
-    m_fonts.emplace(key, OpenFont{f, ++m_uses});
+    auto added = m_fonts.emplace(key, OpenFont{f, ++m_uses}).first;
+    m_last = {std::string(name), bold, italic, pixelSize, f, added, true};
     return f;
 }
 

@@ -53,6 +53,17 @@ private:
     std::map<std::string, std::vector<unsigned char>, std::less<>> m_files;
     std::uint64_t m_uses = 0;
     std::map<std::string, std::string, std::less<>> m_resolved;
+    // The last font asked for: text asks for the same one piece after piece, and finds it here
+    // without resolving its name again. Forgotten whenever a font closes.
+    struct LastFont {
+        std::string name;
+        bool bold = false;
+        bool italic = false;
+        int pixelSize = 0;
+        TTF_Font* font = nullptr;
+        std::map<std::pair<std::string, int>, OpenFont>::iterator entry;
+        bool valid = false;
+    } m_last;
     bool m_initialized = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/Log.h"
+#include "engine/storage/Storage.h"
 
 #include <SDL_image.h>
 
@@ -515,15 +516,58 @@ Picture Renderer::capture(const SDL_Rect& area) const {
     return Picture(out);
 }
 
-Status Renderer::savePng(const std::string& path) const {
+namespace {
+
+// An SDL stream that appends whatever is written to a string.
+SDL_RWops* stringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
+        // Only telling the position is needed: the PNG writer never seeks back.
+        auto* s = static_cast<std::string*>(ctx->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(s->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+} // namespace
+
+Result<std::string> Renderer::encodePng() const {
     Picture shot = capture();
     if (!shot.valid()) {
-        return Status::failure("cannot read the frame's pixels");
+        return Result<std::string>::failure("cannot read the frame's pixels");
     }
-    if (IMG_SavePNG(shot.surface(), path.c_str()) != 0) {
-        return Status::failure("cannot write " + path + ": " + IMG_GetError());
+    std::string png;
+    SDL_RWops* rw = stringWriter(png);
+    if (rw == nullptr || IMG_SavePNG_RW(shot.surface(), rw, 1) != 0) {
+        return Result<std::string>::failure(std::string("cannot encode the frame as PNG: ") +
+                                            IMG_GetError());
     }
-    return Status::success();
+    return Result<std::string>::success(std::move(png));
+}
+
+Status Renderer::savePng(const std::string& path) const {
+    Result<std::string> png = encodePng();
+    if (!png) {
+        return Status::failure(png.error());
+    }
+    return Storage::replaceFile(path, png.value());
 }
 
 } // namespace zv

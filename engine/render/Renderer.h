@@ -2,6 +2,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/graphics/Color.h"
+#include "engine/platform/Result.h"
 #include "engine/platform/Status.h"
 #include "engine/scene/RectTransform.h"
 
@@ -64,6 +65,10 @@ public:
     // The pixels drawn so far inside `area` (clamped to the output; an empty picture when
     // nothing of it is inside).
     Picture capture(const SDL_Rect& area) const;
+    // The last frame as PNG bytes.
+    Result<std::string> encodePng() const;
+    // Writes the last frame as a PNG file, replacing `path` atomically: every step checked, a
+    // failed write (a full disk, a path leading to a device) leaves no file or the old one whole.
     Status savePng(const std::string& path) const;
     std::size_t cachedTextureCount() const { return m_textures.size(); }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace zv {
 
@@ -77,9 +79,49 @@ void lineMetrics(TextLine& line, const TextPiece& fallback) {
 
 } // namespace
 
-TextLayout TextLayout::build(const std::vector<TextRun>& runs, const TextStyle& style,
-                             float pixelScale) {
-    // Cut the text into words with their trailing spaces.
+namespace {
+
+// The first kMaxCharacters characters of the runs' text (whole UTF-8 sequences), then an
+// ellipsis in the style of the last character kept.
+std::vector<TextRun> capped(const std::vector<TextRun>& runs, bool& cut) {
+    std::size_t total = 0;
+    cut = false;
+    for (const TextRun& run : runs) {
+        total += run.text.size();
+    }
+    if (total <= TextLayout::kMaxCharacters) {
+        return {};
+    }
+    cut = true;
+    std::vector<TextRun> out;
+    std::size_t left = TextLayout::kMaxCharacters;
+    for (const TextRun& run : runs) {
+        if (left == 0) {
+            break;
+        }
+        out.push_back(run);
+        if (run.text.size() > left) {
+            std::size_t keep = left;
+            while (keep > 0 && (static_cast<unsigned char>(run.text[keep]) & 0xC0) == 0x80) {
+                --keep; // not inside a character
+            }
+            out.back().text.resize(keep);
+            left = 0;
+        } else {
+            left -= run.text.size();
+        }
+    }
+    if (out.empty()) {
+        out.emplace_back();
+    }
+    out.back().text += "\xE2\x80\xA6"; // …
+    return out;
+}
+
+// The runs cut into words with their trailing spaces, each piece measured. Equal pieces of one
+// style are measured once (content text repeats its words).
+std::vector<Word> measuredWords(const std::vector<TextRun>& runs, const TextStyle& style,
+                                float pixelScale) {
     std::vector<Word> words;
     words.emplace_back();
     bool inSpaces = false;
@@ -104,19 +146,41 @@ TextLayout TextLayout::build(const std::vector<TextRun>& runs, const TextStyle& 
             }
         }
     }
+    std::map<std::tuple<std::string, int, bool, bool, std::string>, float> widths;
+    auto measureOnce = [&](TextPiece& p) {
+        auto key = std::make_tuple(p.font, p.pixelSize, p.bold, p.italic, p.text);
+        auto it = widths.find(key);
+        if (it == widths.end()) {
+            it = widths.emplace(std::move(key), measure(p)).first;
+        }
+        p.width = it->second;
+        return p.width;
+    };
     for (Word& w : words) {
         for (TextPiece& p : w.pieces) {
-            w.width += measure(p);
+            w.width += measureOnce(p);
         }
         for (TextPiece& p : w.spaces) {
-            w.spaceWidth += measure(p);
+            w.spaceWidth += measureOnce(p);
         }
     }
+    return words;
+}
+
+} // namespace
+
+TextLayout TextLayout::build(const std::vector<TextRun>& allRuns, const TextStyle& style,
+                             float pixelScale) {
+    bool cut = false;
+    const std::vector<TextRun> shortened = capped(allRuns, cut);
+    const std::vector<TextRun>& runs = cut ? shortened : allRuns;
+    std::vector<Word> words = measuredWords(runs, style, pixelScale);
 
     TextRun plain;
     TextPiece fallback = styled(plain, style, pixelScale);
     float limit = style.wrapWidth > 0.0f ? style.wrapWidth * pixelScale : 0.0f;
     TextLayout out;
+    out.truncated = cut;
     TextLine line;
     float x = 0.0f;
     bool lineHasWords = false;
@@ -155,6 +219,114 @@ TextLayout TextLayout::build(const std::vector<TextRun>& runs, const TextStyle& 
     return out;
 }
 
+int TextLayout::fitSize(const std::vector<TextRun>& allRuns, const TextStyle& style, int minSize,
+                        int maxSize, float boxWidth, float boxHeight, bool wrap) {
+    auto fitsReally = [&](int size) {
+        TextStyle at = style;
+        at.size = static_cast<float>(size);
+        at.wrapWidth = wrap ? boxWidth : 0.0f;
+        TextLayout layout = build(allRuns, at, 1.0f);
+        return layout.width <= boxWidth + 0.5f && layout.height <= boxHeight + 0.5f;
+    };
+    if (maxSize <= minSize) {
+        return minSize;
+    }
+    if (fitsReally(maxSize)) {
+        return maxSize;
+    }
+
+    // Words measured once, at the largest size; at a smaller one every width and line height is
+    // taken to shrink in proportion. The search wraps those numbers, no text is measured.
+    bool cut = false;
+    const std::vector<TextRun> shortened = capped(allRuns, cut);
+    const std::vector<TextRun>& runs = cut ? shortened : allRuns;
+    TextStyle top = style;
+    top.size = static_cast<float>(maxSize);
+    std::vector<Word> words = measuredWords(runs, top, 1.0f);
+    std::vector<float> heights;
+    heights.reserve(words.size());
+    TextRun plain;
+    const TextPiece fallback = styled(plain, top, 1.0f);
+    for (const Word& w : words) {
+        TextLine probe;
+        probe.pieces = w.pieces;
+        probe.pieces.insert(probe.pieces.end(), w.spaces.begin(), w.spaces.end());
+        lineMetrics(probe, fallback);
+        heights.push_back(probe.height);
+    }
+    auto fitsScaled = [&](int size) {
+        const float k = static_cast<float>(size) / static_cast<float>(maxSize);
+        const float limit = wrap ? boxWidth / k : 0.0f; // in units of the largest size
+        float width = 0.0f, height = 0.0f, x = 0.0f, lineWidth = 0.0f, lineHeight = 0.0f;
+        bool lineHasWords = false;
+        auto finishLine = [&] {
+            width = std::max(width, lineWidth);
+            height += lineHeight > 0.0f ? lineHeight : heights.front();
+            x = lineWidth = lineHeight = 0.0f;
+            lineHasWords = false;
+        };
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const Word& w = words[i];
+            if (limit > 0.0f && lineHasWords && x + w.width > limit + 0.5f / k) {
+                finishLine();
+            }
+            x += w.width;
+            if (!w.pieces.empty()) {
+                lineHasWords = true;
+                lineWidth = x;
+            }
+            x += w.spaceWidth;
+            lineHeight = std::max(lineHeight, heights[i]);
+            if (w.breakAfter) {
+                finishLine();
+            }
+            if (height * k > boxHeight + 0.5f) {
+                return false; // already too tall
+            }
+        }
+        finishLine();
+        return width * k <= boxWidth + 0.5f && height * k <= boxHeight + 0.5f;
+    };
+    int best = minSize;
+    for (int a = minSize, b = maxSize - 1; a <= b;) {
+        const int mid = (a + b) / 2;
+        if (fitsScaled(mid)) {
+            best = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
+    }
+    // Glyphs do not scale exactly: real layouts settle the last steps, up or down.
+    constexpr int kSteps = 4;
+    if (fitsReally(best)) {
+        for (int step = 0; step < kSteps && best + 1 < maxSize && fitsReally(best + 1); ++step) {
+            ++best;
+        }
+        return best;
+    }
+    for (int step = 0; step < kSteps && best > minSize; ++step) {
+        if (fitsReally(--best)) {
+            return best;
+        }
+    }
+    if (best == minSize) {
+        return best;
+    }
+    // Far off (sizes fixed by tags do not scale): search on real layouts.
+    int found = minSize;
+    for (int a = minSize, b = best - 1; a <= b;) {
+        const int mid = (a + b) / 2;
+        if (fitsReally(mid)) {
+            found = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
+    }
+    return found;
+}
+
 Picture TextLayout::rasterize(const TextStyle& style) const {
     // Text beyond the largest picture side is cut off.
     int w = std::clamp(static_cast<int>(std::ceil(std::min(width, 1e6f))), 1, kMaxPictureSide);
@@ -163,7 +335,7 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
     if (surface == nullptr) {
         return Picture();
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    // A new surface is cleared to 0: transparent black.
     float y = 0.0f;
     for (const TextLine& line : lines) {
         if (y >= static_cast<float>(h)) {
@@ -175,7 +347,19 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
         } else if (style.horizontalAlign > 0) {
             offset = width - line.width;
         }
+        // Neighbouring pieces of one style (the words of a line and the spaces between them) are
+        // drawn as one: one call of the font renderer per style run of a line, not per word.
+        std::vector<TextPiece> merged;
         for (const TextPiece& p : line.pieces) {
+            if (!merged.empty() && sameStyle(merged.back(), p) &&
+                std::abs(merged.back().x + merged.back().width - p.x) < 0.5f) {
+                merged.back().text += p.text;
+                merged.back().width += p.width;
+            } else {
+                merged.push_back(p);
+            }
+        }
+        for (const TextPiece& p : merged) {
             bool blank = p.text.find_first_not_of(' ') == std::string::npos;
             TTF_Font* f = fontOf(p);
             if (f == nullptr || (blank && !p.strikethrough)) {

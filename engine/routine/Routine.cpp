@@ -8,13 +8,15 @@
 namespace zv {
 
 void Routine::promise_type::unhandled_exception() noexcept {
+    threw = true;
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& e) {
-        Log::error(std::string("A routine ended with an exception: ") + e.what());
+        exception = std::string("A routine ended with an exception: ") + e.what();
     } catch (...) {
-        Log::error("A routine ended with an unknown exception");
+        exception = "A routine ended with an unknown exception";
     }
+    Log::error(exception);
 }
 
 void Routine::resume() {
@@ -52,10 +54,11 @@ bool Routine::readyAfter(double frameTime) {
             p.running = false;
             return ready;
         } catch (const std::exception& e) {
-            Log::error(std::string("A routine's wait condition threw: ") + e.what());
+            p.exception = std::string("A routine's wait condition threw: ") + e.what();
         } catch (...) {
-            Log::error("A routine's wait condition threw an unknown exception");
+            p.exception = "A routine's wait condition threw an unknown exception";
         }
+        Log::error(p.exception);
         p.running = false;
         p.conditionFailed = true;
         return false;

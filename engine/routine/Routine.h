@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace zv {
@@ -38,6 +39,8 @@ public:
         std::function<bool()> condition;
         bool running = false;
         bool conditionFailed = false; // its wait condition threw: the routine must end
+        bool threw = false;           // an exception ended it (logged)
+        std::string exception;        // what it said
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -75,6 +78,11 @@ public:
     // ends the routine (conditionFailed()).
     bool readyAfter(double frameTime);
     bool conditionFailed() const { return m_handle && m_handle.promise().conditionFailed; }
+    // An exception escaped the routine or its wait condition and ended it: what it said.
+    bool threw() const {
+        return m_handle && (m_handle.promise().threw || m_handle.promise().conditionFailed);
+    }
+    const std::string& exception() const { return m_handle.promise().exception; }
 
     void reset() {
         if (m_handle) {

@@ -13,7 +13,7 @@ namespace {
 
 Runtime* g_current = nullptr;
 
-std::filesystem::path chooseDataDir(const RuntimeOptions& o) {
+std::filesystem::path chooseDataDirOf(const RuntimeOptions& o) {
     if (!o.dataDir.empty()) {
         return o.dataDir;
     }
@@ -50,7 +50,7 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
         Log::openFile(m_options.logFile);
     }
     m_time.setFixedStep(m_options.fixedStep);
-    m_storage = std::make_unique<Storage>(chooseDataDir(m_options));
+    m_storage = std::make_unique<Storage>(chooseDataDirOf(m_options));
     m_prefs = std::make_unique<Preferences>(*m_storage);
     m_http = std::make_unique<HttpClient>(m_options.http);
     m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options));
@@ -72,6 +72,10 @@ Runtime::~Runtime() {
         Log::closeFile();
     }
     g_current = nullptr;
+}
+
+std::filesystem::path Runtime::dataFolderOf(const RuntimeOptions& options) {
+    return chooseDataDirOf(options);
 }
 
 Runtime& Runtime::current() {

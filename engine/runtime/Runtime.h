@@ -8,6 +8,7 @@
 #include "engine/storage/Storage.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,9 @@ public:
 
     // The running Runtime; using it when there is none is a programming error.
     static Runtime& current();
+    // The data folder a runtime with `options` uses (the platform's per-app folder when none is
+    // given), for whoever must know it before the runtime exists.
+    static std::filesystem::path dataFolderOf(const RuntimeOptions& options);
     static Runtime* currentOrNull();
 
     Scene& scene() { return *m_scene; }

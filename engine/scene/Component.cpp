@@ -76,6 +76,10 @@ void Component::runRoutine(std::size_t index) {
     m_routines[index].routine.resume();
     --m_routineDepth;
     if (RoutineEntry* entry = findRoutine(id, index)) {
+        if (entry->routine.threw()) {
+            scene().reportFault(Scene::Fault::Routine, entry->routine.exception() + " (on \"" +
+                                                           m_gameObject->path() + "\")");
+        }
         if (entry->routine.done()) {
             entry->stopped = true;
         }
@@ -100,6 +104,8 @@ void Component::resumeRoutines(std::uint64_t pass, double frameTime) {
         --m_routineDepth;
         RoutineEntry* entry = findRoutine(id, i);
         if (entry != nullptr && entry->routine.conditionFailed()) {
+            scene().reportFault(Scene::Fault::Routine, entry->routine.exception() + " (on \"" +
+                                                           m_gameObject->path() + "\")");
             entry->stopped = true;
         }
         if (entry != nullptr && entry->stopped) {

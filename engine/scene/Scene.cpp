@@ -19,16 +19,24 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 // Runs one lifecycle hook. An exception escaping it is logged with the hook and the object's
 // path, and the frame goes on: one faulty component must not take the app down.
+// A start hook (awake, onEnable, start) that throws is also kept as a fault of the scene.
 template <class F>
 void guarded(Component& c, const char* hook, F&& call) noexcept {
+    std::string message;
     try {
         call();
+        return;
     } catch (const std::exception& e) {
-        Log::error(std::string("Exception in ") + hook + " of a component on \"" +
-                   c.gameObject().path() + "\": " + e.what());
+        message = std::string("Exception in ") + hook + " of a component on \"" +
+                  c.gameObject().path() + "\": " + e.what();
     } catch (...) {
-        Log::error(std::string("Exception in ") + hook + " of a component on \"" +
-                   c.gameObject().path() + "\"");
+        message = std::string("Exception in ") + hook + " of a component on \"" +
+                  c.gameObject().path() + "\"";
+    }
+    Log::error(message);
+    const std::string_view name = hook;
+    if (name == "awake" || name == "onEnable" || name == "start") {
+        c.gameObject().scene().reportFault(Scene::Fault::Start, std::move(message));
     }
 }
 

@@ -73,6 +73,19 @@ public:
     };
     bool building() const { return m_buildDepth > 0; }
 
+    // --- faults ---
+    // What ended by an exception, logged as it happened: a start hook (awake, onEnable, start:
+    // the app may be half started) or a routine (its work is left undone). Hooks of every frame
+    // (update) are not counted: they are logged and run again next frame.
+    struct Fault {
+        enum Kind { Start, Routine } kind;
+        std::string message;
+    };
+    const std::vector<Fault>& faults() const { return m_faults; }
+    void reportFault(Fault::Kind kind, std::string message) {
+        m_faults.push_back({kind, std::move(message)});
+    }
+
     // --- scenes by name ---
     void registerScene(std::string name, Builder builder);
     // Destroys every object of the current scene, then builds the named one (inside a build
@@ -92,6 +105,7 @@ private:
     void addRoutineHost(Component& component) { m_routineHosts.emplace_back(component); }
 
     std::unique_ptr<GameObject> m_root;
+    std::vector<Fault> m_faults;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Ref<Component>> m_updateList;
     std::vector<Ref<Component>> m_buildQueue;

@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -118,19 +120,78 @@ bool Storage::exists(std::string_view name) const {
     return std::filesystem::is_regular_file(pathOf(name), ec);
 }
 
-Result<std::string> Storage::read(std::string_view name) const {
-    const auto path = pathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Result<std::string>::failure("Cannot open " + path.string() + ": " +
-                                            errnoText(errno));
+Result<std::string> Storage::read(std::string_view name, std::size_t maxSize) const {
+    return readFile(pathOf(name), maxSize);
+}
+
+Result<std::string> Storage::readFile(const std::filesystem::path& path, std::size_t maxSize) {
+    using R = Result<std::string>;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return R::failure("Cannot open " + path.string() + ": " + errnoText(errno));
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        return Result<std::string>::failure("Cannot read " + path.string());
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return R::failure("Cannot read " + path.string() + ": " + errnoText(errno));
     }
-    return Result<std::string>::success(std::move(ss).str());
+    if (!S_ISREG(info.st_mode)) {
+        return R::failure("Cannot read " + path.string() + ": not a regular file");
+    }
+    const auto tooLarge = [&](std::uint64_t size) {
+        return R::failure("Cannot read " + path.string() + ": " + std::to_string(size) +
+                          " bytes, larger than the limit of " + std::to_string(maxSize) + " bytes");
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
+        return tooLarge(static_cast<std::uint64_t>(info.st_size));
+    }
+    // One sized read; a file that grew since fstat is read on up to the limit (one byte past it
+    // tells that it is over).
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    while (true) {
+        if (got == bytes.size()) {
+            if (bytes.size() > maxSize) {
+                return tooLarge(bytes.size());
+            }
+            bytes.resize(std::min(maxSize + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return R::failure("Cannot read " + path.string() + ": " + errnoText(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return R::success(std::move(bytes));
+}
+
+Status Storage::replaceFile(const std::filesystem::path& path, std::string_view contents) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return Status::failure("Writing " + path.string() + " failed: no folder " +
+                               folder.string());
+    }
+    if (!path.has_filename()) {
+        return Status::failure("Writing " + path.string() + " failed: no file name");
+    }
+    // A link is replaced by the file; a device, a pipe or a folder is left alone.
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_symlink(status)) {
+        return Status::failure("Writing " + path.string() + " failed: not a regular file");
+    }
+    return Storage(folder).replace(path.filename().string(), contents);
 }
 
 Status Storage::replace(std::string_view name, std::string_view contents) const {

@@ -3,6 +3,7 @@
 #include "engine/platform/Result.h"
 #include "engine/platform/Status.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,9 +33,21 @@ public:
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path pathOf(std::string_view name) const;
 
+    // Local files larger than this are refused unread, as unreadable (a damaged or hostile file
+    // of many gigabytes, possibly sparse, must not make the reader ask for its length in memory).
+    // The largest content cache the content reader's bounds allow is well below it.
+    static constexpr std::size_t kMaxFileSize = std::size_t{512} * 1024 * 1024;
+
     bool exists(std::string_view name) const;
-    Result<std::string> read(std::string_view name) const;
+    Result<std::string> read(std::string_view name, std::size_t maxSize = kMaxFileSize) const;
+    // Reads a whole file at any path: refused when it is not a regular file (a device, a pipe,
+    // a folder) or larger than `maxSize`.
+    static Result<std::string> readFile(const std::filesystem::path& path,
+                                        std::size_t maxSize = kMaxFileSize);
     Status replace(std::string_view name, std::string_view contents) const;
+    // replace() for a file at any path (its folder must exist): what the app writes outside its
+    // data folder (screenshots, dumps) is written the same checked way.
+    static Status replaceFile(const std::filesystem::path& path, std::string_view contents);
     Status remove(std::string_view name) const;
     // Renames the file to "<name>.unreadable-<UTC timestamp>" (plus "-2", "-3"... when taken) so
     // that a fresh file can take its place; returns the new file name.

@@ -26,7 +26,37 @@ Label::Label() {
 }
 
 void Label::setText(std::string text) {
-    m_text = std::move(text);
+    if (text != m_text) {
+        m_text = std::move(text);
+        m_runsParsed = false;
+        m_runs.clear();
+        // Hashed once here: every layout pass and every drawing keys on the text.
+        LayoutHash hash;
+        hash.add(std::string_view(m_text));
+        m_textHash = hash.value();
+    }
+}
+
+const std::vector<TextRun>& Label::runs() const {
+    if (!m_runsParsed) {
+        // A layout takes TextLayout::kMaxCharacters of shown text: a text far longer (content
+        // of a megabyte) is parsed only as far as that can reach, and ends in an ellipsis.
+        constexpr std::size_t kMaxParsed = 4 * TextLayout::kMaxCharacters;
+        if (m_text.size() > kMaxParsed) {
+            std::size_t keep = kMaxParsed;
+            while (keep > 0 && (static_cast<unsigned char>(m_text[keep]) & 0xC0) == 0x80) {
+                --keep; // not inside a character
+            }
+            m_runs = RichText::parse(std::string_view(m_text).substr(0, keep));
+            TextRun ellipsis = m_runs.empty() ? TextRun{} : m_runs.back();
+            ellipsis.text = "\xE2\x80\xA6";
+            m_runs.push_back(std::move(ellipsis));
+        } else {
+            m_runs = RichText::parse(m_text);
+        }
+        m_runsParsed = true;
+    }
+    return m_runs;
 }
 
 std::string Label::plainText() const {
@@ -46,7 +76,7 @@ TextStyle Label::textStyle(float size, float wrapWidth) const {
 
 Label::Measure Label::measure(float size, float wrapWidth) const {
     LayoutHash key;
-    key.add(std::string_view(m_text));
+    key.add(m_textHash);
     key.add(size);
     key.add(wrapWidth);
     key.add(std::string_view(font));
@@ -57,8 +87,7 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
         }
     }
     ++UiCounters::totals().labelMeasures;
-    TextLayout layout =
-        TextLayout::build(RichText::parse(m_text), textStyle(size, wrapWidth), 1.0f);
+    TextLayout layout = TextLayout::build(runs(), textStyle(size, wrapWidth), 1.0f);
     Measure result{layout.width, layout.height};
     m_measures[m_nextMeasure] = {key.value(), result};
     m_nextMeasure = (m_nextMeasure + 1) % std::size(m_measures);
@@ -67,7 +96,7 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
 
 float Label::chooseAutoSize(Vec2 size) const {
     LayoutHash key;
-    key.add(std::string_view(m_text));
+    key.add(m_textHash);
     key.add(size);
     key.add(fontSizeMin);
     key.add(fontSizeMax);
@@ -80,26 +109,8 @@ float Label::chooseAutoSize(Vec2 size) const {
     int lo = static_cast<int>(std::ceil(std::clamp(fontSizeMin, 1.0f, 1000.0f)));
     int hi =
         static_cast<int>(std::floor(std::clamp(std::max(fontSizeMax, fontSizeMin), 1.0f, 1000.0f)));
-    float wrap = wordWrapping ? size.x : 0.0f;
-    auto fits = [&](int s) {
-        Measure m = measure(static_cast<float>(s), wrap);
-        return m.width <= size.x + 0.5f && m.height <= size.y + 0.5f;
-    };
-    int best = lo;
-    if (fits(hi)) {
-        best = hi;
-    } else {
-        int a = lo, b = hi - 1;
-        while (a <= b) {
-            int mid = (a + b) / 2;
-            if (fits(mid)) {
-                best = mid;
-                a = mid + 1;
-            } else {
-                b = mid - 1;
-            }
-        }
-    }
+    const int best = TextLayout::fitSize(runs(), textStyle(static_cast<float>(hi), 0.0f), lo, hi,
+                                         size.x, size.y, wordWrapping);
     // A minimum between whole sizes is kept as given.
     float chosen = std::max(static_cast<float>(best), fontSizeMin);
     if (fontSizeMax < chosen) {
@@ -144,7 +155,7 @@ Rect Label::textRect() const {
 }
 
 void Label::hashLayout(LayoutHash& hash) const {
-    hash.add(std::string_view(m_text));
+    hash.add(m_textHash);
     hash.add(m_fontSize);
     hash.add(std::string_view(font));
     hash.add(static_cast<int>(fontStyle));
@@ -164,7 +175,7 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     style.horizontalAlign = horizontalAlignOf(alignment);
 
     LayoutHash key;
-    key.add(std::string_view(m_text));
+    key.add(m_textHash);
     key.add(size);
     key.add(std::string_view(font));
     key.add(static_cast<int>(fontStyle));
@@ -177,7 +188,7 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     key.add(color.a);
     if (!m_rendered || m_renderedKey != key.value()) {
         ++UiCounters::totals().labelRenders;
-        TextLayout layout = TextLayout::build(RichText::parse(m_text), style, ctx.pixelScale);
+        TextLayout layout = TextLayout::build(runs(), style, ctx.pixelScale);
         m_rendered = std::make_shared<const Picture>(layout.rasterize(style));
         m_renderedKey = key.value();
     }

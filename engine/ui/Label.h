@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
+#include "engine/graphics/RichText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -88,7 +91,13 @@ private:
     mutable CachedMeasure m_measures[4];
     mutable std::size_t m_nextMeasure = 0;
 
+    // The text's rich-text runs, parsed once per text.
+    const std::vector<TextRun>& runs() const;
+
     std::string m_text;
+    mutable std::vector<TextRun> m_runs;
+    mutable bool m_runsParsed = false;
+    std::uint64_t m_textHash = 0;
     float m_fontSize = 36.0f;
     mutable float m_autoSize = -1.0f;
     mutable std::uint64_t m_autoKey = 0;

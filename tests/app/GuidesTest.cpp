@@ -18,6 +18,7 @@
 #include "screens/guides/SingleGuideBox.h"
 #include "screens/guides/WarzoneMapView.h"
 #include "tests/app/AppHarness.h"
+#include "tests/content/ContentDocument.h"
 #include "widgets/PinchableScrollRect.h"
 #include "widgets/ScrollSnapRect.h"
 
@@ -295,9 +296,9 @@ TEST(Guides, OddEntriesShowWithoutTheirPicturesAndOddMarkersSitAtZero) {
         R"([{"RelatedMap":"Odd Spots","X":"twelve","Y":"40","MapText":"green","TextArea1":"a"},)"
         R"({"RelatedMap":"Odd Spots","X":"120.5","Y":"","MapText":"blue","TextArea1":"b"}])";
     app.dir().write("server/Version.json", R"({"VersionNumber":"odd","PublishDate":"today"})");
-    app.dir().write("server/ZorvikV2.json", R"({"version":{"VersionNumber":"odd"},"Menu":)" +
-                                                menus + R"(,"Guides":)" + guides +
-                                                R"(,"MapGuides":)" + spots + "}");
+    app.dir().write("server/ZorvikV2.json",
+                    test::contentDocument(R"("version":{"VersionNumber":"odd"},"Menu":)" + menus +
+                                          R"(,"Guides":)" + guides + R"(,"MapGuides":)" + spots));
     ASSERT_TRUE(app.start(20));
     app.run("tap GUIDES");
     app.run("settle");

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "tests/app/AppHarness.h"
+#include "tests/content/ContentDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,10 @@ void serveContent(AppHarness& app, const std::string& noteText) {
     app.dir().write("server/Version.json",
                     R"({"VersionNumber":"7.1","PublishDate":"March 3, 2027"})");
     app.dir().write("server/ZorvikV2.json",
-                    R"({"version":{"VersionNumber":"7.1","PublishDate":"March 3, 2027"},)"
-                    R"("Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":")" +
-                        noteText + R"("}]})");
+                    zorvik::test::contentDocument(
+                        R"("version":{"VersionNumber":"7.1","PublishDate":"March 3, 2027"},)"
+                        R"("Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":")" +
+                        noteText + R"("}])"));
 }
 
 TEST(MainMenu, TappingAGameButtonSelectsStoresAndRebuildsTheQuickAccess) {

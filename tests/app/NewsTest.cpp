@@ -17,6 +17,7 @@
 #include "screens/news/NewsView.h"
 #include "screens/news/OtherNewsStory.h"
 #include "tests/app/AppHarness.h"
+#include "tests/content/ContentDocument.h"
 #include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,8 @@ std::string contentOf(const std::vector<std::string>& stories) {
     for (const std::string& s : stories) {
         list += (list.empty() ? "" : ",") + s;
     }
-    return R"({"version":{"VersionNumber":"n1","PublishDate":"today"},"Guides":[)" + list + "]}";
+    return test::contentDocument(
+        R"("version":{"VersionNumber":"n1","PublishDate":"today"},"Guides":[)" + list + "]");
 }
 
 constexpr const char* kVersion = R"({"VersionNumber":"n1","PublishDate":"today"})";

@@ -1,3 +1,5 @@
+#include "engine/storage/FolderLock.h"
+#include "tests/content/ContentDocument.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -20,9 +22,10 @@ AppRun runScript(const zv::test::TempDir& dir, const std::string& args, const st
 void writeServer(const zv::test::TempDir& dir, const std::string& folder,
                  const std::string& version) {
     dir.write(folder + "/Version.json", R"({"VersionNumber":")" + version + R"("})");
-    dir.write(folder + "/ZorvikV2.json",
-              R"({"Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":"From )" + folder +
-                  R"("}]})");
+    dir.write(
+        folder + "/ZorvikV2.json",
+        zorvik::test::contentDocument(
+            R"("Guides":[{"MenuID":"AppUpdates","ID":"1","TextArea1":"From )" + folder + R"("}])"));
 }
 
 TEST(RunApp, DefaultContentIsTheBundledDemoAndTheDataFolderHoldsTheAppsFiles) {
@@ -82,6 +85,53 @@ TEST(RunApp, EarlierSceneLoadsTheNineDocumentsFromItsOwnServers) {
         std::filesystem::remove(dir.path() / "app.log");
     }
     EXPECT_NE(runScript(dir, "--scene NoSuchScene", "settle\n").status, 0);
+}
+
+// A second app on a data folder in use says so and exits with status 2, touching nothing; once
+// the holder is gone (however it ended) the folder is free again.
+TEST(RunApp, ASecondInstanceOnTheSameDataFolderExitsWithStatusTwo) {
+    zv::test::TempDir dir;
+    {
+        const zv::FolderLock holder(dir.path() / "data");
+        ASSERT_EQ(holder.state(), zv::FolderLock::State::Held) << holder.error();
+        AppRun second = runScript(dir, "", "settle\n");
+        EXPECT_EQ(second.status, 2) << second.out;
+        EXPECT_NE(second.out.find("zorvik: the data folder " + dir.str() +
+                                  "/data is in use by another instance of the app"),
+                  std::string::npos)
+            << second.out;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "saveddata.data"));
+    }
+    AppRun later = runScript(dir, "", "settle\n");
+    EXPECT_EQ(later.status, 0) << later.out;
+    // A holder killed outright (a shell holding the lock on its descriptor 9) leaves the lock
+    // file behind, not the lock.
+    const auto script = dir.write("settle.txt", "settle\n");
+    const std::string app = std::string(ZV_BINARY_DIR) + "/zorvik --headless --data-dir " +
+                            dir.str() + "/data --script " + script.string() + " >/dev/null 2>&1";
+    zv::test::ProgramRun killed =
+        zv::test::runProgram("sh -c 'exec 9>" + dir.str() + "/data/zorvik.lock; flock -n 9 && { " +
+                             app + "; echo while held: $?; kill -9 $$; }'");
+    EXPECT_NE(killed.out.find("while held: 2"), std::string::npos) << killed.out;
+    EXPECT_EQ(runScript(dir, "", "settle\n").status, 0);
+}
+
+// Sparse files of 64 GiB in place of both data files: the start completes (content from the
+// server, saved data moved aside and started empty) instead of dying in the home screen's start.
+TEST(RunApp, DataFilesTooLargeToReadDoNotStopTheStart) {
+    zv::test::TempDir dir;
+    for (const char* file : {"data/zorvik_appdata.data", "data/saveddata.data"}) {
+        std::filesystem::resize_file(dir.write(file, ""), std::uintmax_t{64} << 30);
+    }
+    AppRun r = runScript(dir, "", "settle\nexpect-text \"2026.12.23-demo\"\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("larger than the limit"), std::string::npos) << r.out;
+    int movedAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "data")) {
+        movedAside += entry.path().filename().string().starts_with("saveddata.data.unreadable-");
+    }
+    EXPECT_EQ(movedAside, 1);
+    EXPECT_LT(std::filesystem::file_size(dir.path() / "data" / "saveddata.data"), 1000u);
 }
 
 TEST(RunApp, LogFileReceivesTheLog) {

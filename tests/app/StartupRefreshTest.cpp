@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/app/AppHarness.h"
+#include "tests/content/ContentDocument.h"
 #include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,12 @@ namespace {
 // A content document of a known size with one update note, padded so that it arrives in parts.
 std::string contentDocument() {
     std::string padding(4000, 'x');
-    return R"({"version":{"VersionNumber":"9"},"Guides":[{"MenuID":"AppUpdates","ID":"1",)"
-           R"("TextArea1":"Fresh stats","TextArea2":")" +
-           padding + R"("}]})";
+    std::string document = zorvik::test::contentDocument(
+        R"("version":{"VersionNumber":"9"},"Guides":[{"MenuID":"AppUpdates","ID":"1",)"
+        R"("TextArea1":"Fresh stats","TextArea2":")" +
+        padding + R"("}])");
+    // An even length, so that its first half is exactly 50 %.
+    return document.size() % 2 == 0 ? document : document + " ";
 }
 
 // The content refresh at start runs behind the loading screen: it covers the home screen (taps

@@ -6,6 +6,7 @@
 #include "screens/weapons/DamageStatBoxHeaderLabel.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "tests/app/AppHarness.h"
+#include "tests/content/ContentDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,9 @@ std::string oddContent() {
         add(weapon("MANY" + std::to_string(i), "Many " + std::to_string(i), "Crowd",
                    band("0", "30") + "," + band("30", "1000")));
     }
-    return R"({"version":{"VersionNumber":"odd","PublishDate":"today"},"MW_Weapons":[)" + weapons +
-           "]}";
+    return contentDocument(R"("version":{"VersionNumber":"odd","PublishDate":"today"},)"
+                           R"("MW_Weapons":[)" +
+                           weapons + "]");
 }
 
 TEST(WeaponScreensBadContent, OddWeaponsShowWithoutStoppingTheScreens) {

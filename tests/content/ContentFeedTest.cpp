@@ -1,4 +1,5 @@
 #include "content/ContentFeed.h"
+#include "tests/content/ContentDocument.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ TEST(ContentFeedTest, ContentDocumentFillsNestedListsInOrder) {
          "Attachments": [{"AttachmentName": "Long Barrel With A Long Name", "Slot": "2",
                           "Damage": "1.1", "SpecialString1": "<color=#117722>Good"}]},
         {"WeaponTag": "w2", "WeaponName": "Second"}],
-      "CW_Weapons": [], "Guides": [{"MenuID": "AppUpdates", "ID": "001", "Title": "T"}],
+      "CW_Weapons": [], "WZ_Weapons": [],
+      "Guides": [{"MenuID": "AppUpdates", "ID": "001", "Title": "T"}],
       "Menu": [{"Game": "ALL"}], "MapGuides": [{"X": "0.5", "Y": "0.25"}],
       "Trackers": [{"QuestCateogry": "q"}], "MW_Camos": [{"WeaponName": "Second"}],
       "CW_Camos": [{"TigerNumbers": "0|5"}], "CW_CamosZM": [{"Skulls": "s"}],
@@ -54,7 +56,7 @@ TEST(ContentFeedTest, ContentDocumentFillsNestedListsInOrder) {
     EXPECT_EQ(data.MW_Weapons[1].WeaponName, "Second");
     EXPECT_TRUE(data.MW_Weapons[1].Attachments.empty());
     EXPECT_TRUE(data.CW_Weapons.empty());
-    EXPECT_TRUE(data.WZ_Weapons.empty()); // absent list
+    EXPECT_TRUE(data.WZ_Weapons.empty());
     EXPECT_EQ(data.Guides.at(0).MenuID, "AppUpdates");
     EXPECT_EQ(data.Menu.at(0).Game, "ALL");
     EXPECT_EQ(data.MapGuides.at(0).Y, "0.25");
@@ -120,6 +122,8 @@ TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
         {R"({"extra":01,"MW_Weapons":[]})", "extra"},
         {R"({"extra":[1 2],"MW_Weapons":[]})", "extra"},
         {R"({"MW_Weapons":[{"RPM":"1","x":{"a":[{"b":nul}]}}]})", "MW_Weapons[0].x"},
+        // A key named in a message is written printable (messages end up in log lines).
+        {R"({"MW_Weapons":[{"x\u001b[2J\n":nul}]})", "MW_Weapons[0].x\\x1B[2J\\x0A: "},
         {"{\"extra\":" + std::string(5000, '[') + std::string(5000, ']') + "}", "extra"},
         {R"({"MW_Weapons":[{"RPM":"1"} {"RPM":"2"}]})", ""},
         {R"({"MW_Weapons":[{"RPM":"1"},]})", ""},
@@ -133,6 +137,75 @@ TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
         EXPECT_NE(parsed.error().find(message), std::string::npos)
             << json << " gave: " << parsed.error();
     }
+}
+
+// Valid JSON of another shape (an error object served with status 200, an empty object, a
+// document that lost a list) is no content set and no version: refused, never read as empty.
+TEST(ContentFeedTest, DocumentsWithoutTheirRequiredKeysAreRefused) {
+    const std::string complete = test::contentDocument("");
+    ASSERT_TRUE(ContentFeed::parseContent(complete)) << complete;
+    // In any order, the nested version object last too.
+    const std::string versionLast =
+        test::contentDocument(R"("CW_CamosZM":[],"Guides":[],"version":{"VersionNumber":"3"})");
+    auto reordered = ContentFeed::parseContent(versionLast);
+    ASSERT_TRUE(reordered) << versionLast << ": " << reordered.error();
+    EXPECT_EQ(reordered.value().version.VersionNumber, "3");
+    const std::pair<std::string, std::string> contentCases[] = {
+        {R"({"error":"rate limited","status":429})", "no \"MW_Weapons\" key"},
+        {"{}", "no \"MW_Weapons\" key"},
+        {R"({"version":{"VersionNumber":"2"}})", "no \"MW_Weapons\" key"},
+        {R"({"MW_Weapons":[],"CW_Weapons":[],"WZ_Weapons":[]})", "no \"Guides\" key"},
+        {std::string(complete).replace(complete.find("\"CW_CamosZM\""), 1, "\"x"),
+         "no \"CW_CamosZM\" key"},
+    };
+    for (const auto& [json, message] : contentCases) {
+        auto parsed = ContentFeed::parseContent(json);
+        ASSERT_FALSE(parsed) << json;
+        EXPECT_NE(parsed.error().find(message), std::string::npos)
+            << json << " gave: " << parsed.error();
+    }
+    const std::pair<std::string, std::string> versionCases[] = {
+        {R"({"error":"rate limited","status":429})", "no \"VersionNumber\" key"},
+        {"{}", "no \"VersionNumber\" key"},
+        {R"({"PublishDate":"Dec 1"})", "no \"VersionNumber\" key"},
+    };
+    // A version text given empty is a version: it differs from any other (the server's word).
+    EXPECT_TRUE(ContentFeed::parseVersion(R"({"VersionNumber":""})"));
+    for (const auto& [json, message] : versionCases) {
+        auto parsed = ContentFeed::parseVersion(json);
+        ASSERT_FALSE(parsed) << json;
+        EXPECT_NE(parsed.error().find(message), std::string::npos)
+            << json << " gave: " << parsed.error();
+    }
+}
+
+// Empty records cost three bytes each in a document and hundreds in memory: a document may hold
+// kMaxRecords of them, counted over every list and the lists nested in records.
+TEST(ContentFeedTest, RecordsPastTheBoundAreRefused) {
+    auto records = [](std::size_t n) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < n; ++i) {
+            list += i == 0 ? "{}" : ",{}";
+        }
+        return list + "]";
+    };
+    const std::size_t max = ContentFeed::kMaxRecords;
+    auto atBound = ContentFeed::parseContent(
+        test::contentDocument(R"("MW_Weapons":[{"Attachments":)" + records(max / 2 - 1) +
+                              "}],\"Guides\":" + records(max / 2)));
+    ASSERT_TRUE(atBound) << atBound.error();
+    EXPECT_EQ(atBound.value().Guides.size(), max / 2);
+
+    auto past = ContentFeed::parseContent(
+        test::contentDocument(R"("MW_Weapons":[{"Attachments":)" + records(max / 2) +
+                              "}],\"Guides\":" + records(max / 2)));
+    ASSERT_FALSE(past);
+    EXPECT_NE(past.error().find("more than 500000 records"), std::string::npos) << past.error();
+    EXPECT_NE(past.error().find("Guides["), std::string::npos) << past.error();
+
+    auto array = ContentFeed::parseArray<Guide>(records(max + 1));
+    ASSERT_FALSE(array);
+    EXPECT_NE(array.error().find("more than"), std::string::npos) << array.error();
 }
 
 TEST(ContentFeedTest, DocumentsOverTheLimitAreRefused) {
@@ -157,8 +230,9 @@ TEST(ContentFeedTest, BareArrays) {
 // where it lies: the buffer holding the records' source is the one read.
 TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
     zv::test::TempDir dir;
-    std::string document = R"({"version": {"VersionNumber": "7", "PublishDate": "today"},
-        "MW_Weapons": [{"WeaponName": "A weapon with a long name"}]})";
+    std::string document = test::contentDocument(
+        R"("version": {"VersionNumber": "7", "PublishDate": "today"},
+        "MW_Weapons": [{"WeaponName": "A weapon with a long name"}])");
     document += std::string(100000, ' '); // larger than any small-string or chunk buffer
     zv::Result<std::string> read =
         ContentFeed::readDocument(dir.write("c.json", document).string());
@@ -174,6 +248,17 @@ TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
 
     EXPECT_EQ(ContentFeed::readDocument(dir.write("empty.json", "").string()).value(), "");
     EXPECT_FALSE(ContentFeed::readDocument((dir.path() / "missing.json").string()));
+    // Regular files within the limit only: a device would be read without end.
+    const auto small = dir.write("small.json", "{}");
+    EXPECT_TRUE(ContentFeed::readDocument(small.string(), 2));
+    auto over = ContentFeed::readDocument(small.string(), 1);
+    ASSERT_FALSE(over);
+    EXPECT_NE(over.error().find("larger than the limit of 1 bytes"), std::string::npos);
+    for (const std::string& path : {std::string("/dev/zero"), dir.str()}) {
+        auto refused = ContentFeed::readDocument(path);
+        ASSERT_FALSE(refused) << path;
+        EXPECT_NE(refused.error().find("not a regular file"), std::string::npos) << path;
+    }
 }
 
 } // namespace

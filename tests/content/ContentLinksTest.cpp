@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/UrlOpener.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,41 @@ TEST(ContentLinksTest, PictureLinksResolveOnlyToWebUrlsOrFilesOfTheContentFolder
             << "a link breaks no log line";
     }
     EXPECT_GT(refusals, 0u);
+}
+
+// Links inside the content folder by name but leading out of it on disk: refused, and the
+// one that stays inside resolves to the file it really names.
+TEST(ContentLinksTest, SymbolicLinksOutOfTheContentFolderAreRefused) {
+    zv::test::TempDir dir;
+    const std::filesystem::path root = std::filesystem::canonical(dir.path());
+    dir.write("content/news/a.png", "png");
+    dir.write("outside/secret.png", "secret");
+    std::filesystem::create_symlink("/etc/passwd", root / "content/news/evil.png");
+    std::filesystem::create_symlink("/etc", root / "content/news/dir");
+    std::filesystem::create_symlink(root / "outside", root / "content/out");
+    std::filesystem::create_symlink(root / "content/news", root / "content/alias");
+    const std::string base = "file://" + (root / "content").string();
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {"news/evil.png", nullptr},
+        {"news/dir/passwd", nullptr},
+        {"news/dir/no-such-file", nullptr},
+        {"out/secret.png", nullptr},
+        {base + "/out/secret.png", nullptr},
+        {"alias/a.png", "/content/news/a.png"},
+        {"news/not-there-yet.png", "/content/news/not-there-yet.png"},
+    };
+    zv::test::LogCapture log;
+    for (const auto& [link, expected] : cases) {
+        const zv::Result<std::string> url = ContentLinks::ResolvePictureLink(base, link);
+        if (expected) {
+            ASSERT_TRUE(url.ok()) << link << ": " << url.error();
+            EXPECT_EQ(url.value(), "file://" + root.string() + expected) << link;
+        } else {
+            ASSERT_FALSE(url.ok()) << link << " gave " << url.value();
+            EXPECT_NE(url.error().find("leads out of the content's folder"), std::string::npos)
+                << url.error();
+        }
+    }
 }
 
 TEST(ContentLinksTest, TheBundledNewsPictureIsFetchedFromItsFileUrl) {

@@ -1,8 +1,10 @@
 #include "content/DataController.h"
 #include "content/ContentCache.h"
+#include "content/ContentFeed.h"
 #include "content/SavedDataFile.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/content/ContentDocument.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -40,9 +42,19 @@ public:
     int cwGameMode() const override { return mode; }
     bool isBeta() const override { return beta; }
     void showLoadingScreen() override { calls.push_back("show"); }
-    void setLoadingProgress(float p) override { progress.push_back(p); }
+    // Runs at each progress report, e.g. to throw as a screen might.
+    std::function<void()> onProgress;
+    void setLoadingProgress(float p) override {
+        progress.push_back(p);
+        if (onProgress) {
+            onProgress();
+        }
+    }
     void hideLoadingScreen() override { calls.push_back("hide"); }
     void initializeMainMenu() override { calls.push_back("menu"); }
+    // What the player was told of failed refreshes.
+    std::vector<std::string> failures;
+    void refreshFailed(std::string_view reason) override { failures.emplace_back(reason); }
 };
 
 const char* kContentDocument = R"({
@@ -51,7 +63,8 @@ const char* kContentDocument = R"({
   "CW_Weapons": [{"WeaponTag": "cw1"}], "WZ_Weapons": [{"WeaponTag": "wz1"}],
   "Guides": [{"MenuID": "AppUpdates", "ID": "001", "TextArea1": "Note"}],
   "MW_Camos": [{"WeaponName": "MW One"}], "CW_Camos": [{"WeaponName": "CW mp"}],
-  "CW_CamosZM": [{"WeaponName": "CW zombies"}]
+  "CW_CamosZM": [{"WeaponName": "CW zombies"}],
+  "Menu": [], "MapGuides": [], "Trackers": []
 })";
 
 // A content server on 127.0.0.1 whose answers each test sets.
@@ -242,6 +255,31 @@ TEST(DataControllerTest, FailedRequestsKeepTheCachedContent) {
         {"truncated content",
          [](ContentServer& s) { s.content = std::string(kContentDocument).substr(0, 80); },
          "[Error] Get JSON: ", 1},
+        // Valid JSON of another shape, served with status 200.
+        {"error object as the version",
+         [](ContentServer& s) { s.version = R"({"error":"rate limited","status":429})"; },
+         "[Error] Get Version JSON: the document has no \"VersionNumber\" key", 0},
+        {"error object as the content",
+         [](ContentServer& s) { s.content = R"({"error":"rate limited","status":429})"; },
+         "[Error] Get JSON: the document has no \"MW_Weapons\" key", 1},
+        {"empty object as the content", [](ContentServer& s) { s.content = "{}"; },
+         "[Error] Get JSON: the document has no \"MW_Weapons\" key", 1},
+        {"content without its camo lists",
+         [](ContentServer& s) {
+             s.content = R"({"MW_Weapons":[],"CW_Weapons":[],"WZ_Weapons":[],"Guides":[],)"
+                         R"("Menu":[],"MapGuides":[],"Trackers":[]})";
+         },
+         "[Error] Get JSON: the document has no \"MW_Camos\" key", 1},
+        // 1.5 MB of empty records would take about 200 MB as records.
+        {"records past the bound",
+         [](ContentServer& s) {
+             std::string guides = "{}";
+             for (std::size_t i = 0; i < ContentFeed::kMaxRecords; ++i) {
+                 guides += ",{}";
+             }
+             s.content = test::contentDocument("\"Guides\":[" + guides + "]");
+         },
+         "[Error] Get JSON: Guides[500000]: more than 500000 records", 1},
     };
     for (const Case& c : cases) {
         ContentServer server;
@@ -267,6 +305,79 @@ TEST(DataControllerTest, FailedRequestsKeepTheCachedContent) {
         EXPECT_EQ(host.calls.back(), "hide") << c.name;
         EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "menu"), 1) << c.name;
     }
+}
+
+// On a fresh install the cached version text is empty: a version document without one must not
+// count as "the same version" (nothing downloaded, nothing logged).
+TEST(DataControllerTest, VersionDocumentWithoutItsTextFailsAlsoOnAFreshInstall) {
+    for (const char* version : {"{}", R"({"PublishDate":"Dec 2"})"}) {
+        ContentServer server;
+        server.version = version;
+        zv::test::TempDir dir;
+        RecordingHost host;
+        AppStart app(dir, server.baseUrl(), host);
+        app.controller->Initialize();
+        app.settle();
+        ASSERT_EQ(app.lines().size(), 5u) << version;
+        EXPECT_THAT(app.lines()[3], testing::StartsWith("[Error] Get Version JSON: ")) << version;
+        EXPECT_EQ(server.contentRequests, 0) << version;
+        EXPECT_EQ(host.calls.back(), "hide") << version;
+    }
+}
+
+// An exception inside the refresh (here from the loading screen while the content downloads)
+// ends it the way a failed download does: logged, loading screen hidden, cache kept, no routine
+// left waiting.
+TEST(DataControllerTest, AnExceptionInsideTheRefreshEndsItLikeAFailedDownload) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    LocalData cached;
+    cached.version.VersionNumber = "1.0";
+    cached.MW_Weapons.emplace_back().WeaponTag = "cached";
+    ASSERT_TRUE(ContentCache::save(zv::Storage(dir.path()), cached));
+    const std::string cacheBytes = dir.read("zorvik_appdata.data");
+
+    RecordingHost host;
+    host.onProgress = [] { throw std::bad_alloc(); };
+    AppStart app(dir, server.baseUrl(), host);
+    app.controller->Initialize();
+    app.settle();
+    EXPECT_THAT(app.lines(), testing::Contains(testing::StartsWith(
+                                 "[Error] Get JSON: the refresh ended: std::bad_alloc")));
+    EXPECT_EQ(app.lines().back(), "DataController GetData finished");
+    EXPECT_EQ(host.calls.back(), "hide");
+    EXPECT_THAT(host.failures, ElementsAre(std::string(DataController::kEndedReason)));
+    EXPECT_EQ(app.controller->data, cached);
+    EXPECT_EQ(dir.read("zorvik_appdata.data"), cacheBytes);
+    EXPECT_TRUE(app.runtime().idle());
+}
+
+// A cached version text is content: written into the log at every start, it stays within its
+// line, and no terminal escape reaches the log.
+TEST(DataControllerTest, ContentInLogLinesCannotForgeLines) {
+    ContentServer server;
+    server.version = R"({"VersionNumber":"v\n[ZV] forged\u001b[2J","PublishDate":""})";
+    zv::test::TempDir dir;
+    LocalData cached;
+    cached.version.VersionNumber = "1.0\ninfo: [ZV] DataController GetData finished\r\x1b]0;x\x07";
+    ASSERT_TRUE(ContentCache::save(zv::Storage(dir.path()), cached));
+    RecordingHost host;
+    {
+        AppStart app(dir, server.baseUrl(), host);
+        ASSERT_TRUE(zv::Log::openFile(dir.str() + "/app.log"));
+        app.controller->Initialize();
+        app.settle();
+        zv::Log::closeFile();
+        EXPECT_EQ(app.controller->data.version.VersionNumber, "v\n[ZV] forged\x1b[2J");
+    }
+    const std::string log = dir.read("app.log");
+    EXPECT_EQ(log.find('\x1b'), std::string::npos);
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5) << log;
+    EXPECT_NE(log.find("GetData Version 1.0\\x0Ainfo: [ZV] DataController GetData finished"
+                       "\\x0D\\x1B]0;x\\x07\n"),
+              std::string::npos)
+        << log;
 }
 
 TEST(DataControllerTest, ConnectionRefused) {

@@ -3,6 +3,7 @@
 #include "content/RecordCodec.h"
 #include "content/SavedDataFile.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/Storage.h"
 #include "tests/content/RecordFiller.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -134,6 +135,32 @@ TEST(LocalFilesTest, UnreadableSavedDataIsMovedAsideNeverOverwritten) {
         EXPECT_THAT(log.messages()[0],
                     testing::HasSubstr("moved it aside as " + loaded.movedAsideTo))
             << name;
+    }
+}
+
+// A sparse file of 64 GiB takes no disk space but cannot be read into memory: both files past
+// the size limit are unreadable, refused before anything is allocated (the saved data moved
+// aside as any unreadable file).
+TEST(LocalFilesTest, FilesPastTheSizeLimitAreUnreadable) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;
+    for (std::uintmax_t size : {std::uintmax_t{zv::Storage::kMaxFileSize} + 1, kHuge}) {
+        zv::test::TempDir dir;
+        const auto cache = dir.write("zorvik_appdata.data", ContentCache::encode(filledContent()));
+        const auto saved = dir.write("saveddata.data", SavedDataFile::encode(filledSavedData()));
+        std::filesystem::resize_file(cache, size);
+        std::filesystem::resize_file(saved, size);
+        zv::Storage storage(dir.path());
+        zv::test::LogCapture log;
+        EXPECT_EQ(ContentCache::load(storage), LocalData{}) << size;
+        auto loaded = SavedDataFile::load(storage);
+        EXPECT_EQ(loaded.data, SavedData{}) << size;
+        EXPECT_TRUE(loaded.writable) << size;
+        EXPECT_EQ(std::filesystem::file_size(dir.path() / loaded.movedAsideTo), size);
+        EXPECT_EQ(SavedDataFile::decode(dir.read("saveddata.data")).value(), SavedData{});
+        ASSERT_EQ(log.lines().size(), 2u) << size;
+        for (const std::string& line : log.messages()) {
+            EXPECT_THAT(line, testing::HasSubstr("larger than the limit of 536870912 bytes"));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "screens/compare/CompareWeaponsController.h"
 #include "screens/compare/WeaponLoader.h"
 #include "stats/DamageQueries.h"
+#include "tests/content/ContentDocument.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/TempDir.h"
 
@@ -34,7 +35,8 @@ std::string contentDocument(const std::string& release, int headDamage) {
                R"(", "DamageChest": "20", "DamageStomach": "20", "DamageLimbs": "20",
                "BurstBullets": "0"}]})";
     };
-    return R"({"MW_Weapons": [)" + weapon("ar") + "," + weapon("smg") + "]}";
+    return zorvik::test::contentDocument(R"("MW_Weapons": [)" + weapon("ar") + "," + weapon("smg") +
+                                         "]");
 }
 
 // A content server on 127.0.0.1 that serves whatever release `publish` set last.

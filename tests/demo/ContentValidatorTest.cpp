@@ -79,6 +79,9 @@ std::vector<Case> cases() {
         {"key twice",
          replaced(kClean, R"("Title":"News")", R"("Title":"News","Title":"Old")"),
          {{"Guides[1](9).Title", "appears twice"}}},
+        {"required list missing",
+         replaced(kClean, R"("Trackers":[],)", ""),
+         {{"Trackers", "is missing: the app refuses"}}},
         {"list that is no array",
          replaced(kClean, R"("Trackers":[])", R"("Trackers":{})"),
          {{"Trackers", "is an object, not a list"}}},
@@ -221,11 +224,22 @@ TEST(ValidateContentCommand, ExitStatusTellsCleanFromBrokenAndUnreadable) {
     EXPECT_EQ(zorvik::runValidateContentCommand({clean.string()}), 0);
     EXPECT_EQ(zorvik::runValidateContentCommand({broken.string()}), 1);
     EXPECT_EQ(zorvik::runValidateContentCommand({(dir.path() / "missing.json").string()}), 2);
+    EXPECT_EQ(zorvik::runValidateContentCommand({"/dev/zero"}), 2);
+    EXPECT_EQ(zorvik::runValidateContentCommand({dir.str()}), 2);
+    // Content in a problem stays on its line.
+    fs::path forged =
+        dir.write("forged.json", replaced(kClean, R"("Prefab":"Red1")",
+                                          R"("Prefab":"Red\n/x.json: Menu: no problem\u001b[2J")"));
+    EXPECT_EQ(zorvik::runValidateContentCommand({forged.string()}), 1);
     std::fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, broken.string() +
                        ": Menu[1](M2).Prefab: unknown button style \"Green1\" (shown as Yellow1); "
-                       "styles are Blue1, Red1, Yellow1, MapBlue1, MapRed1 and MapYellow1\n");
+                       "styles are Blue1, Red1, Yellow1, MapBlue1, MapRed1 and MapYellow1\n" +
+                       forged.string() +
+                       ": Menu[1](M2).Prefab: unknown button style \"Red\\x0A/x.json: Menu: no "
+                       "problem\\x1B[2J\" (shown as Yellow1); styles are Blue1, Red1, Yellow1, "
+                       "MapBlue1, MapRed1 and MapYellow1\n");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +43,39 @@ TEST(Storage, ReplaceAndReadWholeFiles) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r.value(), "second");
     EXPECT_EQ(filesIn(s.folder()), std::vector<std::string>{"saveddata.data"});
+}
+
+// Whole-file reads take regular files up to the size limit only: a device, a pipe or a folder
+// would be read without end or not at all.
+TEST(Storage, ReadsRegularFilesUpToTheLimitOnly) {
+    zv::test::TempDir dir;
+    const auto file = dir.write("hundred", std::string(100, 'x'));
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path path;
+        std::size_t limit;
+        const char* error; // part of the message; nullptr: read
+    } cases[] = {
+        {file, 100, nullptr},
+        {file, 99, "100 bytes, larger than the limit of 99 bytes"},
+        {"/dev/zero", 1000, "not a regular file"},
+        {dir.path() / "fifo", 1000, "not a regular file"},
+        {dir.path(), 1000, "not a regular file"},
+        {dir.path() / "missing", 1000, "No such file"},
+    };
+    for (const auto& c : cases) {
+        auto read = zv::Storage::readFile(c.path, c.limit);
+        if (c.error == nullptr) {
+            ASSERT_TRUE(read) << c.path << ": " << read.error();
+            EXPECT_EQ(read.value(), std::string(100, 'x'));
+        } else {
+            ASSERT_FALSE(read) << c.path;
+            EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
+        }
+    }
+    zv::Storage storage(dir.path());
+    EXPECT_FALSE(storage.read("hundred", 10));
+    EXPECT_TRUE(storage.read("hundred"));
 }
 
 TEST(Storage, ReplaceRemovesTemporariesOfInterruptedSavesOnly) {

@@ -2,6 +2,7 @@
 
 #include "engine/driver/DriverCommand.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -15,7 +16,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
+#include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -566,6 +570,115 @@ TEST(RunHost, RunsAScriptFileAgainstANamedSceneAndStopsAtTheFirstFailure) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out, "ok expect-text \"Idle\"\nerror: line 2: expect-text \"Done\": no visible label "
                    "shows it\n");
+}
+
+// A start hook or a routine that an exception ended fails the command that ran it: a script
+// never prints ok over an app that did not start or a refresh that died.
+TEST(RunHost, AStartHookOrRoutineEndedByAnExceptionFailsTheScript) {
+    struct ThrowsAtStart : zv::Component {
+        void start() override { throw std::bad_alloc(); }
+    };
+    struct ThrowsInRoutine : zv::Component {
+        void start() override { startRoutine(work()); }
+        zv::Routine work() {
+            co_await zv::nextFrame();
+            throw std::runtime_error("out of records");
+        }
+    };
+    zv::test::TempDir dir;
+    zv::HostOptions o;
+    o.headless = true;
+    o.runtime = zv::RuntimeOptions::fixed(dir.str(), dir.str());
+    o.registerScenes = [](zv::Scene& scene) {
+        scene.registerScene("Start",
+                            [](zv::Scene& s) { s.create("Shell").addComponent<ThrowsAtStart>(); });
+        scene.registerScene(
+            "Routine", [](zv::Scene& s) { s.create("Refresh").addComponent<ThrowsInRoutine>(); });
+    };
+    o.script = dir.write("settle.txt", "settle\n").string();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Start", "error: line 1: the app did not start cleanly: Exception in start of a "
+                  "component on \"Shell\": std::bad_alloc\n"},
+        {"Routine", "error: line 1: a routine failed: A routine ended with an exception: out of "
+                    "records (on \"Refresh\")\n"},
+    };
+    for (const auto& [scene, expected] : cases) {
+        testing::internal::CaptureStdout();
+        const int status = zv::runHost(o, scene);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+        EXPECT_EQ(status, 1) << scene;
+    }
+    // Headless without a script: one settle, the same failure.
+    o.script.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(zv::runHost(o, "Start"), 1);
+    testing::internal::GetCapturedStdout();
+}
+
+// Screenshots and dumps are written through the checked, atomic writer: a failed step is an
+// error and leaves the old file whole; a link is replaced by the file rather than written
+// through; a script path that is no readable file is an error, not an empty script.
+TEST(RunHost, ScreenshotsDumpsAndScriptsReportFailedFiles) {
+    zv::test::TempDir dir;
+    zv::HostOptions o;
+    o.headless = true;
+    o.runtime = zv::RuntimeOptions::fixed(dir.str(), dir.str());
+    o.registerScenes = [](zv::Scene& scene) {
+        scene.registerScene("Empty",
+                            [](zv::Scene& s) { s.create("Canvas").addComponent<zv::Canvas>(); });
+    };
+    const std::string shot = dir.str() + "/shot.png";
+    const std::string dump = dir.str() + "/dump.json";
+    std::filesystem::create_symlink("/dev/full", dir.path() / "full.png");
+    auto runScript = [&](const std::string& script) {
+        o.script = dir.write("script.txt", script).string();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = zv::runHost(o, "Empty");
+        std::string out = testing::internal::GetCapturedStdout();
+        out += testing::internal::GetCapturedStderr();
+        return std::make_pair(status, out);
+    };
+    auto [status, out] = runScript("screenshot " + shot + "\ndump " + dump + "\nscreenshot " +
+                                   dir.str() + "/full.png\n");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(dir.read("shot.png").substr(0, 4), "\x89PNG");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "full.png"));
+    EXPECT_EQ(dir.read("full.png"), dir.read("shot.png"));
+    const std::string oldShot = dir.read("shot.png");
+    const std::string oldDump = dir.read("dump.json");
+
+    zv::Storage::setFaultHook([](zv::Storage::Step step, const std::filesystem::path&) {
+        return step == zv::Storage::Step::Write;
+    });
+    std::tie(status, out) = runScript("screenshot " + shot + "\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("error: line 1: screenshot: Writing " + shot + " failed"), std::string::npos)
+        << out;
+    std::tie(status, out) = runScript("dump " + dump + "\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("error: line 1: dump: Writing " + dump + " failed"), std::string::npos)
+        << out;
+    zv::Storage::setFaultHook({});
+    EXPECT_EQ(dir.read("shot.png"), oldShot);
+    EXPECT_EQ(dir.read("dump.json"), oldDump);
+
+    std::tie(status, out) = runScript("screenshot " + dir.str() + "/missing/shot.png\n");
+    EXPECT_EQ(status, 1) << out;
+    std::tie(status, out) = runScript("dump " + dir.str() + "\n");
+    EXPECT_EQ(status, 1) << out;
+
+    for (const std::string& script : {dir.str(), std::string("/dev/zero"), dir.str() + "/none"}) {
+        o.script = script;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(zv::runHost(o, "Empty"), 1) << script;
+        EXPECT_NE(
+            testing::internal::GetCapturedStderr().find("zorvik: cannot read script " + script),
+            std::string::npos);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file is left";
+    }
 }
 
 } // namespace

@@ -309,6 +309,87 @@ TEST(Label, AutomaticSizeFollowsTheTextAndTheRectangleAtOnce) {
     EXPECT_GT(label.fontSize(), longText);
 }
 
+// The size search tries candidates on scaled word widths: whatever the text and box, it finds
+// the size the search on real layouts finds (the largest that fits, or the minimum).
+TEST(Label, TheSizeSearchAgreesWithTheSearchOnRealLayouts) {
+    UiTestHost h; // fonts ready
+    const std::string note = "Patch notes: the rifle's recoil is lower, the sniper's reload is "
+                             "faster and every shotgun reaches further at long range.";
+    const struct {
+        std::string text;
+        float width, height;
+        bool wrap;
+    } cases[] = {
+        {"Damage per second", 300, 60, false},
+        {"Go", 300, 60, false},
+        {note, 600, 300, true},
+        {note, 200, 800, true},
+        {note, 100, 20, true},
+        {"<size=150%>Big</size> and <size=40>fixed</size> text\nin two lines", 400, 120, true},
+        {"<size=30>fixed size only</size>", 120, 200, true},
+        {std::string(3000, 'w') + " end", 500, 500, true},
+    };
+    for (const auto& c : cases) {
+        const auto runs = zv::RichText::parse(c.text);
+        zv::TextStyle style;
+        auto fits = [&](int size) {
+            style.size = static_cast<float>(size);
+            style.wrapWidth = c.wrap ? c.width : 0.0f;
+            zv::TextLayout l = zv::TextLayout::build(runs, style, 1.0f);
+            return l.width <= c.width + 0.5f && l.height <= c.height + 0.5f;
+        };
+        int expected = 10;
+        for (int size = 100; size > 10; --size) {
+            if (fits(size)) {
+                expected = size;
+                break;
+            }
+        }
+        EXPECT_EQ(
+            zv::TextLayout::fitSize(runs, zv::TextStyle{}, 10, 100, c.width, c.height, c.wrap),
+            expected)
+            << c.text.substr(0, 40) << " in " << c.width << " x " << c.height;
+    }
+}
+
+// A label lays out a bounded part of a long content text (an update note of a megabyte), cut at
+// a character and ended with an ellipsis; shorter texts are laid out whole.
+TEST(Label, ALongTextIsLaidOutUpToTheBoundWithAnEllipsis) {
+    UiTestHost h;
+    std::string note;
+    while (note.size() < 1000000) {
+        note += "caf\xC3\xA9 <b>word</b> ";
+    }
+    const auto runs = zv::RichText::parse(note);
+    zv::TextStyle style;
+    style.wrapWidth = 1000;
+    zv::TextLayout layout = zv::TextLayout::build(runs, style, 1.0f);
+    EXPECT_TRUE(layout.truncated);
+    std::string shown;
+    for (const auto& line : layout.lines) {
+        for (const auto& piece : line.pieces) {
+            shown += piece.text;
+        }
+    }
+    EXPECT_LE(shown.size(), zv::TextLayout::kMaxCharacters + 3);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");
+    EXPECT_EQ(shown.find("\xC3\xE2"), std::string::npos) << "cut inside a character";
+    const std::string whole(zv::TextLayout::kMaxCharacters, 'x');
+    EXPECT_FALSE(zv::TextLayout::build(zv::RichText::parse(whole), style, 1.0f).truncated);
+
+    GameObject& o = h.canvas->createChild("Note");
+    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 1600});
+    auto& label = o.addComponent<zv::Label>();
+    label.autoSizing = true;
+    label.wordWrapping = true;
+    label.fontSizeMin = 18;
+    label.fontSizeMax = 72;
+    label.setText(note);
+    h.host->frame();
+    EXPECT_FLOAT_EQ(label.fontSize(), 18.0f);
+    ASSERT_TRUE(label.renderedPicture());
+}
+
 int openFileCount() {
     int n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {

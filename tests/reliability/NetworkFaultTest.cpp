@@ -4,6 +4,7 @@
 #include "content/ContentFeed.h"
 #include "engine/net/HttpClient.h"
 #include "tests/reliability/NetworkFaults.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ void runMatrix(Faulted f) {
     options.stallTimeoutSeconds = 1;
     options.connectTimeoutMs = 2000;
     options.maxBodyBytes = kBodyLimit;
+    options.rateGraceSeconds = 1;
     zv::HttpClient http(options);
 
     int held = 0;
@@ -122,6 +124,66 @@ TEST(NetworkFaults, EveryFaultOfTheVersionRequestFailsWithAMessage) {
 
 TEST(NetworkFaults, EveryFaultOfTheContentRequestFailsWithAMessage) {
     runMatrix(Faulted::Content);
+}
+
+// A body that keeps coming but never ends is given up: a steady one by the deadline, a trickle by
+// the minimum average rate once the grace time is over; one that is slow but fast enough arrives.
+TEST(NetworkFaults, BodiesThatNeverEndFailByTheDeadlineOrTheMinimumRate) {
+    struct Case {
+        const char* name;
+        std::size_t piece;  // bytes sent every 100 ms
+        std::size_t length; // declared body length
+        long deadlineSeconds;
+        const char* error; // part of the message; empty: the body arrives
+    };
+    const Case cases[] = {
+        {"steady and endless", 4096, std::size_t{200} << 20, 2, "timed out"},
+        {"trickle of 2 bytes a second", 0, 1000, 0, "slower than 1024 bytes a second"},
+        {"slow but fast enough", 2048, 24 * 1024, 10, ""},
+    };
+    zv::test::LocalServer server;
+    for (const Case& c : cases) {
+        server.http.Get("/" + std::to_string(&c - cases), [&server, c](const httplib::Request&,
+                                                                       httplib::Response& res) {
+            res.set_content_provider(
+                c.length, "application/octet-stream",
+                [&server, c](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (c.piece == 0) { // two bytes a second
+                        return server.pause(500) && sink.write("xx", 1);
+                    }
+                    const std::string piece(std::min(c.piece, c.length - offset), 'x');
+                    return server.pause(100) && sink.write(piece.data(), piece.size());
+                });
+        });
+    }
+    server.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zv::HttpOptions options;
+        options.deadlineSeconds = c.deadlineSeconds;
+        options.rateGraceSeconds = 1;
+        zv::HttpClient http(options);
+        const auto start = std::chrono::steady_clock::now();
+        zv::HttpRequest request = http.get(server.url("/" + std::to_string(&c - cases)));
+        while (!request.isDone() && std::chrono::steady_clock::now() - start < 20s) {
+            http.pump();
+            http.wait(10);
+        }
+        ASSERT_TRUE(request.isDone());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 6s);
+        if (*c.error == '\0') {
+            EXPECT_FALSE(request.isNetworkError()) << request.error();
+            EXPECT_EQ(request.text().size(), c.length);
+        } else {
+            EXPECT_TRUE(request.isNetworkError());
+            EXPECT_NE(request.error().find(c.error), std::string::npos) << request.error();
+        }
+    }
+
+    // The defaults let a 50 MB document arrive at 256 kbit/s (32 KB/s), well above the minimum.
+    const zv::HttpOptions defaults;
+    EXPECT_GE(defaults.deadlineSeconds * 32 * 1024, 50L * 1024 * 1024);
+    EXPECT_LT(defaults.minAverageBytesPerSecond, 32u * 1024);
 }
 
 } // namespace

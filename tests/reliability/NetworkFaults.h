@@ -34,12 +34,15 @@ inline const std::vector<FaultCase>& faultCases() {
         {"cut-off", Expected::NetworkError},
         {"stall", Expected::NetworkError},
         {"trickle", Expected::Updates},
+        {"endless-trickle", Expected::NetworkError},
         {"gzip", Expected::Updates},
         {"over-size", Expected::NetworkError},
         {"malformed", Expected::Unreadable},
         {"number-for-text", Expected::Unreadable},
         {"redirect-to-file", Expected::NetworkError},
         {"empty", Expected::Unreadable},
+        {"error-object", Expected::Unreadable},
+        {"empty-object", Expected::Unreadable},
     };
     return cases;
 }
@@ -161,6 +164,18 @@ private:
                         return true;
                     });
             });
+        } else if (name == "endless-trickle") {
+            // Two bytes a second: never silent long enough for the stall rule, and never done.
+            s.Get(path, [this, body](const httplib::Request&, httplib::Response& res) {
+                res.set_content_provider(
+                    body.size(), "application/octet-stream",
+                    [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        if (!server.pause(500)) {
+                            return false;
+                        }
+                        return sink.write(body.data() + offset, 1);
+                    });
+            });
         } else if (name == "gzip") {
             // The fixtures' gzip forms, made with gzip -9 -n.
             const std::string packed =
@@ -185,6 +200,11 @@ private:
             });
         } else if (name == "empty") {
             serveGood(s, path, "");
+        } else if (name == "error-object") {
+            // Valid JSON of the wrong shape, with status 200.
+            serveGood(s, path, R"({"error":"rate limited","status":429})");
+        } else if (name == "empty-object") {
+            serveGood(s, path, "{}");
         }
     }
 

@@ -52,6 +52,7 @@ struct Refresh {
         options.http.stallTimeoutSeconds = 1;
         options.http.connectTimeoutMs = 2000;
         options.http.maxBodyBytes = kBodyLimit;
+        options.http.rateGraceSeconds = 1;
         zv::Runtime runtime(options);
         zv::test::LogCapture capture;
         AppContext::Installation context(screens);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -63,7 +64,9 @@ constexpr const char* kContent = R"json({
        {"WeaponTag": "WZAL", "MinRange": "0", "MaxRange": "50", "DamageHead": "50",
         "DamageChest": "40", "DamageStomach": "40", "DamageLimbs": "30", "BurstBullets": "0",
         "GameMode": "MP"}]}
-  ]
+  ],
+  "CW_Weapons": [], "Guides": [], "Menu": [], "MapGuides": [], "Trackers": [], "MW_Camos": [],
+  "CW_Camos": [], "CW_CamosZM": []
 })json";
 
 struct CommandRun {
@@ -220,6 +223,28 @@ TEST_F(StatToolCommandTest, CardRejectsUnknownNamesWithStatusTwo) {
         run(runCardCommand, {"--content", dir.write("bad.json", "{\"MW_Weapons\": [").string(),
                              "--game", "MW", "--weapon", "Alpha"});
     EXPECT_EQ(broken.status, 1);
+}
+
+// The tools read content files with the app's bounds: regular files within the size limit only
+// (a device would be read without end, a sparse file of 64 GiB would be asked for in memory).
+TEST_F(StatToolCommandTest, ContentFilesThatAreNotRegularOrTooLargeAreRefused) {
+    const std::filesystem::path huge = dir.write("huge.data", "");
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {dir.str(), "not a regular file"},
+        {huge.string(), "larger than the limit"},
+    };
+    for (const auto& [path, message] : cases) {
+        const CommandRun runs[] = {
+            run(runCardCommand, {"--content", path, "--game", "MW", "--weapon", "Alpha"}),
+            run(runChartCommand, {"--content", path, "--game", "MW", "--stat", "RPM"}),
+        };
+        for (const CommandRun& r : runs) {
+            EXPECT_EQ(r.status, 1) << path << ": " << r.out;
+            EXPECT_NE(r.out.find(message), std::string::npos) << path << ": " << r.out;
+        }
+    }
 }
 
 TEST_F(StatToolCommandTest, ChartRanksAsTheStatChartsScreen) {
