@@ -212,7 +212,7 @@ inline constexpr float camoDirections = 130;
 // A camo card of the home screen and its detail box.
 inline constexpr float camoCard = 520;
 inline constexpr zv::Vec2 camoCardPicture{240, 130};
-inline constexpr zv::Vec2 camoInfoBox{960, 860};
+inline constexpr zv::Vec2 camoInfoBox{960, 680};
 inline constexpr float camoProgress = 230;
 } // namespace size
 

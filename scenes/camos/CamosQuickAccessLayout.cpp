@@ -104,6 +104,7 @@ zv::GameObject& buildQuickAccessInfo(ui::Node box, MainMenu& menu) {
                                             .wholeNumbers = true},
                                            {.height = size::stepSlider});
     tracker.slider = &slider;
+    view.trackerSlider = &tracker;
     ui::Node labels(slider.gameObject());
     tracker.labelsContainer =
         &labels

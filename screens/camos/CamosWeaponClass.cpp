@@ -37,6 +37,8 @@ void CamosWeaponClass::Initialize(const std::string& weaponClass, CamosView& vie
         destroyAll(*container);
     }
     SetColumnNames();
+    // Named after its class, so automation finds each section.
+    gameObject().setName(weaponClass);
     if (zv::Label* title = weaponClassTitle.get()) {
         title->setText(weaponClass);
     }

@@ -28,6 +28,8 @@ void CamosWeaponRow::Initialize(const Camo& camo, CamosWeaponClass& section) {
     if (CamoController* camos = CamoController::Instance()) {
         savedCamo = camos->Load(camo, game, mode);
     }
+    // Named after its weapon, so automation finds each row.
+    gameObject().setName(camo.WeaponName.str());
     if (zv::Label* label = weaponNameTitle.get()) {
         label->setText(camo.WeaponName.str());
     }

@@ -37,12 +37,14 @@ void TrackerSlider::Initialize(const std::vector<std::string>& labels) {
     if (container == nullptr || !labelTemplate || n == 0) {
         return;
     }
-    const float width = zv::localRect(*container).width;
+    // Each label spans 1 / n of the container around its position, so it is W / n wide at any
+    // width W the container is laid out to (it may be hidden and not laid out yet).
+    const float half = 0.5f / static_cast<float>(n);
     float size = 100.0f;
     std::vector<zv::Label*> made;
     for (int i = 0; i < n; ++i) {
         const float x = LabelPosition(i, n);
-        TrackerSliderLabel* label = AddLabel(x, x, width / static_cast<float>(n), 0.0f);
+        TrackerSliderLabel* label = AddLabel(x - half, x + half, 0.0f, 0.0f);
         if (label == nullptr || !label->label) {
             continue;
         }
@@ -67,6 +69,7 @@ TrackerSliderLabel* TrackerSlider::AddLabel(float minX, float maxX, float width,
     object.rect.anchorMin.x = minX;
     object.rect.anchorMax.x = maxX;
     object.rect.sizeDelta.x = width;
+    object.rect.anchoredPosition.x = 0.0f;
     object.rect.sizeDelta.y = 0.0f;
     return object.getComponent<TrackerSliderLabel>();
 }

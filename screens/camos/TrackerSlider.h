@@ -28,6 +28,8 @@ public:
 
     // Positions 0 to labels.size() - 1 (change actions removed), one label each.
     void Initialize(const std::vector<std::string>& labels);
+    // A label between the horizontal anchors, `width` wider than they are apart, as tall as the
+    // template's vertical anchors (`height` is not used).
     TrackerSliderLabel* AddLabel(float minX, float maxX, float width, float height);
     void destroyAll();
 
