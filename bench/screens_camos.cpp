@@ -12,9 +12,11 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Slider.h"
 #include "scenes/AppScenes.h"
+#include "scenes/SceneSettings.h"
 #include "screens/camos/CamoController.h"
 #include "screens/camos/CamoWeaponBox.h"
 #include "screens/camos/CamosView.h"
+#include "screens/camos/CamosWeaponClass.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,6 +141,36 @@ void BM_ScrolledFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrolledFrame)->Unit(benchmark::kMillisecond);
+
+// The same with every section folded (its rows hidden).
+void BM_ScrolledFrameFolded(benchmark::State& state) {
+    Tracker& t = tracker();
+    t.view->Initialize();
+    for (auto* section : t.view->gameObject().getComponentsInChildren<CamosWeaponClass>()) {
+        section->Hide();
+    }
+    t.host->frame();
+    int direction = -1;
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % 10 == 0) {
+            direction = -direction;
+        }
+        t.driver->run("wheel Canvas/Camos/List " + std::to_string(direction));
+    }
+    t.view->Initialize();
+}
+BENCHMARK(BM_ScrolledFrameFolded)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing changed, for comparison.
+void BM_StillFrame(benchmark::State& state) {
+    Tracker& t = tracker();
+    t.host->frame();
+    for (auto _ : state) {
+        t.host->frame();
+    }
+}
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond);
 
 // Saved data of 2,000 camo progress records (of the fixture's camos, some steps set).
 void BM_SaveWith2000Records(benchmark::State& state) {
