@@ -210,7 +210,7 @@ inline constexpr float stepLabelBand = 48;
 inline constexpr float camoInfoText = 300;
 inline constexpr float camoDirections = 130;
 // A camo card of the home screen and its detail box.
-inline constexpr float camoCard = 520;
+inline constexpr float camoCard = 482;
 inline constexpr zv::Vec2 camoCardPicture{240, 130};
 inline constexpr zv::Vec2 camoInfoBox{960, 680};
 inline constexpr float camoProgress = 230;

@@ -78,8 +78,8 @@ zv::Button& foldButton(ui::Node line, const std::string& name, const std::string
 zv::Template weaponClass() {
     return ui::templateOf<CamosWeaponClass>("CamoWeaponClass", [](ui::Node section,
                                                                   CamosWeaponClass& view) {
-        section.asColumn({.color = palette::surface,
-                          .padding = {space::m, space::m, space::m, space::l},
+        section.add<zv::Image>().color = palette::surface;
+        section.asColumn({.padding = {space::m, space::m, space::m, space::l},
                           .spacing = space::s,
                           .fitHeight = ui::Fit::Preferred});
         ui::Node top = section.row(

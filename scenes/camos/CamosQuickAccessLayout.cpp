@@ -41,8 +41,8 @@ zv::Template stepLabel() {
 zv::Template camosQuickAccessCard() {
     return ui::templateOf<CamosQuickAccess>(
         "CamosQuickAccess", [](ui::Node card, CamosQuickAccess& view) {
-            card.asColumn({.color = palette::surfaceRaised,
-                           .padding = {space::m, space::m, space::m, space::m},
+            card.add<zv::Image>().color = palette::surface;
+            card.asColumn({.padding = {space::m, space::m, space::m, space::m},
                            .spacing = space::s,
                            .height = size::camoCard});
             ui::Node top = card.row("Header", {.spacing = space::m,
