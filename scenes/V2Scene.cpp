@@ -78,8 +78,6 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::GameObject& charts = buildStatCharts(canvas, aboveBar, navigator, card.card, card.screen);
     zv::Ref<StatChartsView> chartsView(charts.getComponent<StatChartsView>());
     navigator.addScreen("Main", "CHARTS", charts, [chartsView] { chartsView->Initialize(true); });
-    navigator.addScreen("Main", "CAMOS",
-                        buildPlaceholder(canvas, aboveBar, "Camos", "CAMOS", navigator));
     GuidesScreens guides = buildGuides(canvas, aboveBar, navigator);
     zv::Ref<GuidesMenuData> guidesMenu(&guides.menuData);
     navigator.addScreen("Main", "GUIDES", guides.menu, [guidesMenu] { guidesMenu->Initialize(); });
