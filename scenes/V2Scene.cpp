@@ -14,7 +14,6 @@
 #include "scenes/compare/TTKGraphLayout.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
-#include "scenes/frame/PlaceholderLayout.h"
 #include "scenes/guides/GuidesLayout.h"
 #include "scenes/home/HomeLayout.h"
 #include "scenes/news/NewsLayout.h"
@@ -70,8 +69,6 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
                         [compareView] { compareView->Initialize(); });
     navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
                         [compareView] { compareView->Initialize(); });
-    navigator.addScreen("Main", "CHARTS",
-                        buildPlaceholder(canvas, aboveBar, "Charts", "STAT CHARTS", navigator));
     zv::GameObject& camos = buildCamos(canvas, aboveBar, navigator);
     zv::Ref<CamosView> camosView(camos.getComponent<CamosView>());
     navigator.addScreen("Main", "CAMOS", camos, [camosView] { camosView->Initialize(); });
