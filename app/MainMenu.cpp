@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
+#include "screens/camos/CamoController.h"
+#include "screens/camos/CamosQuickAccess.h"
 #include "screens/news/NewsPageView.h"
 
 #include <array>
@@ -126,6 +128,36 @@ void MainMenu::destroyAll() {
 
 void MainMenu::InitializeQuickAccess() {
     destroyAll();
+
+    // Tracked camos of the selected game (WZ: the CW multiplayer ones), newest first.
+    DataController* data = DataController::Instance();
+    if (data == nullptr) {
+        return;
+    }
+    const std::string game = AppController::SelectedGame();
+    const std::vector<SavedCamo>& savedCamos = data->savedData.savedCamos;
+    std::size_t shown = 0;
+    for (std::size_t i = savedCamos.size(); i-- > 0 && shown < kMaxCamoCards;) {
+        const SavedCamo& record = savedCamos[i];
+        const bool matches =
+            game == "WZ" ? record.codGame == "CW" && record.nGameMode == 1 : record.codGame == game;
+        if (record.isFavorite && matches) {
+            AddCamoQuickAccess(SavedCamoRef(zv::Ref<DataController>(data), i));
+            ++shown;
+        }
+    }
+}
+
+CamosQuickAccess* MainMenu::AddCamoQuickAccess(const SavedCamoRef& savedCamo) {
+    zv::GameObject* container = quickAccessContainer.get();
+    if (container == nullptr || !camosQuickAccessTemplate) {
+        return nullptr;
+    }
+    auto* card = camosQuickAccessTemplate.instantiate<CamosQuickAccess>(*container);
+    if (card != nullptr) {
+        card->Initialize(savedCamo);
+    }
+    return card;
 }
 
 std::string MainMenu::removeSmallTextTags(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/Template.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,16 @@ class Label;
 
 namespace zorvik {
 
+class CamosQuickAccess;
+class SavedCamoRef;
+
 // The home screen: the three game buttons, the version of the content on display, the latest
 // app-update note as a tappable news box, and the quick-access area. Its first start brings up
 // the app's data (DataController::Initialize). One per running app (`MainMenu::Instance()`).
 class MainMenu : public zv::SingleInstance<MainMenu> {
 public:
+    // The most camo cards the quick access shows.
+    static constexpr std::size_t kMaxCamoCards = 5;
     // The fixed rows of the quick-access container that rebuilds keep.
     static constexpr std::string_view kNewsAndTipRow = "NewsAndTipRow";
     static constexpr std::string_view kComingThisWeekRow = "ComingThisWeekRow";
@@ -79,6 +85,9 @@ public:
     void destroyAll();
     // Rebuilds the quick-access area from the saved data and the selected game.
     void InitializeQuickAccess();
+    // A camo card from the template at the end of the quick-access container, filled with the
+    // record (nullptr without a container or template).
+    CamosQuickAccess* AddCamoQuickAccess(const SavedCamoRef& savedCamo);
 
     // `text` with every occurrence of "<size=60%>" removed.
     static std::string removeSmallTextTags(std::string_view text);

@@ -104,6 +104,14 @@ inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", 
 // Figures: versions, progress.
 inline constexpr zv::ui::TextLook number{34, palette::text};
 inline constexpr zv::ui::TextLook numberLarge{36, palette::text};
+// A camo box's step, on the box and on its completed fill.
+inline constexpr zv::ui::TextLook camoStep{40, palette::text, "Roboto-Regular", FontStyleBold};
+// The step labels under a step slider, all shrunk to one size.
+inline constexpr zv::ui::TextLook stepLabel{36, palette::textDim, "Roboto-Regular", FontStyleBold,
+                                            32};
+// "current out of last" of the camo detail box: its middle line is at half size.
+inline constexpr zv::ui::TextLook progressFigure{64, palette::text, "Roboto-Regular",
+                                                 FontStyleBold};
 } // namespace type
 
 // Spacing.
@@ -190,6 +198,22 @@ inline constexpr zv::Vec2 storyPicture{320, 180};
 inline constexpr zv::Vec2 chartOption{492, 126};
 inline constexpr float chartPlace = 100;
 inline constexpr float chartTitle = 150;
+// The camo tracker and the camo cards: five boxes a line.
+inline constexpr int camoColumns = 5;
+inline constexpr zv::Vec2 camoBox{180, 140};
+inline constexpr zv::Vec2 camoColumnName{180, 48};
+inline constexpr float foldButton = 200;
+// A step slider: the track and handle over a band of step labels.
+inline constexpr float stepSlider = 176;
+inline constexpr float stepLabelBand = 48;
+// The instructions under the tracker's list, and the directions of an opened box.
+inline constexpr float camoInfoText = 300;
+inline constexpr float camoDirections = 130;
+// A camo card of the home screen and its detail box.
+inline constexpr float camoCard = 482;
+inline constexpr zv::Vec2 camoCardPicture{240, 130};
+inline constexpr zv::Vec2 camoInfoBox{960, 680};
+inline constexpr float camoProgress = 230;
 } // namespace size
 
 // A panel over a screen that leaves its top bar (and BACK) free.

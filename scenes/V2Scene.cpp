@@ -8,18 +8,19 @@
 #include "engine/ui/Navigator.h"
 #include "scenes/AppControllers.h"
 #include "scenes/Style.h"
+#include "scenes/camos/CamosLayout.h"
 #include "scenes/charts/StatChartsLayout.h"
 #include "scenes/compare/CompareLayout.h"
 #include "scenes/compare/TTKGraphLayout.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
-#include "scenes/frame/PlaceholderLayout.h"
 #include "scenes/guides/GuidesLayout.h"
 #include "scenes/home/HomeLayout.h"
 #include "scenes/news/NewsLayout.h"
 #include "scenes/weapons/StatOptionsLayout.h"
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
+#include "screens/camos/CamosView.h"
 #include "screens/charts/StatChartsView.h"
 #include "screens/charts/StatOptions.h"
 #include "screens/compare/CompareWeaponsView.h"
@@ -68,11 +69,12 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
                         [compareView] { compareView->Initialize(); });
     navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
                         [compareView] { compareView->Initialize(); });
+    zv::GameObject& camos = buildCamos(canvas, aboveBar, navigator);
+    zv::Ref<CamosView> camosView(camos.getComponent<CamosView>());
+    navigator.addScreen("Main", "CAMOS", camos, [camosView] { camosView->Initialize(); });
     zv::GameObject& charts = buildStatCharts(canvas, aboveBar, navigator, card.card, card.screen);
     zv::Ref<StatChartsView> chartsView(charts.getComponent<StatChartsView>());
     navigator.addScreen("Main", "CHARTS", charts, [chartsView] { chartsView->Initialize(true); });
-    navigator.addScreen("Main", "CAMOS",
-                        buildPlaceholder(canvas, aboveBar, "Camos", "CAMOS", navigator));
     GuidesScreens guides = buildGuides(canvas, aboveBar, navigator);
     zv::Ref<GuidesMenuData> guidesMenu(&guides.menuData);
     navigator.addScreen("Main", "GUIDES", guides.menu, [guidesMenu] { guidesMenu->Initialize(); });

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NavigationButton.h"
 #include "scenes/Style.h"
+#include "scenes/camos/CamosQuickAccessLayout.h"
 
 #include <string>
 
@@ -191,7 +192,7 @@ void quickAccess(ui::Node body, MainMenu& menu) {
     menu.quickAccessRowTemplate = quickAccessRow();
     menu.loadoutQuickAccessCellTemplate = quickAccessCell("LoadoutQuickAccessCell");
     menu.chartQuickAccessCellTemplate = quickAccessCell("ChartQuickAccessCell");
-    menu.camosQuickAccessTemplate = quickAccessCell("CamosQuickAccess");
+    menu.camosQuickAccessTemplate = camosQuickAccessCard();
 }
 
 } // namespace
@@ -209,10 +210,10 @@ zv::GameObject& buildHome(zv::ui::Node canvas, const zv::ui::Place& place) {
     quickAccess(body, menu);
 
     // The detail box of a quick-access camo card, hidden until a card asks for it.
-    ui::Node infoBox = home.panel(
-        "QuickAccessInfoBox", {.color = palette::surface, .place = ui::Place::centre({960, 640})});
-    menu.quickAccessInfo =
-        &infoBox.panel("QuickAccessInfo", {.place = ui::Place::fill({40, 40, 40, 40})}).object();
+    ui::Node infoBox =
+        home.panel("QuickAccessInfoBox",
+                   {.color = palette::surface, .place = ui::Place::centre(size::camoInfoBox)});
+    menu.quickAccessInfo = &buildQuickAccessInfo(infoBox, menu);
     infoBox.show(false);
     menu.quickAccessInfoBox = &infoBox.object();
     return home;

@@ -8,6 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
+#include "screens/camos/CamoWeaponBox.h"
+#include "screens/camos/CamosView.h"
+#include "screens/camos/CamosWeaponClass.h"
+#include "screens/camos/CamosWeaponRow.h"
+#include "screens/camos/QuickAccessInfoView.h"
+#include "screens/camos/TrackerSlider.h"
 #include "screens/charts/StatChartsView.h"
 #include "tests/app/AppHarness.h"
 
@@ -92,6 +98,47 @@ TEST(StatChartsLayout, WiresEveryFieldAndTemplateOfTheChartsScreen) {
                 view->createChartButton);
     EXPECT_TRUE(view->loadChartsView && view->savedChartTemplate && view->loadChartsContainer);
     EXPECT_TRUE(view->chartView && view->weaponStatCard && view->weaponStatView);
+}
+
+TEST(CamosLayout, WiresEveryFieldAndTheFoldButtonsFold) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + ZV_SOURCE_DIR "/demo/content");
+    ASSERT_TRUE(app.start());
+    app.run("tap CAMOS");
+    app.run("settle");
+    auto* view = app.driver().find("Canvas/Camos")->getComponent<CamosView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->camosContainer && view->camoWeaponClassTemplate && view->mainInfoText &&
+                view->camoProgressArea && view->camoProgressSlider && view->cwCamoProgressSlider &&
+                view->currentSlider && view->camoStepDirections && view->CWBox &&
+                view->cwMultiplayerButton && view->cwZombiesButtonButton && view->favoriteButton);
+    EXPECT_EQ(view->stepLabels.size(), 10u);
+    EXPECT_EQ(view->cwStepLabels.size(), 6u);
+    auto* section = view->gameObject().getComponentInChildren<CamosWeaponClass>();
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->weaponClassTitle && section->progressText && section->progressBar &&
+                section->camoNames && section->cwCamoNames && section->cwZombiesCamoNames &&
+                section->camoWeaponRowTemplate && section->cwCamoWeaponRowTemplate);
+    auto* row = section->gameObject().getComponentInChildren<CamosWeaponRow>();
+    ASSERT_NE(row, nullptr);
+    for (auto* field : row->boxes()) {
+        ASSERT_TRUE(*field);
+        EXPECT_TRUE((*field)->camoValue && (*field)->button && (*field)->completedFill);
+    }
+    const std::string heading = "Canvas/Camos/List/CamosContainer/Assault Rifle/Heading/";
+    app.run("tap-path \"" + heading + "Hide\"");
+    EXPECT_FALSE(section->camoWeaponsContainer->activeSelf());
+    app.run("tap-path \"" + heading + "Show\"");
+    EXPECT_TRUE(section->camoWeaponsContainer->activeSelf());
+    EXPECT_FALSE(section->showButton->gameObject().activeSelf());
+
+    MainMenu* menu = MainMenu::Instance();
+    auto* info = menu->quickAccessInfo->getComponent<QuickAccessInfoView>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->title && info->description && info->progress && info->trackerSlider &&
+                info->stopTrackingButton);
+    EXPECT_TRUE(info->trackerSlider->slider && info->trackerSlider->labelsContainer &&
+                info->trackerSlider->labelTemplate);
 }
 
 TEST(LoadingScreenLayout, WiresTheOverlayAndItsProgress) {

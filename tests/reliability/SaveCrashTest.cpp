@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Storage.h"
+#include "screens/camos/CamoController.h"
 #include "tests/reliability/SavedDataSeries.h"
 #include "tests/support/TempDir.h"
 
@@ -42,6 +43,49 @@ using zorvik::test::savedDataNumber;
 using zorvik::test::savedDataNumberOf;
 
 constexpr const char* kChildVariable = "ZV_SAVE_CHILD";
+// "camo": the child saves camo progress through the camo controller instead.
+constexpr const char* kChildKindVariable = "ZV_SAVE_CHILD_KIND";
+
+// The camo series: kCamoRecords MW records "Weapon i"; save n stores the step text n in the
+// SprayPaint progress of record n % kCamoRecords, found through the camo controller. After save
+// n, record i holds the largest m <= n with m % kCamoRecords == i (m >= 1), else "0".
+constexpr std::uint64_t kCamoRecords = 2000;
+
+zorvik::Camo camoOfWeapon(std::uint64_t i) {
+    zorvik::Camo camo;
+    camo.WeaponName = "Weapon " + std::to_string(i);
+    camo.WeaponTag = "W" + std::to_string(i);
+    return camo;
+}
+
+// The save number a camo series file holds, or nothing when it holds no member of the series.
+std::optional<std::uint64_t> camoSeriesNumberOf(const zorvik::SavedData& data) {
+    if (data.savedCamos.size() != kCamoRecords) {
+        return std::nullopt;
+    }
+    std::uint64_t n = 0;
+    std::vector<std::uint64_t> held(kCamoRecords, 0);
+    for (std::uint64_t i = 0; i < kCamoRecords; ++i) {
+        const zorvik::SavedCamo& record = data.savedCamos[i];
+        if (record.camo.WeaponName != camoOfWeapon(i).WeaponName || record.codGame != "MW" ||
+            record.nGameMode != -1 || record.Woodland != "0" || record.Skulls != "0") {
+            return std::nullopt;
+        }
+        held[i] = std::stoull(record.SprayPaint.str());
+        n = std::max(n, held[i]);
+    }
+    for (std::uint64_t i = 0; i < kCamoRecords; ++i) {
+        // The latest save of record i up to n.
+        std::uint64_t expected = 0;
+        if (n >= i) {
+            expected = i + (n - i) / kCamoRecords * kCamoRecords;
+        }
+        if (held[i] != expected) {
+            return std::nullopt;
+        }
+    }
+    return n;
+}
 
 void say(int fd, const std::string& line) {
     const std::string text = line + "\n";
@@ -51,11 +95,53 @@ void say(int fd, const std::string& line) {
     }
 }
 
+// The camo child: creates the series' records on a fresh folder, then saves steps one by one
+// through CamoController::Save.
+[[noreturn]] void runCamoSaveChild(const std::string& folder, int fd) {
+    zv::Runtime runtime(zv::RuntimeOptions::fixed(folder, folder));
+    zv::GameObject& object = runtime.scene().create("Controllers");
+    auto& controller = object.addComponent<zorvik::DataController>();
+    auto& camos = object.addComponent<zorvik::CamoController>();
+    controller.Load();
+    if (controller.savedData.savedCamos.empty()) {
+        for (std::uint64_t i = 0; i < kCamoRecords; ++i) {
+            zorvik::CamoController::Load(controller.savedData, camoOfWeapon(i), "MW", -1,
+                                         runtime.prefs());
+        }
+        if (!camos.Save()) {
+            say(fd, "F first save");
+            ::_exit(3);
+        }
+    }
+    auto number = camoSeriesNumberOf(controller.savedData);
+    if (!number) {
+        say(fd, "X");
+        ::_exit(3);
+    }
+    std::uint64_t n = *number;
+    say(fd, "R " + std::to_string(n));
+    for (;;) {
+        ++n;
+        const std::size_t index = zorvik::CamoController::Load(
+            controller.savedData, camoOfWeapon(n % kCamoRecords), "MW", -1, runtime.prefs());
+        controller.savedData.savedCamos[index].SprayPaint = std::to_string(n);
+        say(fd, "B " + std::to_string(n));
+        if (!camos.Save()) {
+            say(fd, "F camo save");
+            ::_exit(3);
+        }
+        say(fd, "E " + std::to_string(n));
+    }
+}
+
 [[noreturn]] void runSaveChild(const std::string& childArgs) {
     const auto colon = childArgs.rfind(':');
     const std::string folder = childArgs.substr(0, colon);
     const int fd = std::atoi(childArgs.c_str() + colon + 1);
     zv::Log::setStderrEnabled(false);
+    if (const char* kind = std::getenv(kChildKindVariable); kind && std::string(kind) == "camo") {
+        runCamoSaveChild(folder, fd);
+    }
     // The app's own path: the data controller on a runtime over the folder.
     zv::Runtime runtime(zv::RuntimeOptions::fixed(folder, folder));
     auto& controller =
@@ -135,7 +221,7 @@ ChildReport parseReport(const std::string& text) {
 
 class SavingChild {
 public:
-    explicit SavingChild(const std::filesystem::path& folder) {
+    explicit SavingChild(const std::filesystem::path& folder, bool camo = false) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) {
             ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -144,13 +230,16 @@ public:
         m_read = fds[0];
         const std::string variable =
             std::string(kChildVariable) + "=" + folder.string() + ":" + std::to_string(fds[1]);
+        const std::string kind = std::string(kChildKindVariable) + (camo ? "=camo" : "=");
         std::vector<char*> env;
         for (char** e = environ; *e != nullptr; ++e) {
+            // Both variables start with kChildVariable.
             if (std::strncmp(*e, kChildVariable, std::strlen(kChildVariable)) != 0) {
                 env.push_back(*e);
             }
         }
         env.push_back(const_cast<char*>(variable.c_str()));
+        env.push_back(const_cast<char*>(kind.c_str()));
         env.push_back(nullptr);
         // The child runs no test: its environment set-up takes over first. The filter only has to
         // match a test so that set-up runs.
@@ -235,22 +324,22 @@ int killCount() {
     return 200;
 }
 
-TEST(SaveCrash, SavedDataSurvivesKillsAtRandomMoments) {
+// Kills `kills` saving children at random moments and checks the file after each: it reads,
+// and holds the series member of the last finished save or of the one under way.
+void killDuringSaves(int kills, bool camo, int maxDelayUs) {
     zv::test::TempDir dir;
     zv::Storage storage(dir.path());
-    const int kills = killCount();
     const auto seed =
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::mt19937 random(seed);
-    // Saves take a few milliseconds: kill anywhere from at once to a few saves in.
-    std::uniform_int_distribution<int> delayUs(0, 12000);
+    std::uniform_int_distribution<int> delayUs(0, maxDelayUs);
 
     int duringSave = 0;
     std::uint64_t last = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k + 1) + " of " + std::to_string(kills) + ", seed " +
                      std::to_string(seed));
-        SavingChild child(dir.path());
+        SavingChild child(dir.path(), camo);
         ASSERT_TRUE(child.waitUntilRunning(std::chrono::seconds(30))) << "the child did not start";
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         const ChildReport report = child.kill();
@@ -266,7 +355,8 @@ TEST(SaveCrash, SavedDataSurvivesKillsAtRandomMoments) {
         ASSERT_TRUE(bytes.ok()) << "the saved-data file is gone: " << bytes.error();
         auto decoded = SavedDataFile::decode(bytes.value());
         ASSERT_TRUE(decoded.ok()) << "the saved-data file does not read: " << decoded.error();
-        const auto held = savedDataNumberOf(decoded.value());
+        const auto held =
+            camo ? camoSeriesNumberOf(decoded.value()) : savedDataNumberOf(decoded.value());
         ASSERT_TRUE(held.has_value()) << "the file holds no whole saved data of the series";
         if (inSave) {
             ASSERT_TRUE(*held == before || *held == *report.begun)
@@ -282,11 +372,24 @@ TEST(SaveCrash, SavedDataSurvivesKillsAtRandomMoments) {
         leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
     }
     // Figures for the reliability notes.
-    std::printf("kills survived: %d (%d during a save), saves completed: %llu, seed %u, "
+    std::printf("%s: kills survived: %d (%d during a save), saves completed: %llu, seed %u, "
                 "temporary files left by killed saves: %zu\n",
-                kills, duringSave, static_cast<unsigned long long>(last), seed, leftovers);
+                camo ? "camo progress" : "saved data", kills, duringSave,
+                static_cast<unsigned long long>(last), seed, leftovers);
     EXPECT_GT(duringSave, 0) << "no kill hit a save in progress";
     EXPECT_GT(last, static_cast<std::uint64_t>(kills / 4)) << "too few saves between kills";
+}
+
+TEST(SaveCrash, SavedDataSurvivesKillsAtRandomMoments) {
+    // Saves take a few milliseconds: kill anywhere from at once to a few saves in.
+    killDuringSaves(killCount(), false, 12000);
+}
+
+// The camo tracker's path: a record found by the camo controller, a step stored, the whole file
+// of 2,000 camo records written by CamoController::Save.
+TEST(SaveCrash, CamoProgressSurvivesKillsDuringItsSaves) {
+    // The larger file takes longer to write (more so in unoptimised and sanitized builds).
+    killDuringSaves(std::max(1, killCount() / 2), true, 150000);
 }
 
 } // namespace

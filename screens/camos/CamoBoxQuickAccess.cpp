@@ -1,0 +1,141 @@
+#include "screens/camos/CamoBoxQuickAccess.h"
+
+#include "app/MainMenu.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Binders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "screens/camos/QuickAccessInfoView.h"
+#include "screens/camos/SavedCamoProgress.h"
+#include "screens/camos/TrackerSlider.h"
+
+namespace zorvik {
+
+namespace {
+
+QuickAccessInfoView* infoView() {
+    MainMenu* menu = MainMenu::Instance();
+    zv::GameObject* info = menu != nullptr ? menu->quickAccessInfo.get() : nullptr;
+    return info != nullptr ? info->getComponent<QuickAccessInfoView>() : nullptr;
+}
+
+zv::Slider* infoSlider(QuickAccessInfoView* info) {
+    TrackerSlider* tracker = info != nullptr ? info->trackerSlider.get() : nullptr;
+    return tracker != nullptr ? tracker->slider.get() : nullptr;
+}
+
+} // namespace
+
+void CamoBoxQuickAccess::Initialize(std::string_view camoName, const SavedCamoRef& savedCamo) {
+    _savedCamo = savedCamo;
+    _camoName = std::string(camoName);
+    if (!_savedCamo) {
+        return;
+    }
+    if (zv::Label* label = description.get()) {
+        label->setText(std::string(_savedCamo->camo.getDescriptionByName(camoName)));
+    }
+    _camoValues = _savedCamo->camo.getNumbersByName(camoName);
+    currentValue = GetValue();
+    currentIndex = GetIndex();
+    lastIndex = static_cast<int>(_camoValues.size()) - 1;
+    if (zv::GameObject* fill = completedFill.get()) {
+        fill->setActive(false);
+    }
+    UpdateCamoValue(currentIndex, false);
+    if (zv::Button* b = button.get()) {
+        b->onClick.removeAllListeners();
+        zv::ui::onTap(*b, *this, &CamoBoxQuickAccess::Open);
+    }
+}
+
+std::string CamoBoxQuickAccess::GetValue() const {
+    return _savedCamo ? std::string(_savedCamo->operator[](_camoName).value_or("")) : std::string();
+}
+
+int CamoBoxQuickAccess::GetIndex() const {
+    return SavedCamoProgress::ReachedStep(_camoValues, GetValue());
+}
+
+void CamoBoxQuickAccess::UpdateCamoValue(int newValue, bool save) {
+    if (newValue < 0 || newValue > lastIndex) {
+        return;
+    }
+    const std::string& step = _camoValues[static_cast<std::size_t>(newValue)];
+    zv::GameObject* fill = completedFill.get();
+    if (fill != nullptr) {
+        fill->setActive(false);
+    }
+    if (save && _savedCamo) {
+        _savedCamo->set(_camoName, step);
+        currentValue = step;
+        currentIndex = newValue;
+        if (CamoController* camos = CamoController::Instance()) {
+            camos->Save();
+        }
+    }
+    const bool complete = newValue == lastIndex;
+    if (zv::Label* label = camoValue.get()) {
+        label->setText(complete ? "X" : step);
+        label->color = complete ? completedValueColor : valueColor;
+    }
+    if (complete && fill != nullptr) {
+        fill->setActive(true);
+    }
+}
+
+void CamoBoxQuickAccess::MarkComplete() {
+    UpdateCamoValue(lastIndex, true);
+}
+
+void CamoBoxQuickAccess::Open() {
+    QuickAccessInfoView* info = infoView();
+    if (info == nullptr || !_savedCamo) {
+        return;
+    }
+    // Resets the slider and drops the actions of the box opened before.
+    info->Initialize(_camoName, _savedCamo);
+    if (zv::Slider* slider = infoSlider(info)) {
+        slider->setValueWithoutNotify(static_cast<float>(currentIndex >= 0 ? currentIndex : 0));
+        zv::ui::onChange(slider->onValueChanged, *this, &CamoBoxQuickAccess::OnSliderChanged);
+        zv::Ref<CamoBoxQuickAccess> self(this);
+        zv::Ref<zv::Slider> held(slider);
+        // Lifting the finger on the position the slider already shows stores it when the box
+        // has no step reached yet.
+        slider->onPointerUpActions.addListener(self, [self, held] {
+            if (self->currentIndex != static_cast<int>(held->value())) {
+                self->OnSliderChanged(held->value());
+            }
+        });
+    }
+    if (zv::Button* stop = info->stopTrackingButton.get()) {
+        stop->onClick.removeAllListeners();
+        zv::ui::onTap(*stop, *this, &CamoBoxQuickAccess::StopTracking);
+    }
+    if (MainMenu* menu = MainMenu::Instance()) {
+        menu->ShowQuickAccessBox(true);
+    }
+}
+
+void CamoBoxQuickAccess::OnSliderChanged(float value) {
+    UpdateCamoValue(static_cast<int>(value), true);
+    if (QuickAccessInfoView* info = infoView()) {
+        info->UpdateProgress(GetValue(), _camoValues.empty() ? "" : _camoValues.back());
+    }
+}
+
+void CamoBoxQuickAccess::StopTracking() {
+    if (!_savedCamo) {
+        return;
+    }
+    _savedCamo->isFavorite = false;
+    if (CamoController* camos = CamoController::Instance()) {
+        camos->Save();
+    }
+    if (MainMenu* menu = MainMenu::Instance()) {
+        menu->RefreshQuickAccess();
+    }
+}
+
+} // namespace zorvik

@@ -1,0 +1,85 @@
+#include "screens/camos/TrackerSlider.h"
+
+#include "app/AppController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "screens/camos/TrackerSliderLabel.h"
+
+#include <algorithm>
+
+namespace zorvik {
+
+float TrackerSlider::LabelPosition(int i, int n) {
+    if (n <= 1) {
+        return 0.5f;
+    }
+    if (i >= n - 1) {
+        return 1.0f;
+    }
+    return (1.0f / static_cast<float>(n - 1)) * static_cast<float>(i);
+}
+
+void TrackerSlider::Initialize(const std::vector<std::string>& labels) {
+    const int n = static_cast<int>(labels.size());
+    if (zv::Slider* s = slider.get()) {
+        s->onValueChanged.removeAllListeners();
+        s->onPointerUpActions.removeAllListeners();
+        s->setWholeNumbers(true);
+        s->setMinValue(0.0f);
+        s->setMaxValue(static_cast<float>(std::max(0, n - 1)));
+    }
+    if (AppController* app = AppController::Instance(); app != nullptr && app->zorvikCanvas) {
+        canvas = app->zorvikCanvas.get();
+    }
+    destroyAll();
+    zv::GameObject* container = labelsContainer.get();
+    if (container == nullptr || !labelTemplate || n == 0) {
+        return;
+    }
+    // Each label spans 1 / n of the container around its position, so it is W / n wide at any
+    // width W the container is laid out to (it may be hidden and not laid out yet).
+    const float half = 0.5f / static_cast<float>(n);
+    float size = 100.0f;
+    std::vector<zv::Label*> made;
+    for (int i = 0; i < n; ++i) {
+        const float x = LabelPosition(i, n);
+        TrackerSliderLabel* label = AddLabel(x - half, x + half, 0.0f, 0.0f);
+        if (label == nullptr || !label->label) {
+            continue;
+        }
+        label->label->setText(labels[static_cast<std::size_t>(i)]);
+        label->label->autoSizing = true;
+        size = std::min(size, label->label->fontSize());
+        made.push_back(label->label.get());
+    }
+    // One size for every label: the smallest any of them needs.
+    for (zv::Label* label : made) {
+        label->fontSizeMin = size;
+        label->fontSizeMax = size;
+    }
+}
+
+TrackerSliderLabel* TrackerSlider::AddLabel(float minX, float maxX, float width, float) {
+    zv::GameObject* container = labelsContainer.get();
+    if (container == nullptr || !labelTemplate) {
+        return nullptr;
+    }
+    zv::GameObject& object = labelTemplate.instantiate(*container);
+    object.rect.anchorMin.x = minX;
+    object.rect.anchorMax.x = maxX;
+    object.rect.sizeDelta.x = width;
+    object.rect.anchoredPosition.x = 0.0f;
+    object.rect.sizeDelta.y = 0.0f;
+    return object.getComponent<TrackerSliderLabel>();
+}
+
+void TrackerSlider::destroyAll() {
+    if (zv::GameObject* container = labelsContainer.get()) {
+        for (zv::GameObject* child : container->children()) {
+            zv::destroy(child);
+        }
+    }
+}
+
+} // namespace zorvik
