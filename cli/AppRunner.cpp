@@ -3,6 +3,7 @@
 #include "app/ZorvikController.h"
 #include "cli/ToolCommands.h"
 #include "engine/driver/Host.h"
+#include "engine/platform/InstallLayout.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneSettings.h"
 
@@ -11,31 +12,8 @@
 
 namespace zorvik {
 
-namespace {
-
-// A file URL for an absolute path, with the characters that URLs cannot hold percent-encoded.
-std::string fileUrl(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            url.push_back(static_cast<char>(c));
-        } else {
-            url.push_back('%');
-            url.push_back(kHex[c >> 4]);
-            url.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return url;
-}
-
-} // namespace
-
 std::string defaultContentBaseUrl() {
-    return fileUrl(ZV_SOURCE_DIR "/demo/content");
+    return zv::InstallLayout::demoContentUrl();
 }
 
 int runApp(const AppOptions& options) {
@@ -45,8 +23,7 @@ int runApp(const AppOptions& options) {
     host.height = options.height;
     host.script = options.script;
     host.runtime.dataDir = options.dataDir;
-    host.runtime.assetsDir =
-        options.assetsDir.empty() ? std::string(ZV_SOURCE_DIR "/assets") : options.assetsDir;
+    host.runtime.assetsDir = options.assetsDir;
     host.runtime.logFile = options.logFile;
     host.runtime.verbose = options.verbose;
     // Build settings of the scenes' controllers. Without a beta server of its own the beta
