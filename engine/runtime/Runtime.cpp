@@ -49,6 +49,8 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
     m_time.setFixedStep(m_options.fixedStep);
     m_storage = std::make_unique<Storage>(dataFolderFor(m_options));
     Log::openDataLog(m_storage->pathOf(kLogFileName).string());
+    Log::info("Data folder " + Log::printable(m_storage->folder().string()) + "; program files " +
+              Log::printable(InstallLayout::dataFolder().string()));
     m_prefs = std::make_unique<Preferences>(*m_storage);
     m_http = std::make_unique<HttpClient>(m_options.http);
     m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options));
