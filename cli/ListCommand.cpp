@@ -2,7 +2,7 @@
 
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
-#include "stats/StatContext.h"
+#include "content/StatContext.h"
 #include "stats/StatTool.h"
 #include "stats/ZVUIHelper.h"
 

@@ -3,8 +3,8 @@
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "content/Definitions.h"
+#include "engine/graphics/RichText.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/RichText.h"
 #include "stats/ZVFormat.h"
 #include "stats/ZVUIHelper.h"
 
