@@ -17,7 +17,7 @@ constexpr const char* kUsage = R"(usage: zorvik [OPTIONS]
        zorvik card --content FILE --game MW|CW|WZ --weapon NAME [OPTIONS]
        zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
        zorvik list weapons|attachments|stats|classes --content FILE --game MW|CW|WZ [OPTIONS]
-       zorvik --validate-content FILE
+       zorvik --validate-content FILE... [--strict]
 
 Options:
   --help                  print this help and exit
@@ -94,6 +94,7 @@ int runCommandLine(int argc, char** argv) {
     }
 
     AppOptions options;
+    bool strict = false;
     while (!args.done()) {
         std::string flag = args.next();
         std::string value;
@@ -107,7 +108,17 @@ int runCommandLine(int argc, char** argv) {
             if (!takeValue(args, flag, value)) {
                 return 2;
             }
-            return runToolCommand("validate-content", {value});
+            // Every later argument is another file, or --strict.
+            std::vector<std::string> files{value};
+            while (!args.done()) {
+                files.push_back(args.next());
+            }
+            if (strict) {
+                files.emplace_back("--strict");
+            }
+            return runToolCommand("validate-content", files);
+        } else if (flag == "--strict") {
+            strict = true;
         } else if (flag == "--data-dir") {
             if (!takeValue(args, flag, options.dataDir)) {
                 return 2;
