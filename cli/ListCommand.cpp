@@ -32,6 +32,8 @@ const std::vector<std::string>& kinds() {
 struct Listing {
     std::vector<std::string> keys;
     std::vector<std::vector<std::string>> rows;
+    // The column that holds whole numbers (a slot), written as a number in JSON.
+    std::string numberKey;
 };
 
 void print(const Listing& listing, bool json) {
@@ -40,7 +42,11 @@ void print(const Listing& listing, bool json) {
         for (const auto& row : listing.rows) {
             nlohmann::ordered_json item;
             for (size_t i = 0; i < listing.keys.size(); ++i) {
-                item[listing.keys[i]] = row[i];
+                if (listing.keys[i] == listing.numberKey) {
+                    item[listing.keys[i]] = std::stoi(row[i]);
+                } else {
+                    item[listing.keys[i]] = row[i];
+                }
             }
             out.push_back(std::move(item));
         }
@@ -133,6 +139,7 @@ int runListCommand(const std::vector<std::string>& args) {
                                          StatTool::Choices(weaponName, names));
         }
         listing.keys = {"slot", "slotName", "attachment"};
+        listing.numberKey = "slot";
         for (const auto& [slot, slotName] : DataAccess::GetAttachmentSlots(*weapon)) {
             for (const Attachment* attachment : DataAccess::GetAttachmentsBySlot(*weapon, slot)) {
                 listing.rows.push_back({std::to_string(slot), slotName,

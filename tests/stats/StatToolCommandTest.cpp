@@ -449,7 +449,7 @@ TEST_F(StatToolCommandTest, ListNamesWhatTheToolsTake) {
     ASSERT_EQ(json.status, 0) << json.out;
     EXPECT_EQ(
         nlohmann::json::parse(json.out)[1],
-        (nlohmann::json{{"slot", "2"}, {"slotName", "Stock"}, {"attachment", "Feather Stock"}}));
+        (nlohmann::json{{"slot", 2}, {"slotName", "Stock"}, {"attachment", "Feather Stock"}}));
     CommandRun stats = run(runListCommand, {"stats", "--game", "MW"});
     EXPECT_NE(stats.out.find("RPM\tFire Rate\tFirepower\n"), std::string::npos) << stats.out;
     EXPECT_EQ(stats.out.find("VehicleDamage"), std::string::npos) << stats.out;
