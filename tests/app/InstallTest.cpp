@@ -31,10 +31,13 @@ TEST(Install, InstalledTreeRunsOnItsOwnDemoContentAfterAMove) {
         EXPECT_TRUE(fs::exists(moved / file)) << file;
     }
 
+    // The weapons list loads a picture of every weapon from the installed assets; a missing one
+    // would log a warning.
     const fs::path script = dir.write("script.txt", "settle\n"
                                                     "expect-text \"2026.12.23-demo\"\n"
-                                                    "tap \"COLD WAR\"\n"
+                                                    "tap \"WEAPONS\"\n"
                                                     "settle\n"
+                                                    "expect-text \"Talvek 9\"\n"
                                                     "screenshot shot.png\n");
     zv::test::ProgramRun run =
         zv::test::runProgram("cd '" + dir.str() + "' && '" + (moved / "bin" / "zorvik").string() +
