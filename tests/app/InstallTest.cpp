@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -46,6 +48,14 @@ TEST(Install, InstalledTreeRunsOnItsOwnDemoContentAfterAMove) {
     EXPECT_EQ(run.out.find("warning:"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(dir.path() / "shot.png"));
+
+    // Nor does the program know where the source tree's files are.
+    std::ifstream binary(moved / "bin" / "zorvik", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(binary)),
+                            std::istreambuf_iterator<char>());
+    for (const char* folder : {"/assets", "/demo/content"}) {
+        EXPECT_EQ(bytes.find(std::string(ZV_SOURCE_DIR) + folder), std::string::npos) << folder;
+    }
 
     // The program read its files from the moved tree.
     const std::string log = dir.read("data/zorvik.log");
