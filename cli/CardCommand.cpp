@@ -2,21 +2,17 @@
 
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
-#include "content/Loadout.h"
 #include "content/StatContext.h"
 #include "engine/platform/Log.h"
+#include "stats/AttachmentSlots.h"
 #include "stats/StatCard.h"
 #include "stats/StatTool.h"
-#include "stats/ZVFormat.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <iostream>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,200 +22,24 @@ namespace {
 
 constexpr int kUsageError = StatTool::kUsageError;
 
-// The card's texts of its attachment group.
-constexpr const char* kHeading = "ATTACHMENTS";
-constexpr const char* kHeadingFull = "ATTACHMENTS FULL";
-constexpr const char* kEmptySlot = "TAP TO ADD";
-constexpr int kSlotBoxes = 8;
-// A loadout outside the CW game holds at most this many attachments (a built-in one counts).
-constexpr size_t kAttachmentLimit = 5;
-
 int fail(int status, const std::string& message) {
     return StatTool::Fail("zorvik card", status, message);
 }
 
-struct FixedAttachment {
-    int slot = 0;
-    // The box that shows it: its slot's box for slots 2 to 8, box 1 for any other number.
-    int box = 1;
-    std::string slotName;
-    Attachment record;
-};
-
-// The built-in attachment of a weapon variant: AttachmentType "slot-name" with AttachmentName.
-std::optional<FixedAttachment> fixedAttachmentOf(const Weapon& weapon) {
-    if (weapon.AttachmentName.empty()) {
-        return std::nullopt;
+// Puts the attachment `choice` ("SLOT=NAME", SLOT a number or a slot's name) into its slot.
+zv::Status choose(AttachmentSlots& slots, const std::string& choice) {
+    const size_t equals = choice.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        return zv::Status::failure("--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a "
+                                   "slot's name), not \"" +
+                                   choice + "\"");
     }
-    std::string_view type = weapon.AttachmentType;
-    size_t dash = type.find('-');
-    if (dash == std::string_view::npos || type.find('-', dash + 1) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::optional<int> slot = ZVFormat::ReadInt(type.substr(0, dash));
+    zv::Result<int> slot = slots.SlotOf(std::string_view(choice).substr(0, equals));
     if (!slot) {
-        return std::nullopt;
+        return zv::Status::failure(slot.error());
     }
-    FixedAttachment fixed;
-    fixed.slot = *slot;
-    fixed.box = *slot >= 2 && *slot <= kSlotBoxes ? *slot : 1;
-    fixed.slotName = type.substr(dash + 1);
-    fixed.record.WeaponTag = weapon.WeaponTag;
-    fixed.record.AttachmentName = weapon.AttachmentName;
-    fixed.record.AttachmentType = type.substr(dash + 1);
-    fixed.record.Slot = type.substr(0, dash);
-    return fixed;
+    return slots.Choose(slot.value(), std::string_view(choice).substr(equals + 1));
 }
-
-std::string shownName(const Attachment& attachment) {
-    return attachment.Name.empty() ? attachment.AttachmentName.str() : attachment.Name.str();
-}
-
-// One slot box of the card: the slot's name and the chosen attachment's name.
-struct SlotBox {
-    int slot = 0;
-    std::string slotName;
-    std::string attachment = kEmptySlot;
-    bool builtIn = false;
-};
-
-// The attachment group as the card shows it.
-struct AttachmentGroup {
-    std::string heading = kHeading;
-    std::array<SlotBox, kSlotBoxes> boxes;
-};
-
-// The working loadout and the card's attachment group, built up one choice at a time with the
-// card's rules.
-class LoadoutBuilder {
-public:
-    LoadoutBuilder(const Weapon& weapon, std::string game)
-        : m_weapon(weapon), m_game(std::move(game)),
-          m_slots(DataAccess::GetAttachmentSlots(weapon)), m_fixed(fixedAttachmentOf(weapon)),
-          m_loadout(std::make_shared<Loadout>()) {
-        m_loadout->WeaponTag = weapon.WeaponTag;
-        for (int n = 1; n <= kSlotBoxes; ++n) {
-            SlotBox& box = m_group.boxes[n - 1];
-            box.slot = n;
-            auto slot = m_slots.find(n);
-            box.slotName = slot == m_slots.end() ? "" : slot->second;
-        }
-        if (m_fixed) {
-            SlotBox& box = m_group.boxes[m_fixed->box - 1];
-            box.slotName = m_fixed->slotName;
-            box.attachment = m_weapon.AttachmentName.str();
-            box.builtIn = true;
-            m_loadout->Attachments.push_back(m_fixed->record);
-        }
-    }
-
-    // Puts the attachment `choice` ("SLOT=NAME", SLOT a number or a slot's name) into its slot;
-    // a failure says why the card would not take it.
-    zv::Status choose(const std::string& choice) {
-        const std::string weaponName = m_weapon.WeaponName.str();
-        size_t equals = choice.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            return zv::Status::failure("--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 "
-                                       "or a slot's name), not \"" +
-                                       choice + "\"");
-        }
-        const std::string slotText = choice.substr(0, equals);
-        const std::string name = choice.substr(equals + 1);
-        zv::Result<int> slot = slotOf(slotText);
-        if (!slot) {
-            return zv::Status::failure(slot.error());
-        }
-        const int n = slot.value();
-        if (n < 1 || n > kSlotBoxes) {
-            return zv::Status::failure("slot " + std::to_string(n) +
-                                       " is none of the card's slot boxes (1 to 8)");
-        }
-        if (m_fixed && m_fixed->box == n) {
-            return zv::Status::failure("slot " + std::to_string(n) + " of " + weaponName +
-                                       " holds its built-in attachment " +
-                                       m_weapon.AttachmentName.str() + ", which cannot change");
-        }
-        std::vector<const Attachment*> offered = DataAccess::GetAttachmentsBySlot(m_weapon, n);
-        if (offered.empty()) {
-            return zv::Status::failure(weaponName + " has no attachments in slot " +
-                                       std::to_string(n) + "; " + slotList());
-        }
-        const Attachment* found = nullptr;
-        std::vector<std::string> names;
-        for (const Attachment* candidate : offered) {
-            names.push_back(shownName(*candidate));
-        }
-        if (std::optional<std::string> match = StatTool::Match(name, names)) {
-            found = offered[std::find(names.begin(), names.end(), *match) - names.begin()];
-        } else {
-            for (const Attachment* candidate : offered) {
-                if (candidate->AttachmentName == name) {
-                    found = candidate;
-                }
-            }
-        }
-        if (found == nullptr) {
-            return zv::Status::failure("unknown attachment \"" + name + "\" in slot " +
-                                       std::to_string(n) + " (" + m_group.boxes[n - 1].slotName +
-                                       ") of " + weaponName + "; " +
-                                       StatTool::Choices(name, names));
-        }
-        std::erase_if(m_loadout->Attachments,
-                      [n](const Attachment& a) { return a.Slot == std::to_string(n); });
-        if (m_game != "CW" && m_loadout->Attachments.size() >= kAttachmentLimit) {
-            return zv::Status::failure("the loadout is full: game " + m_game + " allows at most " +
-                                       std::to_string(kAttachmentLimit) +
-                                       " attachments (a built-in one counts)");
-        }
-        m_loadout->Attachments.push_back(*found);
-        m_group.boxes[n - 1].attachment = shownName(*found);
-        m_group.heading = m_game != "CW" && m_loadout->Attachments.size() >= kAttachmentLimit
-                              ? kHeadingFull
-                              : kHeading;
-        return zv::Status();
-    }
-
-    std::shared_ptr<Loadout> loadout() const { return m_loadout; }
-    const AttachmentGroup& group() const { return m_group; }
-
-private:
-    // A slot given by number, or by its name as the card shows it.
-    zv::Result<int> slotOf(const std::string& text) const {
-        if (std::optional<int> number = ZVFormat::ReadInt(text)) {
-            return *number;
-        }
-        std::vector<std::string> names;
-        std::vector<int> numbers;
-        for (const SlotBox& box : m_group.boxes) {
-            if (!box.slotName.empty()) {
-                names.push_back(box.slotName);
-                numbers.push_back(box.slot);
-            }
-        }
-        if (std::optional<std::string> match = StatTool::Match(text, names)) {
-            return numbers[std::find(names.begin(), names.end(), *match) - names.begin()];
-        }
-        return zv::Result<int>::failure("unknown slot \"" + text + "\" of " +
-                                        m_weapon.WeaponName.str() + "; " + slotList());
-    }
-
-    std::string slotList() const {
-        std::string out;
-        for (const SlotBox& box : m_group.boxes) {
-            if (!box.slotName.empty() && !box.builtIn) {
-                out += (out.empty() ? "" : ", ") + std::to_string(box.slot) + " " + box.slotName;
-            }
-        }
-        return out.empty() ? "it takes no attachments" : "slots: " + out;
-    }
-
-    const Weapon& m_weapon;
-    std::string m_game;
-    std::map<std::int32_t, std::string> m_slots;
-    std::optional<FixedAttachment> m_fixed;
-    std::shared_ptr<Loadout> m_loadout;
-    AttachmentGroup m_group;
-};
 
 // The stat groups of the card's filter row, in table order.
 std::vector<std::string> statGroups() {
@@ -299,9 +119,9 @@ std::string row(std::vector<std::string> columns) {
     return out + "\n";
 }
 
-void printText(const Weapon& weapon, const AttachmentGroup& group, const StatCardModel& card) {
-    std::string out = weapon.WeaponName.str() + "\n" + group.heading + "\n";
-    for (const SlotBox& box : group.boxes) {
+void printText(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
+    std::string out = weapon.WeaponName.str() + "\n" + group.heading() + "\n";
+    for (const AttachmentSlots::Box& box : group.boxes()) {
         out += row({std::to_string(box.slot), box.slotName.empty() ? "-" : box.slotName,
                     box.attachment, box.builtIn ? "built-in" : ""});
     }
@@ -338,12 +158,12 @@ void printText(const Weapon& weapon, const AttachmentGroup& group, const StatCar
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-void printJson(const Weapon& weapon, const AttachmentGroup& group, const StatCardModel& card) {
+void printJson(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
     nlohmann::ordered_json json;
     json["weapon"] = weapon.WeaponName.str();
-    json["attachments"]["heading"] = group.heading;
+    json["attachments"]["heading"] = group.heading();
     json["attachments"]["slots"] = nlohmann::ordered_json::array();
-    for (const SlotBox& box : group.boxes) {
+    for (const AttachmentSlots::Box& box : group.boxes()) {
         json["attachments"]["slots"].push_back({{"slot", box.slot},
                                                 {"slotName", box.slotName},
                                                 {"attachment", box.attachment},
@@ -435,14 +255,14 @@ int runCardCommand(const std::vector<std::string>& args) {
     }
 
     // The working loadout: the built-in attachment, then the chosen ones, one per slot.
-    LoadoutBuilder builder(*weapon, context.codGame);
+    AttachmentSlots slots(*weapon, context.codGame);
     for (const std::string& choice : options.all("--attachment")) {
-        if (zv::Status chosen = builder.choose(choice); !chosen) {
+        if (zv::Status chosen = choose(slots, choice); !chosen) {
             return fail(kUsageError, chosen.error());
         }
     }
     context.currentWeapon = weapon;
-    context.currentLoadout = builder.loadout();
+    context.currentLoadout = slots.loadout();
 
     zv::Result<StatCardModel> card = StatCard::Build(*weapon, context, selection);
     if (!card) {
@@ -455,9 +275,9 @@ int runCardCommand(const std::vector<std::string>& args) {
         }
     }
     if (options.hasSwitch("--json")) {
-        printJson(*weapon, builder.group(), card.value());
+        printJson(*weapon, slots, card.value());
     } else {
-        printText(*weapon, builder.group(), card.value());
+        printText(*weapon, slots, card.value());
     }
     return 0;
 }
