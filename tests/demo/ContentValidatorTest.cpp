@@ -218,7 +218,7 @@ TEST(ContentValidator, ReportsEachProblemOnceWithItsPlace) {
 // The app's content cache is told apart from a document, and the records it decodes to are
 // checked with their places.
 TEST(ContentValidator, ContentCacheIsRecognisedAndItsRecordsChecked) {
-    zorvik::Result<zorvik::LocalData> parsed = zorvik::ContentFeed::parseContent(
+    zv::Result<zorvik::LocalData> parsed = zorvik::ContentFeed::parseContent(
         replaced(kClean, R"("Prefab":"Red1")", R"("Prefab":"Green1")"));
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     std::vector<ContentProblem> found =

@@ -51,7 +51,7 @@ TEST(Log, ZVDebugWritesPrefixedInformationLinesAlsoToTheLogFile) {
 // opening as well as while writing, and no line is split between the two.
 TEST(Log, DataLogKeepsToItsSizeAndKeepsThePreviousOne) {
     zv::test::TempDir dir;
-    Captured c;
+    zv::test::LogCapture c;
     const std::string path = dir.str() + "/zorvik.log";
     const std::string line(99, 'x'); // 106 bytes with "info: " and the newline
     dir.write("zorvik.log.1", "oldest\n");
