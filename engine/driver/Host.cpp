@@ -260,7 +260,7 @@ void Host::resize(int width, int height) {
 
 int runHost(const HostOptions& options, std::string_view sceneName) {
     // A data folder the app cannot keep its files in stops the start, before any window.
-    const std::filesystem::path dataFolder = Runtime::dataFolderFor(options.runtime);
+    const std::filesystem::path dataFolder = Runtime::dataFolderOf(options.runtime);
     if (Status st = Storage::checkFolder(dataFolder); !st) {
         std::cerr << "zorvik: unusable data folder: " << st.error() << "\n";
         return 2;

@@ -47,7 +47,7 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
         Log::openFile(m_options.logFile);
     }
     m_time.setFixedStep(m_options.fixedStep);
-    m_storage = std::make_unique<Storage>(dataFolderFor(m_options));
+    m_storage = std::make_unique<Storage>(dataFolderOf(m_options));
     Log::openDataLog(m_storage->pathOf(kLogFileName).string());
     Log::info("Data folder " + Log::printable(m_storage->folder().string()) + "; program files " +
               Log::printable(InstallLayout::dataFolder().string()));
@@ -75,7 +75,7 @@ Runtime::~Runtime() {
     g_current = nullptr;
 }
 
-std::filesystem::path Runtime::dataFolderFor(const RuntimeOptions& options) {
+std::filesystem::path Runtime::dataFolderOf(const RuntimeOptions& options) {
     return chooseDataDir(options);
 }
 

@@ -61,13 +61,14 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The data folder the options name: their dataDir, else the platform's per-app folder.
-    static std::filesystem::path dataFolderFor(const RuntimeOptions& options);
     // The data folder's log file.
     static constexpr const char* kLogFileName = "zorvik.log";
 
     // The running Runtime; using it when there is none is a programming error.
     static Runtime& current();
+    // The data folder a runtime with `options` uses (the platform's per-app folder when none is
+    // given), for whoever must know it before the runtime exists.
+    static std::filesystem::path dataFolderOf(const RuntimeOptions& options);
     static Runtime* currentOrNull();
 
     Scene& scene() { return *m_scene; }
