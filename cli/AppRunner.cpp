@@ -3,6 +3,7 @@
 #include "app/ZorvikController.h"
 #include "cli/ToolCommands.h"
 #include "engine/driver/Host.h"
+#include "engine/platform/InstallLayout.h"
 #include "engine/storage/FolderLock.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneSettings.h"
@@ -18,29 +19,10 @@ namespace {
 // Exit status of an app whose data folder another instance holds.
 constexpr int kFolderInUse = 2;
 
-// A file URL for an absolute path, with the characters that URLs cannot hold percent-encoded.
-std::string fileUrl(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            url.push_back(static_cast<char>(c));
-        } else {
-            url.push_back('%');
-            url.push_back(kHex[c >> 4]);
-            url.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return url;
-}
-
 } // namespace
 
 std::string defaultContentBaseUrl() {
-    return fileUrl(ZV_SOURCE_DIR "/demo/content");
+    return zv::InstallLayout::demoContentUrl();
 }
 
 int runApp(const AppOptions& options) {
@@ -50,8 +32,7 @@ int runApp(const AppOptions& options) {
     host.height = options.height;
     host.script = options.script;
     host.runtime.dataDir = options.dataDir;
-    host.runtime.assetsDir =
-        options.assetsDir.empty() ? std::string(ZV_SOURCE_DIR "/assets") : options.assetsDir;
+    host.runtime.assetsDir = options.assetsDir;
     host.runtime.logFile = options.logFile;
     host.runtime.verbose = options.verbose;
     // Build settings of the scenes' controllers. Without a beta server of its own the beta
@@ -90,31 +71,68 @@ namespace {
 
 constexpr const char* kCardUsage =
     R"(usage: zorvik card --content FILE --game MW|CW|WZ --weapon NAME [OPTIONS]
-Prints a weapon's stat lines and its damage, time-to-kill, shots-to-kill and damage-per-second
-tables as the stat card shows them.
+Prints a weapon's attachment slots, stat lines and its damage, time-to-kill, shots-to-kill and
+damage-per-second tables as the stat card shows them. Plain text leaves out the screen's markup
+and says in a column of its own whether a change is better or worse; --json keeps the exact
+screen texts.
   --content FILE          a content document as served, or the app's content cache
   --game MW|CW|WZ         the game
-  --weapon NAME           the weapon's name
-  --mode CODE             game mode (MP, WZ, CDL, ZOMBIES); default: the game's first mode
-  --attachment SLOT=NAME  an attachment in a slot (repeat for more)
+  --weapon NAME           the weapon's name ('zorvik list weapons' lists them)
+  --mode CODE             game mode: MW has MP (default), CDL and WZ; CW has MP (default) and
+                          ZOMBIES; WZ has none (leave --mode out)
+  --attachment SLOT=NAME  an attachment in a slot, SLOT a slot number from 1 to 8 or the slot's
+                          name as the card shows it: --attachment 1=NAME, --attachment
+                          "Muzzle=NAME" (repeat for more; 'zorvik list attachments' lists them);
+                          MW and WZ take at most 5, a built-in attachment counts and stays
   --health N              target health (default 100 for MW, 150 for CW, 250 for WZ)
-  --ttk-option OPT        TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE
-  --dps-option OPT        STANDARD or ALTERNATIVE
+  --ttk-option OPT        TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE (default: none)
+  --dps-option OPT        STANDARD (default) or ALTERNATIVE
+  --groups LIST           stat groups of the filter row, comma-separated: Firepower, Speed,
+                          Accuracy, Ammo, Reload, ReadOnly, Damage (default: ALL; the app
+                          starts with Damage); the damage tables need Damage
+  --stats LIST            stat tags to show, comma-separated (default and the app's: ALL;
+                          'zorvik list stats' lists them)
+  --bodies LIST           body options of the tables, comma-separated: HEAD, CHEST, STOMACH,
+                          LIMBS, ... (default and the app's: ALL)
   --json                  one JSON object instead of text
 )";
 
 constexpr const char* kChartUsage =
     R"(usage: zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
-Ranks every weapon of the chosen classes by one stat, as the stat-charts screen does.
+Ranks every weapon of the chosen classes by one stat, as the stat-charts screen does. A damage
+stat (Damage, TTK, STK, DPS, ...) is ranked at one range and body option and says which range,
+body option and health it used.
   --content FILE          a content document as served, or the app's content cache
   --game MW|CW|WZ         the game
-  --stat TAG              the stat to rank by (a stat tag such as RPM or TTK)
-  --mode CODE             game mode (MP, WZ, CDL, ZOMBIES); default: the game's first mode
-  --class NAME            a weapon class to include (repeat for more; default: all)
-  --body OPTION           body option for damage stats (HEAD, CHEST, ..., FULL_AVG)
-  --range METRES          range for damage stats
+  --stat TAG              the stat to rank by, a stat tag such as RPM or TTK ('zorvik list
+                          stats' lists them)
+  --mode CODE             game mode: MW has MP (default), CDL and WZ; CW has MP (default) and
+                          ZOMBIES; WZ has none (leave --mode out)
+  --class NAME            a weapon class to include (repeat for more; default: all; 'zorvik
+                          list classes' lists them)
+  --body OPTION           body option, needed by damage stats: HEAD, CHEST, STOMACH, LIMBS,
+                          H_C_AVG, ..., FULL_AVG
+  --range METRES          range for damage stats (default 25)
   --health N              target health (default 100 for MW, 150 for CW, 250 for WZ)
+  --ttk-option OPT        TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE (default: none)
+  --dps-option OPT        STANDARD (default) or ALTERNATIVE
   --json                  one JSON object instead of text
+)";
+
+constexpr const char* kListUsage =
+    R"(usage: zorvik list weapons|attachments|stats|classes [OPTIONS]
+Lists the names the card and chart tools take.
+  weapons                 the weapons of the game and mode, with their classes
+  attachments             the attachments of --weapon by slot (number, slot name, attachment)
+  stats                   the stat tags the game shows, with labels and groups
+  classes                 the weapon classes of the game and mode
+  --content FILE          a content document as served, or the app's content cache (not
+                          needed for stats)
+  --game MW|CW|WZ         the game
+  --mode CODE             game mode: MW has MP (default), CDL and WZ; CW has MP (default) and
+                          ZOMBIES; WZ has none (leave --mode out)
+  --weapon NAME           the weapon whose attachments to list
+  --json                  a JSON array of objects instead of text
 )";
 
 bool asksForHelp(const std::vector<std::string>& args) {
@@ -129,9 +147,15 @@ bool asksForHelp(const std::vector<std::string>& args) {
 } // namespace
 
 int runToolCommand(const std::string& tool, const std::vector<std::string>& args) {
-    if ((tool == "card" || tool == "chart") && asksForHelp(args)) {
-        std::fputs(tool == "card" ? kCardUsage : kChartUsage, stdout);
+    if ((tool == "card" || tool == "chart" || tool == "list") && asksForHelp(args)) {
+        std::fputs(tool == "card"    ? kCardUsage
+                   : tool == "chart" ? kChartUsage
+                                     : kListUsage,
+                   stdout);
         return 0;
+    }
+    if (tool == "list") {
+        return runListCommand(args);
     }
     if (tool == "card") {
         return runCardCommand(args);

@@ -1,19 +1,18 @@
 #include "cli/ToolCommands.h"
 
 #include "content/DataAccess.h"
-#include "content/Loadout.h"
+#include "content/Definitions.h"
 #include "content/StatContext.h"
 #include "engine/platform/Log.h"
+#include "stats/AttachmentSlots.h"
 #include "stats/StatCard.h"
 #include "stats/StatTool.h"
-#include "stats/ZVFormat.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,87 +21,154 @@ namespace zorvik {
 namespace {
 
 constexpr int kUsageError = StatTool::kUsageError;
-constexpr int kContentError = StatTool::kContentError;
 
 int fail(int status, const std::string& message) {
     return StatTool::Fail("zorvik card", status, message);
 }
 
-struct FixedAttachment {
-    int slot = 0;
-    Attachment record;
-};
-
-// The built-in attachment of a weapon variant: AttachmentType "slot-name" with AttachmentName.
-std::optional<FixedAttachment> fixedAttachmentOf(const Weapon& weapon) {
-    if (weapon.AttachmentName.empty()) {
-        return std::nullopt;
+// Puts the attachment `choice` ("SLOT=NAME", SLOT a number or a slot's name) into its slot.
+zv::Status choose(AttachmentSlots& slots, const std::string& choice) {
+    const size_t equals = choice.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        return zv::Status::failure("--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a "
+                                   "slot's name), not \"" +
+                                   choice + "\"");
     }
-    std::string_view type = weapon.AttachmentType;
-    size_t dash = type.find('-');
-    if (dash == std::string_view::npos || type.find('-', dash + 1) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::optional<int> slot = ZVFormat::ReadInt(type.substr(0, dash));
+    zv::Result<int> slot = slots.SlotOf(std::string_view(choice).substr(0, equals));
     if (!slot) {
-        return std::nullopt;
+        return zv::Status::failure(slot.error());
     }
-    FixedAttachment fixed;
-    fixed.slot = *slot;
-    fixed.record.WeaponTag = weapon.WeaponTag;
-    fixed.record.AttachmentName = weapon.AttachmentName;
-    fixed.record.AttachmentType = type.substr(dash + 1);
-    fixed.record.Slot = type.substr(0, dash);
-    return fixed;
+    return slots.Choose(slot.value(), std::string_view(choice).substr(equals + 1));
 }
 
-void removeSlot(Loadout& loadout, int slot) {
-    std::erase_if(loadout.Attachments,
-                  [slot](const Attachment& a) { return a.Slot == std::to_string(slot); });
+// The stat groups of the card's filter row, in table order.
+std::vector<std::string> statGroups() {
+    std::vector<std::string> groups;
+    for (const auto& entry : Definitions::StatDefn) {
+        std::string type(Definitions::StatValue(entry.first, "StatType").value_or(""));
+        if (!type.empty() && std::find(groups.begin(), groups.end(), type) == groups.end()) {
+            groups.push_back(type);
+        }
+    }
+    return groups;
+}
+
+// A comma-separated list of `what` from `valid` ("ALL": every one); an unknown item is a
+// failure that names the choices.
+zv::Result<std::vector<std::string>> readList(const StatTool::Options& options,
+                                              std::string_view flag, std::string_view what,
+                                              const std::vector<std::string>& valid) {
+    using Result = zv::Result<std::vector<std::string>>;
+    if (!options.has(flag)) {
+        return valid;
+    }
+    const std::string text = options.get(flag);
+    if (text == "ALL") {
+        return valid;
+    }
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        std::string item = StatTool::PlainText(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!item.empty()) {
+            std::optional<std::string> match = StatTool::Match(item, valid);
+            if (!match) {
+                return Result::failure("unknown " + std::string(what) + " \"" + item + "\" in " +
+                                       std::string(flag) + "; " + StatTool::Choices(item, valid));
+            }
+            items.push_back(*match);
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return items;
 }
 
 nlohmann::ordered_json lineJson(const StatCardLine& line) {
     return {{"tag", line.tag},
             {"label", line.texts.statNameText},
             {"value", line.texts.statValue},
-            {"change", line.texts.statChange}};
+            {"change", line.texts.statChange},
+            {"verdict", StatTool::VerdictWord(line.texts.verdict)}};
 }
 
-void printText(const Weapon& weapon, const StatCardModel& card) {
-    std::string out = weapon.WeaponName.str() + "\n";
+// A note's verdict by its colour: the good or the bad prefix of stat values.
+std::string_view noteVerdict(std::string_view note) {
+    if (note.starts_with(Definitions::positiveStatsPrefix)) {
+        return "better";
+    }
+    if (note.starts_with(Definitions::negativeStatsPrefix)) {
+        return "worse";
+    }
+    return "";
+}
+
+// Columns joined by tabs, without empty trailing columns.
+std::string row(std::vector<std::string> columns) {
+    while (!columns.empty() && columns.back().empty()) {
+        columns.pop_back();
+    }
+    std::string out;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        out += (i == 0 ? "" : "\t") + columns[i];
+    }
+    return out + "\n";
+}
+
+void printText(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
+    std::string out = weapon.WeaponName.str() + "\n" + group.heading() + "\n";
+    for (const AttachmentSlots::Box& box : group.boxes()) {
+        out += row({std::to_string(box.slot), box.slotName.empty() ? "-" : box.slotName,
+                    box.attachment, box.builtIn ? "built-in" : ""});
+    }
+    out += "\n";
     auto printLine = [&out](const StatCardLine& line) {
-        out += line.texts.statNameText + "\t" + line.texts.statValue + "\t" +
-               line.texts.statChange + "\n";
+        out += row({StatTool::PlainText(line.texts.statNameText),
+                    StatTool::PlainText(line.texts.statValue),
+                    StatTool::PlainText(line.texts.statChange),
+                    std::string(StatTool::VerdictWord(line.texts.verdict))});
     };
     for (const StatCardLine& line : card.statLines) {
         printLine(line);
     }
     for (const std::string& note : card.notes) {
-        out += note + "\n";
+        out += row({StatTool::PlainText(note), std::string(noteVerdict(note))});
     }
     for (const StatCardLine& line : card.damageLines) {
         printLine(line);
     }
     for (const DamageTable& table : card.tables) {
-        out += "\n" + table.title;
-        for (const std::string& header : table.headers) {
-            out += "\t" + header;
+        std::vector<std::string> header{StatTool::PlainText(table.title)};
+        for (const std::string& text : table.headers) {
+            header.push_back(StatTool::PlainText(text));
         }
-        out += "\n";
-        for (const DamageTableRow& row : table.rows) {
-            out += row.label;
-            for (const std::string& cell : row.cells) {
-                out += "\t" + cell;
+        out += "\n" + row(header);
+        for (const DamageTableRow& tableRow : table.rows) {
+            std::vector<std::string> cells{StatTool::PlainText(tableRow.label)};
+            for (const std::string& cell : tableRow.cells) {
+                cells.push_back(StatTool::PlainText(cell));
             }
-            out += "\n";
+            out += row(cells);
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-void printJson(const Weapon& weapon, const StatCardModel& card) {
+void printJson(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
     nlohmann::ordered_json json;
     json["weapon"] = weapon.WeaponName.str();
+    json["attachments"]["heading"] = group.heading();
+    json["attachments"]["slots"] = nlohmann::ordered_json::array();
+    for (const AttachmentSlots::Box& box : group.boxes()) {
+        json["attachments"]["slots"].push_back({{"slot", box.slot},
+                                                {"slotName", box.slotName},
+                                                {"attachment", box.attachment},
+                                                {"builtIn", box.builtIn}});
+    }
     json["statLines"] = nlohmann::ordered_json::array();
     for (const StatCardLine& line : card.statLines) {
         json["statLines"].push_back(lineJson(line));
@@ -118,9 +184,10 @@ void printJson(const Weapon& weapon, const StatCardModel& card) {
         t["title"] = table.title;
         t["headers"] = table.headers;
         t["rows"] = nlohmann::ordered_json::array();
-        for (const DamageTableRow& row : table.rows) {
-            t["rows"].push_back(
-                {{"bodyOption", row.bodyOption}, {"label", row.label}, {"cells", row.cells}});
+        for (const DamageTableRow& tableRow : table.rows) {
+            t["rows"].push_back({{"bodyOption", tableRow.bodyOption},
+                                 {"label", tableRow.label},
+                                 {"cells", tableRow.cells}});
         }
         json["tables"].push_back(std::move(t));
     }
@@ -130,11 +197,11 @@ void printJson(const Weapon& weapon, const StatCardModel& card) {
 } // namespace
 
 int runCardCommand(const std::vector<std::string>& args) {
-    zv::Result<StatTool::Options> parsed =
-        StatTool::ParseOptions(args,
-                               {"--content", "--game", "--weapon", "--mode", "--attachment",
-                                "--health", "--ttk-option", "--dps-option"},
-                               {"--json"}, {"--content", "--game", "--weapon"});
+    zv::Result<StatTool::Options> parsed = StatTool::ParseOptions(
+        args,
+        {"--content", "--game", "--weapon", "--mode", "--attachment", "--health", "--ttk-option",
+         "--dps-option", "--groups", "--stats", "--bodies"},
+        {"--json"}, {"--content", "--game", "--weapon"});
     if (!parsed) {
         return fail(kUsageError, parsed.error());
     }
@@ -145,76 +212,61 @@ int runCardCommand(const std::vector<std::string>& args) {
         return fail(kUsageError, readContext.error());
     }
     StatContext context = readContext.value();
-    context.ttkOption = options.get("--ttk-option");
-    if (!StatTool::IsTtkOption(context.ttkOption)) {
-        return fail(kUsageError, "unknown time-to-kill option \"" + context.ttkOption +
-                                     "\" (TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE)");
+    if (zv::Status read = StatTool::ReadStatOptions(options, context); !read) {
+        return fail(kUsageError, read.error());
     }
-    context.dpsOption = options.get("--dps-option", "STANDARD");
-    if (!StatTool::IsDpsOption(context.dpsOption)) {
-        return fail(kUsageError, "unknown damage-per-second option \"" + context.dpsOption +
-                                     "\" (STANDARD or ALTERNATIVE)");
+    StatCardSelection selection;
+    zv::Result<std::vector<std::string>> groups =
+        readList(options, "--groups", "stat group", statGroups());
+    zv::Result<std::vector<std::string>> stats =
+        readList(options, "--stats", "stat", StatTool::StatsOfGame(context.codGame));
+    zv::Result<std::vector<std::string>> bodies =
+        readList(options, "--bodies", "body option", StatTool::BodyOptions());
+    for (const auto* list : {&groups, &stats, &bodies}) {
+        if (!*list) {
+            return fail(kUsageError, list->error());
+        }
     }
+    selection.statOptionStats = groups.value();
+    selection.selectedStats = stats.value();
+    selection.selectedBodyOptions = bodies.value();
 
-    zv::Result<LocalData> content = StatTool::LoadContent(options.get("--content"));
+    int status = 0;
+    zv::Result<LocalData> content = StatTool::LoadContentOption(options, status);
     if (!content) {
-        return fail(kContentError, content.error());
+        return fail(status, content.error());
     }
     ContentScope scope =
         ContentScope::ForGame(content.value(), context.codGame, context.gameModeCode);
     std::string weaponName = options.get("--weapon");
     const Weapon* weapon = DataAccess::GetWeaponByName(scope, weaponName);
     if (weapon == nullptr) {
-        return fail(kUsageError,
-                    "unknown weapon \"" + weaponName + "\" in game " + context.codGame);
+        std::vector<std::string> names;
+        for (const Weapon* w : DataAccess::GetAllWeapons(scope)) {
+            names.push_back(w->WeaponName.str());
+        }
+        if (std::optional<std::string> match = StatTool::Match(weaponName, names)) {
+            weapon = DataAccess::GetWeaponByName(scope, *match);
+        } else {
+            return fail(kUsageError, "unknown weapon \"" + weaponName + "\" in game " +
+                                         context.codGame + "; " +
+                                         StatTool::Choices(weaponName, names));
+        }
     }
 
     // The working loadout: the built-in attachment, then the chosen ones, one per slot.
-    auto loadout = std::make_shared<Loadout>();
-    loadout->WeaponTag = weapon->WeaponTag;
-    std::optional<FixedAttachment> fixed = fixedAttachmentOf(*weapon);
-    if (fixed) {
-        loadout->Attachments.push_back(fixed->record);
-    }
+    AttachmentSlots slots(*weapon, context.codGame);
     for (const std::string& choice : options.all("--attachment")) {
-        size_t equals = choice.find('=');
-        std::optional<int> slot = equals == std::string::npos
-                                      ? std::nullopt
-                                      : ZVFormat::ReadInt(choice.substr(0, equals));
-        if (!slot) {
-            return fail(kUsageError, "--attachment takes SLOT=NAME, not \"" + choice + "\"");
+        if (zv::Status chosen = choose(slots, choice); !chosen) {
+            return fail(kUsageError, chosen.error());
         }
-        std::string name = choice.substr(equals + 1);
-        if (fixed && fixed->slot == *slot) {
-            return fail(kUsageError, "slot " + std::to_string(*slot) + " of " + weaponName +
-                                         " holds its built-in attachment");
-        }
-        const Attachment* found = nullptr;
-        for (const Attachment* candidate : DataAccess::GetAttachmentsBySlot(*weapon, *slot)) {
-            if (candidate->AttachmentName == name ||
-                (!candidate->Name.empty() && candidate->Name == name)) {
-                found = candidate;
-                break;
-            }
-        }
-        if (found == nullptr) {
-            return fail(kUsageError, "unknown attachment \"" + name + "\" in slot " +
-                                         std::to_string(*slot) + " of " + weaponName);
-        }
-        removeSlot(*loadout, *slot);
-        loadout->Attachments.push_back(*found);
-    }
-    if (context.codGame != "CW" && loadout->Attachments.size() > 5) {
-        return fail(kUsageError, "game " + context.codGame +
-                                     " allows at most 5 attachments (a built-in one counts)");
     }
     context.currentWeapon = weapon;
-    context.currentLoadout = loadout;
+    context.currentLoadout = slots.loadout();
 
-    zv::Result<StatCardModel> card =
-        StatCard::Build(*weapon, context, StatCardSelection::Everything());
+    zv::Result<StatCardModel> card = StatCard::Build(*weapon, context, selection);
     if (!card) {
-        return fail(kContentError, card.error());
+        return fail(StatTool::kContentError, card.error());
     }
     // A band whose numbers cannot be read is left out of the tables, as on the card.
     if (!card.value().tables.empty()) {
@@ -223,9 +275,9 @@ int runCardCommand(const std::vector<std::string>& args) {
         }
     }
     if (options.hasSwitch("--json")) {
-        printJson(*weapon, card.value());
+        printJson(*weapon, slots, card.value());
     } else {
-        printText(*weapon, card.value());
+        printText(*weapon, slots, card.value());
     }
     return 0;
 }

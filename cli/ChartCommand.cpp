@@ -34,10 +34,11 @@ int fail(int status, const std::string& message) {
 } // namespace
 
 int runChartCommand(const std::vector<std::string>& args) {
-    zv::Result<StatTool::Options> parsed = StatTool::ParseOptions(
-        args,
-        {"--content", "--game", "--mode", "--class", "--stat", "--body", "--range", "--health"},
-        {"--json"}, {"--content", "--game", "--stat"});
+    zv::Result<StatTool::Options> parsed =
+        StatTool::ParseOptions(args,
+                               {"--content", "--game", "--mode", "--class", "--stat", "--body",
+                                "--range", "--health", "--ttk-option", "--dps-option"},
+                               {"--json"}, {"--content", "--game", "--stat"});
     if (!parsed) {
         return fail(kUsageError, parsed.error());
     }
@@ -48,29 +49,49 @@ int runChartCommand(const std::vector<std::string>& args) {
         return fail(kUsageError, readContext.error());
     }
     StatContext context = readContext.value();
+    if (zv::Status read = StatTool::ReadStatOptions(options, context); !read) {
+        return fail(kUsageError, read.error());
+    }
 
     StatChartSettings settings;
     settings.selectedStat = options.get("--stat");
+    std::vector<std::string> gameStats = StatTool::StatsOfGame(context.codGame);
+    std::erase(gameStats, "Range");
     std::optional<std::string_view> statType =
         Definitions::StatValue(settings.selectedStat, "StatType");
     if (!statType) {
-        return fail(kUsageError, "unknown stat \"" + settings.selectedStat + "\"");
+        if (std::optional<std::string> match = StatTool::Match(settings.selectedStat, gameStats)) {
+            settings.selectedStat = *match;
+            statType = Definitions::StatValue(settings.selectedStat, "StatType");
+        } else {
+            return fail(kUsageError, "unknown stat \"" + settings.selectedStat + "\"; " +
+                                         StatTool::Choices(settings.selectedStat, gameStats));
+        }
     }
     if (settings.selectedStat == "Range") {
         return fail(kUsageError, "the stat Range cannot be ranked");
     }
     if (ZVUIHelper::GetStatLabel(settings.selectedStat, context.codGame).empty()) {
         return fail(kUsageError, "the stat " + settings.selectedStat + " is not shown in game " +
-                                     context.codGame);
+                                     context.codGame + "; " +
+                                     StatTool::Choices(settings.selectedStat, gameStats));
     }
     bool damageStat = *statType == "Damage";
     settings.selectedBodyOption = options.get("--body");
+    const std::vector<std::string> bodyOptions = StatTool::BodyOptions();
     if (damageStat && !options.has("--body")) {
-        return fail(kUsageError, "the damage stat " + settings.selectedStat + " needs --body");
+        return fail(kUsageError, "the damage stat " + settings.selectedStat + " needs --body; " +
+                                     StatTool::Choices("", bodyOptions));
     }
-    if (options.has("--body") &&
-        !Definitions::BodyOptionDefinitions.contains(settings.selectedBodyOption)) {
-        return fail(kUsageError, "unknown body option \"" + settings.selectedBodyOption + "\"");
+    if (options.has("--body")) {
+        std::optional<std::string> match =
+            StatTool::Match(settings.selectedBodyOption, bodyOptions);
+        if (!match) {
+            return fail(kUsageError,
+                        "unknown body option \"" + settings.selectedBodyOption + "\"; " +
+                            StatTool::Choices(settings.selectedBodyOption, bodyOptions));
+        }
+        settings.selectedBodyOption = *match;
     }
     if (options.has("--range")) {
         std::optional<float> range = ZVFormat::ReadFloat(options.get("--range"));
@@ -81,9 +102,10 @@ int runChartCommand(const std::vector<std::string>& args) {
         settings.currentRange = *range;
     }
 
-    zv::Result<LocalData> content = StatTool::LoadContent(options.get("--content"));
+    int loadStatus = 0;
+    zv::Result<LocalData> content = StatTool::LoadContentOption(options, loadStatus);
     if (!content) {
-        return fail(kContentError, content.error());
+        return fail(loadStatus, content.error());
     }
     ContentScope scope =
         ContentScope::ForGame(content.value(), context.codGame, context.gameModeCode);
@@ -96,8 +118,14 @@ int runChartCommand(const std::vector<std::string>& args) {
         std::string_view other = Definitions::OtherClassSpelling(weaponClass);
         if (std::find(classes.begin(), classes.end(), weaponClass) == classes.end() &&
             (other.empty() || std::find(classes.begin(), classes.end(), other) == classes.end())) {
-            return fail(kUsageError,
-                        "unknown weapon class \"" + weaponClass + "\" in game " + context.codGame);
+            std::optional<std::string> match = StatTool::Match(weaponClass, classes);
+            if (!match) {
+                return fail(kUsageError, "unknown weapon class \"" + weaponClass + "\" in game " +
+                                             context.codGame + "; " +
+                                             StatTool::Choices(weaponClass, classes));
+            }
+            scope.statChartClasses.push_back(*match);
+            continue;
         }
         scope.statChartClasses.push_back(weaponClass);
     }
@@ -121,9 +149,39 @@ int runChartCommand(const std::vector<std::string>& args) {
     }
 
     StatChartTable chart = StatChartRanking::BuildChart(weapons, settings, context.codGame);
+
+    // What a damage chart was computed with, and a range past every band of the weapons.
+    std::string used;
+    bool beyondEveryBand = false;
+    if (damageStat) {
+        used = "range " + ZVFormat::Format("{0:0.##}", {settings.currentRange}) + " m, body " +
+               settings.selectedBodyOption + ", health " + std::to_string(context.currentHealth);
+        if (!context.ttkOption.empty()) {
+            used += ", time-to-kill option " + context.ttkOption;
+        }
+        if (context.dpsOption != "STANDARD") {
+            used += ", damage-per-second option " + context.dpsOption;
+        }
+        beyondEveryBand = !weapons.empty() &&
+                          std::none_of(weapons.begin(), weapons.end(), [&](const LoadedWeapon& w) {
+                              return w.HasCalculatedDamageStat(settings.currentRange);
+                          });
+    }
+    const std::string beyond = "the range " +
+                               ZVFormat::Format("{0:0.##}", {settings.currentRange}) +
+                               " m is beyond every range band of these weapons";
+
     if (options.hasSwitch("--json")) {
         nlohmann::ordered_json json;
         json["title"] = chart.title.value_or("");
+        if (damageStat) {
+            json["range"] = settings.currentRange;
+            json["bodyOption"] = settings.selectedBodyOption;
+            json["health"] = context.currentHealth;
+            json["ttkOption"] = context.ttkOption;
+            json["dpsOption"] = context.dpsOption;
+            json["beyondEveryBand"] = beyondEveryBand;
+        }
         json["rows"] = nlohmann::ordered_json::array();
         for (const StatChartLine& row : chart.rows) {
             json["rows"].push_back(
@@ -132,9 +190,16 @@ int runChartCommand(const std::vector<std::string>& args) {
         std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;
     }
-    std::string out = chart.title.value_or("") + "\n";
+    std::string out = StatTool::PlainText(chart.title.value_or("")) + "\n";
+    if (!used.empty()) {
+        out += used + "\n";
+    }
+    if (beyondEveryBand) {
+        out += beyond + "\n";
+    }
     for (const StatChartLine& row : chart.rows) {
-        out += row.number + "\t" + row.weapon + "\t" + row.value + "\n";
+        out += StatTool::PlainText(row.number) + "\t" + StatTool::PlainText(row.weapon) + "\t" +
+               StatTool::PlainText(row.value) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

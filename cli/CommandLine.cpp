@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kUsage = R"(usage: zorvik [OPTIONS]
        zorvik card --content FILE --game MW|CW|WZ --weapon NAME [OPTIONS]
        zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
-       zorvik --validate-content FILE
+       zorvik list weapons|attachments|stats|classes --content FILE --game MW|CW|WZ [OPTIONS]
+       zorvik --validate-content FILE... [--strict]
 
 Options:
   --help                  print this help and exit
@@ -34,9 +35,12 @@ Options:
   --size WxH              window size in pixels (default 540x960)
   --headless              run without a window, rendering offscreen
   --script FILE           run automation commands from FILE ('-' for standard input)
-  --log-file FILE         also write the log to FILE
-  --verbose               write debug lines to the log
-  --validate-content FILE check a content document and list every problem
+  --log-file FILE         also write the log to FILE (the data folder keeps zorvik.log)
+  --verbose               show information and debug lines on standard error
+  --validate-content FILE check a content document and list every problem and warning
+  --strict                with --validate-content: warnings fail too
+
+'zorvik card --help', 'zorvik chart --help' and 'zorvik list --help' describe the tools.
 )";
 
 struct Args {
@@ -83,13 +87,14 @@ int runCommandLine(int argc, char** argv) {
     }
     if (!args.done()) {
         const std::string& first = args.items[0];
-        if (first == "card" || first == "chart") {
+        if (first == "card" || first == "chart" || first == "list") {
             std::vector<std::string> rest(args.items.begin() + 1, args.items.end());
             return runToolCommand(first, rest);
         }
     }
 
     AppOptions options;
+    bool strict = false;
     while (!args.done()) {
         std::string flag = args.next();
         std::string value;
@@ -103,7 +108,17 @@ int runCommandLine(int argc, char** argv) {
             if (!takeValue(args, flag, value)) {
                 return 2;
             }
-            return runToolCommand("validate-content", {value});
+            // Every later argument is another file, or --strict.
+            std::vector<std::string> files{value};
+            while (!args.done()) {
+                files.push_back(args.next());
+            }
+            if (strict) {
+                files.emplace_back("--strict");
+            }
+            return runToolCommand("validate-content", files);
+        } else if (flag == "--strict") {
+            strict = true;
         } else if (flag == "--data-dir") {
             if (!takeValue(args, flag, options.dataDir)) {
                 return 2;

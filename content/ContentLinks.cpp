@@ -94,15 +94,23 @@ bool isInside(const fs::path& file, const fs::path& folder) {
 }
 
 zv::Result<std::string> refuse(std::string_view link, const std::string& why) {
-    std::string message = "Refusing picture link \"" + zv::Log::printable(link) + "\": " + why;
-    zv::Log::warning(message);
-    return zv::Failure{std::move(message)};
+    return zv::Result<std::string>::failure("Refusing picture link \"" + zv::Log::printable(link) +
+                                            "\": " + why);
 }
 
 } // namespace
 
 zv::Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
                                                          std::string_view link) {
+    zv::Result<std::string> resolved = CheckPictureLink(baseUrl, link);
+    if (!resolved) {
+        zv::Log::warning(resolved.error());
+    }
+    return resolved;
+}
+
+zv::Result<std::string> ContentLinks::CheckPictureLink(std::string_view baseUrl,
+                                                       std::string_view link) {
     if (link.empty()) {
         return refuse(link, "the link is empty");
     }

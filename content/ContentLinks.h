@@ -20,6 +20,9 @@ public:
     // logged (one warning naming the link) and comes back as the error.
     static zv::Result<std::string> ResolvePictureLink(std::string_view baseUrl,
                                                       std::string_view link);
+    // The same rules without the log line (the content validator reports refusals itself).
+    static zv::Result<std::string> CheckPictureLink(std::string_view baseUrl,
+                                                    std::string_view link);
 
     // Opens a tap-through link in the browser through zv::UrlOpener, which opens only http and
     // https links and logs the others. Returns whether the link was handed on.

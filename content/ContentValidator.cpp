@@ -1,12 +1,19 @@
 #include "content/ContentValidator.h"
 
+#include "content/ContentCache.h"
+#include "content/ContentLinks.h"
 #include "content/Definitions.h"
 #include "content/LocalData.h"
+#include "engine/graphics/RichText.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/FontLibrary.h"
 
 #include <simdjson.h>
 
 #include <array>
 #include <cassert>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <type_traits>
 #include <unordered_map>
@@ -26,6 +33,9 @@ constexpr std::array<std::string_view, 6> kPrefabs{"Blue1",    "Red1",    "Yello
 // The slot boxes of the stat card.
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 8;
+// The largest label size of the screens, in canvas units: a size tag is judged by the size it
+// gives text in such a label.
+constexpr float kLargestLabelSize = 100.0f;
 
 std::string inQuotes(std::string_view text) {
     constexpr std::size_t kMax = 60;
@@ -120,12 +130,16 @@ struct IsVector<std::vector<T>> : std::true_type {};
 // so a record's address finds its place in the document.
 class Checker {
 public:
-    explicit Checker(ContentNumberReaders readers) : m_readers(readers) {}
+    Checker(ContentNumberReaders readers, std::string_view baseUrl)
+        : m_readers(readers), m_baseUrl(baseUrl) {}
 
     std::vector<ContentProblem> problems;
 
     void add(std::string where, std::string message) {
         problems.push_back({std::move(where), std::move(message)});
+    }
+    void warn(std::string where, std::string message) {
+        problems.push_back({std::move(where), std::move(message), true});
     }
 
     // --- reading -------------------------------------------------------------------------
@@ -151,7 +165,8 @@ public:
                 where.empty() ? std::string(field.key) : where + "." + std::string(field.key);
             std::size_t index = table.indexOf(field.key);
             if (index == R::Table::npos) {
-                add(fieldPath, std::string("key names no field of ") + recordName<R>());
+                warn(fieldPath, std::string("key names no field of ") + recordName<R>() +
+                                    " (the app ignores it)");
                 continue;
             }
             if (seen[index]) {
@@ -220,6 +235,85 @@ public:
         checkCamos(data.MW_Camos, CamoList::MW);
         checkCamos(data.CW_Camos, CamoList::CW);
         checkCamos(data.CW_CamosZM, CamoList::CWZombies);
+        checkLinks(data.Guides);
+        checkLinks(data.MapGuides);
+        walkTexts(data, "");
+    }
+
+    // Names every record of a decoded content set as the document would place it, so that
+    // the checks can say where.
+    template <FieldRecord R>
+    void nameRecords(const R& record, const std::string& path) {
+        std::string where = path;
+        if (std::string_view id = identityField<R>(); !id.empty()) {
+            if (const Text* text = R::fieldTable().text(record, id); text && !text->empty()) {
+                where += "(" + text->str() + ")";
+            }
+        }
+        m_paths[&record] = where;
+        forEachMember(record, where, [this](const auto& child, const std::string& childPath) {
+            nameRecords(child, childPath);
+        });
+    }
+
+    // --- warnings ------------------------------------------------------------------------
+
+    template <class R>
+    void checkLinks(const std::vector<R>& records) {
+        for (const R& r : records) {
+            if (!r.ImageLink.empty() && (!m_baseUrl.empty() || isAbsolute(r.ImageLink.view()))) {
+                zv::Result<std::string> link =
+                    ContentLinks::CheckPictureLink(m_baseUrl, r.ImageLink.view());
+                if (!link) {
+                    warnAt(&r, "ImageLink", "the app would not download it: " + link.error());
+                }
+            }
+            if (!r.ImageGoesTo.empty() && !zv::UrlOpener::isWebLink(r.ImageGoesTo.view())) {
+                warnAt(&r, "ImageGoesTo",
+                       inQuotes(r.ImageGoesTo.view()) +
+                           " is no http or https link; the app would not open it");
+            }
+        }
+    }
+
+    // Every text of every record: size tags the font library would clamp.
+    template <FieldRecord R>
+    void walkTexts(const R& record, const std::string& where) {
+        const auto& table = R::fieldTable();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (auto* member = std::get_if<Text R::*>(&table[i].member)) {
+                checkTextSize(&record, table[i].name, record.**member);
+            }
+        }
+        forEachMember(record, where, [this](const auto& child, const std::string& childPath) {
+            walkTexts(child, childPath);
+        });
+    }
+
+    template <class R>
+    void walkTextsOf(const std::vector<R>& records) {
+        for (const R& r : records) {
+            walkTexts(r, pathOf(&r));
+        }
+    }
+
+    void checkTextSize(const void* record, std::string_view field, const Text& text) {
+        if (text.view().find('<') == std::string_view::npos) {
+            return;
+        }
+        for (const zv::TextRun& run : zv::RichText::parse(text.view())) {
+            const float size = run.size.resolve(kLargestLabelSize);
+            const int drawn = zv::FontLibrary::clampSize(size);
+            if (!(std::fabs(size - static_cast<float>(drawn)) <= 0.5f)) {
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%g", static_cast<double>(size));
+                warnAt(record, field,
+                       std::string("a size tag makes text ") + shown + " units tall in a " +
+                           "label of " + std::to_string(static_cast<int>(kLargestLabelSize)) +
+                           "; the app draws it at " + std::to_string(drawn));
+                return;
+            }
+        }
     }
 
     void checkVersion(const Version& v) {
@@ -476,12 +570,48 @@ private:
         return it == m_paths.end() ? std::string() : it->second;
     }
 
-    void report(const void* record, std::string_view field, std::string message) {
+    std::string placeOf(const void* record, std::string_view field) const {
         std::string where = pathOf(record);
         if (!field.empty()) {
             where += where.empty() ? std::string(field) : "." + std::string(field);
         }
-        add(std::move(where), std::move(message));
+        return where;
+    }
+
+    void report(const void* record, std::string_view field, std::string message) {
+        add(placeOf(record, field), std::move(message));
+    }
+
+    void warnAt(const void* record, std::string_view field, std::string message) {
+        warn(placeOf(record, field), std::move(message));
+    }
+
+    static bool isAbsolute(std::string_view link) {
+        return link.find(':') != std::string_view::npos;
+    }
+
+    // Calls `visit(child, path)` for every record held by a member of `record`: each record of
+    // its lists and each record field.
+    template <FieldRecord R, class Visit>
+    static void forEachMember(const R& record, const std::string& where, Visit&& visit) {
+        const auto& table = R::fieldTable();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const std::string name(table[i].name);
+            const std::string at = where.empty() ? name : where + "." + name;
+            std::visit(
+                [&](auto member) {
+                    using V = std::remove_cvref_t<decltype(record.*member)>;
+                    if constexpr (IsVector<V>::value) {
+                        const V& list = record.*member;
+                        for (std::size_t k = 0; k < list.size(); ++k) {
+                            visit(list[k], at + "[" + std::to_string(k) + "]");
+                        }
+                    } else if constexpr (!std::is_same_v<V, Text>) {
+                        visit(record.*member, at);
+                    }
+                },
+                table[i].member);
+        }
     }
 
     template <class R>
@@ -506,6 +636,7 @@ private:
     }
 
     ContentNumberReaders m_readers;
+    std::string_view m_baseUrl;
     std::unordered_map<const void*, std::string> m_paths;
     // Places whose value had the wrong JSON type (already reported).
     std::unordered_set<std::string> m_broken;
@@ -526,7 +657,21 @@ void readArrayDocument(Checker& checker, dom::element root, std::string_view lis
 
 std::vector<ContentProblem> ContentValidator::validate(std::string_view json,
                                                        std::string_view fileName) const {
-    Checker checker(m_readers);
+    Checker checker(m_readers, m_baseUrl);
+    if (json.starts_with(ContentCache::kMagic)) {
+        checker.warn("", "this is the app's content cache, not a content document; the records "
+                         "it holds are checked as decoded");
+        zv::Result<LocalData> decoded = ContentCache::decode(json);
+        if (!decoded) {
+            checker.add("", "the content cache cannot be decoded: " + decoded.error());
+            return std::move(checker.problems);
+        }
+        const LocalData& data = decoded.value();
+        checker.nameRecords(data, "");
+        checker.checkVersion(data.version);
+        checker.checkContent(data);
+        return std::move(checker.problems);
+    }
     dom::parser parser;
     simdjson::padded_string padded(json);
     dom::element root;
@@ -574,6 +719,8 @@ std::vector<ContentProblem> ContentValidator::validate(std::string_view json,
         std::vector<MapGuides> markers;
         readArrayDocument(checker, root, list, markers);
         checker.checkMarkers(markers);
+        checker.checkLinks(markers);
+        checker.walkTextsOf(markers);
     } else if (name == "Trackers.json") {
         std::vector<Trackers> trackers;
         readArrayDocument(checker, root, list, trackers);
@@ -589,6 +736,8 @@ std::vector<ContentProblem> ContentValidator::validate(std::string_view json,
         std::vector<Guide> guides;
         readArrayDocument(checker, root, list, guides);
         checker.checkGuides(guides, nullptr, nullptr);
+        checker.checkLinks(guides);
+        checker.walkTextsOf(guides);
     } else {
         checker.add("", "a list of records, but the file name " + inQuotes(name) +
                             " does not tell which records it holds");

@@ -13,6 +13,9 @@ namespace zorvik {
 struct ContentProblem {
     std::string where;
     std::string message;
+    // Something the app copes with but an author would want to know: a key that names no field
+    // (perhaps a field of a newer app), a link the app refuses, a text size it clamps.
+    bool warning = false;
 
     std::string line() const { return where.empty() ? message : where + ": " + message; }
 };
@@ -40,11 +43,20 @@ struct ContentNumberReaders {
 //  - guides whose MenuID no menu entry has, guides whose RelatedMap has no markers, menu
 //    entries with an unknown Prefab or a map style without a map, marker positions that are
 //    not numbers.
+// Warnings (ContentProblem::warning): keys that name no field; picture links the app would
+// refuse to download (ContentLinks) and tap-through links it would not open; size tags that
+// make text larger or smaller than the font library draws, so that it is clamped.
+// The app's content cache is recognised by its header: a warning says so, and the records it
+// decodes to are checked (without places in a document, since it has none).
 // Problems of the document's shape come first, in document order; then the others, list by
 // list in document order.
 class ContentValidator {
 public:
     explicit ContentValidator(ContentNumberReaders readers) : m_readers(readers) {}
+
+    // The base URL the document is served from (e.g. the file URL of its folder), against which
+    // relative picture links are checked; without one, relative links are not checked.
+    void setContentBaseUrl(std::string baseUrl) { m_baseUrl = std::move(baseUrl); }
 
     // Checks one document. The content document and the version document are recognised by
     // their shape; a bare array of records (the per-document feed) by `fileName`, e.g.
@@ -54,6 +66,7 @@ public:
 
 private:
     ContentNumberReaders m_readers;
+    std::string m_baseUrl;
 };
 
 } // namespace zorvik

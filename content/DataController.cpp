@@ -4,6 +4,7 @@
 #include "content/ContentFeed.h"
 #include "content/SavedDataFile.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 
@@ -49,7 +50,7 @@ void DataController::ReplaceContent(LocalData content) {
 }
 
 std::string DataController::DefaultBaseUrl() {
-    return "file://" ZV_SOURCE_DIR "/demo/content";
+    return zv::InstallLayout::demoContentUrl();
 }
 
 AppContext& DataController::host() {

@@ -57,6 +57,7 @@ StatLineTexts StatLine::Initialize(const Weapon& weapon, std::string_view statNa
         return line;
     }
     bool good = (p > 0.0f) == (*positiveIs == "GOOD");
+    line.verdict = good ? StatLineTexts::Verdict::Better : StatLineTexts::Verdict::Worse;
     line.statChange =
         std::string(good ? Definitions::positiveStatsPrefix : Definitions::negativeStatsPrefix) +
         change;
@@ -74,6 +75,8 @@ StatLineTexts StatLine::InitializeDamage(std::string_view statName,
         return line;
     }
     bool higherIsGood = Definitions::StatValue(statName, "PositiveIs").value_or("") == "GOOD";
+    const bool good = (p > 0.0f) == higherIsGood;
+    line.verdict = good ? StatLineTexts::Verdict::Better : StatLineTexts::Verdict::Worse;
     if (p > 0.0f) {
         line.statChange =
             std::string(higherIsGood ? kDamageGoodColor : kDamageBadColor) + "+" + text;

@@ -17,6 +17,10 @@ struct StatLineTexts {
     std::string statValue;
     // Empty when the change rounds to 0.00 %.
     std::string statChange;
+    // What the change's colour says: it helps the player, or it hurts (None without a change
+    // or when the stat has no good direction).
+    enum class Verdict { None, Better, Worse };
+    Verdict verdict = Verdict::None;
 };
 
 // How a stat line is filled, independent of the labels that show it (SingleStat shows these

@@ -2,11 +2,20 @@
 
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
+#include "content/Definitions.h"
+#include "engine/graphics/RichText.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/Storage.h"
 #include "stats/ZVFormat.h"
+#include "stats/ZVUIHelper.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace zorvik {
 
@@ -88,6 +97,155 @@ zv::Result<LocalData> StatTool::LoadContent(const std::string& path) {
     return zv::Failure{path + ": neither a content document nor a content cache"};
 }
 
+zv::Status StatTool::CheckContentFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
+                                   ": it is a folder, not a file");
+    }
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
+                                   ": not a regular file");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > zv::Storage::kMaxFileSize) {
+        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
+                                   ": " + std::to_string(size) +
+                                   " bytes, larger than the limit of " +
+                                   std::to_string(zv::Storage::kMaxFileSize) + " bytes");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
+                                   ": " + std::strerror(errno));
+    }
+    return zv::Status();
+}
+
+zv::Result<LocalData> StatTool::LoadContentOption(const Options& options, int& status) {
+    const std::string path = options.get("--content");
+    if (zv::Status readable = CheckContentFile(path); !readable) {
+        status = kUsageError;
+        return zv::Result<LocalData>::failure(readable.error());
+    }
+    zv::Result<LocalData> content = LoadContent(path);
+    status = content ? 0 : kContentError;
+    return content;
+}
+
+std::string StatTool::PlainText(std::string_view screenText) {
+    std::string text = zv::RichText::stripTags(screenText);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string_view StatTool::VerdictWord(StatLineTexts::Verdict verdict) {
+    switch (verdict) {
+    case StatLineTexts::Verdict::Better:
+        return "better";
+    case StatLineTexts::Verdict::Worse:
+        return "worse";
+    case StatLineTexts::Verdict::None:
+        break;
+    }
+    return "";
+}
+
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// Edit distance of two texts, letter case ignored.
+size_t distance(std::string_view a, std::string_view b) {
+    const std::string x = lower(a);
+    const std::string y = lower(b);
+    std::vector<size_t> row(y.size() + 1);
+    for (size_t j = 0; j <= y.size(); ++j) {
+        row[j] = j;
+    }
+    for (size_t i = 1; i <= x.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= y.size(); ++j) {
+            const size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[y.size()];
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) {
+        out += (out.empty() ? "" : ", ") + item;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string StatTool::Choices(std::string_view given, const std::vector<std::string>& valid) {
+    constexpr size_t kListedAll = 12;
+    constexpr size_t kClosest = 5;
+    if (valid.empty()) {
+        return {};
+    }
+    if (valid.size() <= kListedAll) {
+        return "choices: " + joined(valid);
+    }
+    // Texts that hold the given one come first, then the others by spelling distance.
+    const std::string needle = lower(given);
+    std::vector<std::pair<size_t, size_t>> ranked; // (score, index)
+    for (size_t i = 0; i < valid.size(); ++i) {
+        const bool holds = !needle.empty() && lower(valid[i]).find(needle) != std::string::npos;
+        ranked.emplace_back(holds ? 0 : 1 + distance(given, valid[i]), i);
+    }
+    std::stable_sort(ranked.begin(), ranked.end());
+    std::vector<std::string> closest;
+    for (size_t i = 0; i < ranked.size() && closest.size() < kClosest; ++i) {
+        closest.push_back(valid[ranked[i].second]);
+    }
+    return "closest: " + joined(closest) + "; " + std::to_string(valid.size()) + " in all";
+}
+
+std::optional<std::string> StatTool::Match(std::string_view given,
+                                           const std::vector<std::string>& valid) {
+    for (const std::string& v : valid) {
+        if (v == given) {
+            return v;
+        }
+    }
+    const std::string wanted = lower(given);
+    for (const std::string& v : valid) {
+        if (lower(v) == wanted) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string StatTool::ModesHelp(std::string_view game) {
+    if (game == "MW") {
+        return "MP (default), CDL, WZ";
+    }
+    if (game == "CW") {
+        return "MP (default), ZOMBIES";
+    }
+    return "none: leave --mode out";
+}
+
 bool StatTool::IsGame(std::string_view game) {
     return game == "MW" || game == "CW" || game == "WZ";
 }
@@ -117,7 +275,7 @@ std::string StatTool::ModesOfGame(std::string_view game) {
     if (game == "CW") {
         return "MP, ZOMBIES";
     }
-    return "none";
+    return "none; leave --mode out";
 }
 
 zv::Result<int> StatTool::ReadHealth(std::string_view text) {
@@ -145,6 +303,38 @@ zv::Result<StatContext> StatTool::ReadGameContext(const Options& options) {
         ZV_TRY_ASSIGN(context.currentHealth, ReadHealth(options.get("--health")));
     }
     return context;
+}
+
+zv::Status StatTool::ReadStatOptions(const Options& options, StatContext& context) {
+    context.ttkOption = options.get("--ttk-option");
+    if (!IsTtkOption(context.ttkOption)) {
+        return zv::Status::failure("unknown time-to-kill option \"" + context.ttkOption +
+                                   "\" (TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE)");
+    }
+    context.dpsOption = options.get("--dps-option", "STANDARD");
+    if (!IsDpsOption(context.dpsOption)) {
+        return zv::Status::failure("unknown damage-per-second option \"" + context.dpsOption +
+                                   "\" (STANDARD or ALTERNATIVE)");
+    }
+    return zv::Status();
+}
+
+std::vector<std::string> StatTool::StatsOfGame(std::string_view game) {
+    std::vector<std::string> tags;
+    for (const auto& entry : Definitions::StatDefn) {
+        if (!ZVUIHelper::GetStatLabel(entry.first, game).empty()) {
+            tags.emplace_back(entry.first);
+        }
+    }
+    return tags;
+}
+
+std::vector<std::string> StatTool::BodyOptions() {
+    std::vector<std::string> options;
+    for (const auto& entry : Definitions::BodyOptionDefinitions) {
+        options.emplace_back(entry.first);
+    }
+    return options;
 }
 
 bool StatTool::IsTtkOption(std::string_view option) {

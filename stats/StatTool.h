@@ -3,8 +3,11 @@
 #include "content/LocalData.h"
 #include "content/StatContext.h"
 #include "engine/platform/Result.h"
+#include "engine/platform/Status.h"
+#include "stats/StatLine.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +46,25 @@ public:
 
     // A content document as served, or the content cache file.
     static zv::Result<LocalData> LoadContent(const std::string& path);
+    // A failure with a message when `path` cannot be opened for reading (the tools then stop
+    // with kUsageError, before reading anything).
+    static zv::Status CheckContentFile(const std::string& path);
+    // Loads --content: an unreadable file stops with kUsageError, a file that is no content
+    // with kContentError; `status` is 0 on success.
+    static zv::Result<LocalData> LoadContentOption(const Options& options, int& status);
+
+    // A screen text as plain text: the rich-text tags removed, surrounding blanks trimmed.
+    static std::string PlainText(std::string_view screenText);
+    // "better", "worse" or "" for a stat line's verdict.
+    static std::string_view VerdictWord(StatLineTexts::Verdict verdict);
+    // What to say after "unknown X": every valid choice when there are few ("choices: A, B"),
+    // else the closest ones by spelling ("closest: A, B, C; N in all"). Empty without choices.
+    static std::string Choices(std::string_view given, const std::vector<std::string>& valid);
+    // `given` among `valid`: the exact text, else the one equal to it ignoring letter case.
+    static std::optional<std::string> Match(std::string_view given,
+                                            const std::vector<std::string>& valid);
+    // The game's mode codes in words, default first named: "MP (default), CDL, WZ".
+    static std::string ModesHelp(std::string_view game);
 
     // "MW", "CW" or "WZ".
     static bool IsGame(std::string_view game);
@@ -61,6 +83,14 @@ public:
     // The context of "--game", "--mode" (default: the game's first mode) and "--health" (default:
     // the game's health); an unknown game or mode or a bad health is a failure with a message.
     static zv::Result<StatContext> ReadGameContext(const Options& options);
+    // Sets the context's time-to-kill option ("--ttk-option", default none) and
+    // damage-per-second option ("--dps-option", default STANDARD); an unknown one is a failure
+    // that names the choices.
+    static zv::Status ReadStatOptions(const Options& options, StatContext& context);
+    // The stat tags the game shows (those with a label in the game), in table order.
+    static std::vector<std::string> StatsOfGame(std::string_view game);
+    // The eight body options, in table order.
+    static std::vector<std::string> BodyOptions();
     // "", "TRIGGER_DELAY", "ADS_SPEED", "SPRINT_TO_FIRE".
     static bool IsTtkOption(std::string_view option);
     // "STANDARD", or "ALTERNATIVE" for the alternative formula.

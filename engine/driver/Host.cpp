@@ -276,6 +276,12 @@ constexpr std::size_t kMaxScriptSize = 16u * 1024 * 1024;
 } // namespace
 
 int runHost(const HostOptions& options, std::string_view sceneName) {
+    // A data folder the app cannot keep its files in stops the start, before any window.
+    const std::filesystem::path dataFolder = Runtime::dataFolderOf(options.runtime);
+    if (Status st = Storage::checkFolder(dataFolder); !st) {
+        std::cerr << "zorvik: unusable data folder: " << st.error() << "\n";
+        return 2;
+    }
     Host host(options);
     if (Status st = host.open(); !st) {
         std::cerr << "zorvik: " << st.error() << "\n";

@@ -100,7 +100,8 @@ private:
     bool m_frameChanged = true;
 };
 
-// Runs the app: opens the host, registers the scenes, loads `sceneName`, then runs the
+// Runs the app: checks the data folder (exit status 2, before any window, when the app cannot
+// write in it), opens the host, registers the scenes, loads `sceneName`, then runs the
 // automation script when one is given (exit status 0 when every command passed, 1 at the first
 // failure), else runs the window until it closes (headless without a script: until settled).
 int runHost(const HostOptions& options, std::string_view sceneName);

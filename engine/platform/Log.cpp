@@ -1,7 +1,10 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace zv {
 
@@ -10,8 +13,13 @@ namespace {
 struct LogState {
     bool debug = false;
     bool toStderr = true;
+    LogLevel stderrLevel = LogLevel::Warning;
     std::FILE* file = nullptr;
     Log::Sink sink;
+    std::FILE* dataLog = nullptr;
+    std::string dataLogPath;
+    long dataLogMax = 0;
+    long dataLogSize = 0;
 };
 
 LogState& state() {
@@ -45,6 +53,57 @@ void Log::closeFile() {
         std::fclose(state().file);
         state().file = nullptr;
     }
+}
+
+namespace {
+
+// Opens the data log afresh, moving a full one aside first.
+bool startDataLog(LogState& s, bool rotate) {
+    if (s.dataLog != nullptr) {
+        std::fclose(s.dataLog);
+        s.dataLog = nullptr;
+    }
+    std::error_code ec;
+    if (rotate) {
+        std::filesystem::rename(s.dataLogPath, s.dataLogPath + ".1", ec);
+    }
+    s.dataLog = std::fopen(s.dataLogPath.c_str(), rotate ? "w" : "a");
+    if (s.dataLog == nullptr) {
+        return false;
+    }
+    std::fseek(s.dataLog, 0, SEEK_END);
+    s.dataLogSize = std::ftell(s.dataLog);
+    return true;
+}
+
+} // namespace
+
+bool Log::openDataLog(const std::string& path, long maxBytes) {
+    closeDataLog();
+    LogState& s = state();
+    s.dataLogPath = path;
+    s.dataLogMax = maxBytes > 0 ? maxBytes : kDataLogMaxBytes;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const bool full = !ec && size >= static_cast<std::uintmax_t>(s.dataLogMax);
+    if (!startDataLog(s, full)) {
+        write(LogLevel::Warning, "Cannot open log file " + printable(path));
+        return false;
+    }
+    return true;
+}
+
+void Log::closeDataLog() {
+    LogState& s = state();
+    if (s.dataLog != nullptr) {
+        std::fclose(s.dataLog);
+        s.dataLog = nullptr;
+    }
+    s.dataLogPath.clear();
+}
+
+void Log::setStderrLevel(LogLevel level) {
+    state().stderrLevel = level;
 }
 
 void Log::setStderrEnabled(bool enabled) {
@@ -86,12 +145,25 @@ void Log::write(LogLevel level, std::string_view message) {
         message = line;
     }
     const int len = static_cast<int>(message.size());
-    if (s.toStderr) {
+    if (s.toStderr && level >= s.stderrLevel) {
         std::fprintf(stderr, "%s: %.*s\n", levelName(level), len, message.data());
     }
     if (s.file != nullptr) {
         std::fprintf(s.file, "%s: %.*s\n", levelName(level), len, message.data());
         std::fflush(s.file);
+    }
+    if (s.dataLog != nullptr) {
+        if (s.dataLogSize >= s.dataLogMax && !startDataLog(s, true)) {
+            s.dataLogPath.clear();
+        }
+    }
+    if (s.dataLog != nullptr) {
+        const int written =
+            std::fprintf(s.dataLog, "%s: %.*s\n", levelName(level), len, message.data());
+        std::fflush(s.dataLog);
+        if (written > 0) {
+            s.dataLogSize += written;
+        }
     }
     if (s.sink) {
         Sink sink = s.sink; // the sink may replace itself

@@ -9,10 +9,12 @@ namespace zv {
 
 enum class LogLevel { Debug, Information, Warning, Error };
 
-// The platform log: one line per message, "<level>: <message>", written to standard error and,
-// when a log file is open, appended to it. Control characters of a message are written as \xNN
-// (see printable), so a message is always one line. Debug lines are dropped unless debug logging is
-// on; use the lambda overload or ZV_LOG_DEBUG so that the message is not even built then:
+// The platform log: one line per message, "<level>: <message>". Standard error shows warnings
+// and errors (and every level from setStderrLevel's, e.g. Debug for --verbose); the data log
+// (openDataLog: kept to a bounded size, the previous one kept beside it) and the extra log file
+// (openFile) get information lines and up. Control characters of a message are written as \xNN
+// (see printable), so a message is always one line. Debug lines are dropped unless debug logging
+// is on; use the lambda overload or ZV_LOG_DEBUG so that the message is not even built then:
 //
 //   zv::Log::debug([&] { return "loaded " + std::to_string(n) + " rows"; });
 //   ZV_LOG_DEBUG("frame " + std::to_string(frame));
@@ -24,6 +26,14 @@ public:
     // opened.
     static bool openFile(const std::string& path);
     static void closeFile();
+    // The data folder's log: appended to while under `maxBytes`; at that size it is renamed to
+    // "<path>.1" (replacing an older one) and a fresh file is started, also when it is opened
+    // already that large. False (and a warning) when it cannot be opened.
+    static bool openDataLog(const std::string& path, long maxBytes = kDataLogMaxBytes);
+    static void closeDataLog();
+    static constexpr long kDataLogMaxBytes = 1024 * 1024;
+    // The lowest level written to standard error (default Warning).
+    static void setStderrLevel(LogLevel level);
     // Also mirror to standard error (default on). Tests switch it off to keep output quiet.
     static void setStderrEnabled(bool enabled);
     static bool stderrEnabled();

@@ -1,5 +1,6 @@
 #include "engine/render/FontLibrary.h"
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -14,7 +15,16 @@ namespace {
 
 constexpr std::string_view kFallback = "Roboto-Regular";
 
+// The data folder's fonts first, then the distribution's font folder.
 std::string fontPath(const std::string& file) {
+    const std::filesystem::path bundled = InstallLayout::fontFolder();
+    if (!bundled.empty()) {
+        std::error_code ec;
+        std::filesystem::path path = bundled / (file + ".ttf");
+        if (std::filesystem::is_regular_file(path, ec)) {
+            return path.string();
+        }
+    }
     return std::string(ZV_FONT_DIR) + "/" + file + ".ttf";
 }
 

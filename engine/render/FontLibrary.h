@@ -12,10 +12,11 @@
 
 namespace zv {
 
-// The fonts of the app, opened on first use: the Roboto family from the distribution's font
-// folder (ZV_FONT_DIR). Each font file is read into memory once, so open sizes hold no file
-// open; at most kMaxOpenFonts sizes stay open, the least recently used is closed first (sizes
-// come from content, through size tags). Font names are file names without ".ttf"
+// The fonts of the app, opened on first use: the Roboto family from the program's data folder
+// (InstallLayout::fontFolder), else from the distribution's font folder (ZV_FONT_DIR). Each font
+// file is read into memory once, so open sizes hold no file open; at most kMaxOpenFonts sizes stay
+// open, the least recently used is closed first (sizes come from content, through size tags). Font
+// names are file names without ".ttf"
 // ("Roboto-Regular", "Roboto-Bold"); a trailing " SDF" is ignored, so "Roboto-Bold SDF" is
 // Roboto Bold. An unknown name falls back to Roboto Regular (logged once per name). Bold and
 // italic pick the matching file of the family (Roboto-Bold, Roboto-Italic, Roboto-BoldItalic).

@@ -1,8 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
-
-#include <SDL.h>
 
 #include <cassert>
 #include <thread>
@@ -29,15 +28,12 @@ std::filesystem::path chooseAssetsDir(const RuntimeOptions& o) {
     if (!o.assetsDir.empty()) {
         return o.assetsDir;
     }
-    std::error_code ec;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        if (std::filesystem::is_directory(beside, ec)) {
-            return beside;
-        }
+    std::filesystem::path installed = InstallLayout::assetsFolder();
+    if (installed.empty()) {
+        Log::warning("No data folder beside the program; pictures are looked up in ./assets");
+        return "assets";
     }
-    return std::filesystem::path(ZV_SOURCE_DIR) / "assets";
+    return installed;
 }
 
 } // namespace
@@ -46,11 +42,15 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
     assert(g_current == nullptr && "only one zv::Runtime at a time");
     g_current = this;
     Log::setDebugEnabled(m_options.verbose);
+    Log::setStderrLevel(m_options.verbose ? LogLevel::Debug : LogLevel::Warning);
     if (!m_options.logFile.empty()) {
         Log::openFile(m_options.logFile);
     }
     m_time.setFixedStep(m_options.fixedStep);
-    m_storage = std::make_unique<Storage>(chooseDataDirOf(m_options));
+    m_storage = std::make_unique<Storage>(dataFolderOf(m_options));
+    Log::openDataLog(m_storage->pathOf(kLogFileName).string());
+    Log::info("Data folder " + Log::printable(m_storage->folder().string()) + "; program files " +
+              Log::printable(InstallLayout::dataFolder().string()));
     m_prefs = std::make_unique<Preferences>(*m_storage);
     m_http = std::make_unique<HttpClient>(m_options.http);
     m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options));
@@ -71,6 +71,7 @@ Runtime::~Runtime() {
     if (!m_options.logFile.empty()) {
         Log::closeFile();
     }
+    Log::closeDataLog();
     g_current = nullptr;
 }
 

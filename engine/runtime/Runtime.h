@@ -17,11 +17,12 @@ namespace zv {
 struct RuntimeOptions {
     // The data folder; empty: the platform's per-app folder (SDL's preference path).
     std::string dataDir;
-    // The asset folder; empty: "assets" beside the program, else the source tree's "assets".
+    // The asset folder; empty: the program data folder's "assets" (InstallLayout).
     std::string assetsDir;
-    // Also write the log to this file (appended).
+    // Also write the log to this file (appended); the data folder's zorvik.log is always kept.
     std::string logFile;
-    // Debug log lines on.
+    // Debug log lines on, and information and debug lines on standard error too (else only
+    // warnings and errors go there).
     bool verbose = false;
     // Every frame lasts exactly 1/60 s (tests, the automation driver).
     bool fixedStep = false;
@@ -59,6 +60,9 @@ public:
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+
+    // The data folder's log file.
+    static constexpr const char* kLogFileName = "zorvik.log";
 
     // The running Runtime; using it when there is none is a programming error.
     static Runtime& current();

@@ -98,6 +98,28 @@ Storage::Storage(std::filesystem::path folder) : m_folder(std::move(folder)) {
     }
 }
 
+Status Storage::checkFolder(const std::filesystem::path& folder) {
+    const std::string shown = Log::printable(folder.string());
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        return Status::failure("cannot create " + shown + ": " + ec.message());
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return Status::failure(shown + " is not a folder");
+    }
+    // A file created and removed again: the folder takes new files, as a save needs.
+    const std::filesystem::path probe =
+        folder / (".zorvik-write-check-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return Status::failure("cannot write in " + shown + ": " + errnoText(errno));
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return Status::success();
+}
+
 std::string Storage::platformDataFolder(const char* org, const char* app) {
     char* p = SDL_GetPrefPath(org, app);
     if (p == nullptr) {

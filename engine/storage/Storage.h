@@ -27,6 +27,10 @@ public:
     // Uses `folder`, creating it when missing.
     explicit Storage(std::filesystem::path folder);
 
+    // Creates `folder` when missing and checks that it is a folder the app can write files in;
+    // a failure says why ("cannot write in DIR: Permission denied").
+    static Status checkFolder(const std::filesystem::path& folder);
+
     // The platform's per-app data folder (SDL's preference path), or "" when there is none.
     static std::string platformDataFolder(const char* org, const char* app);
 

@@ -18,8 +18,8 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrints) {
     EXPECT_EQ(help.status, 0);
     for (const char* flag :
          {"--data-dir", "--assets", "--base-url", "--beta-url", "--beta", "--headless", "--script",
-          "--log-file", "--verbose", "--validate-content", "--version", "--size", "--scene",
-          "--legacy-base-url", "--legacy-internal-url"}) {
+          "--log-file", "--verbose", "--validate-content", "--strict", "--version", "--size",
+          "--scene", "--legacy-base-url", "--legacy-internal-url", "zorvik list"}) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
     ProgramRun version = runZorvik("--version");
@@ -32,12 +32,21 @@ TEST(CommandLine, ToolsExplainTheirOptions) {
         const char* tool;
         std::vector<const char*> options;
     };
-    for (const Case& c : {Case{"card",
-                               {"--content", "--game", "--weapon", "--mode", "--attachment",
-                                "--health", "--ttk-option", "--dps-option", "--json"}},
-                          Case{"chart",
-                               {"--content", "--game", "--stat", "--mode", "--class", "--body",
-                                "--range", "--health", "--json"}}}) {
+    // The help says the defaults a user needs: the range, the modes per game, that damage
+    // stats need a body option, and that a slot is a number or a name.
+    for (const Case& c :
+         {Case{"card",
+               {"--content", "--game", "--weapon", "--mode", "--attachment", "--health",
+                "--ttk-option", "--dps-option", "--groups", "--stats", "--bodies", "--json",
+                "SLOT=NAME", "slot's", "MP (default)", "WZ has none",
+                "the app\n                          starts with Damage"}},
+          Case{"chart",
+               {"--content", "--game", "--stat", "--mode", "--class", "--body", "--range",
+                "--health", "--ttk-option", "--dps-option", "--json", "(default 25)",
+                "needed by damage stats", "MP (default)"}},
+          Case{"list",
+               {"weapons", "attachments", "stats", "classes", "--content", "--game", "--mode",
+                "--weapon", "--json"}}}) {
         ProgramRun help = runZorvik(std::string(c.tool) + " --help");
         EXPECT_EQ(help.status, 0) << c.tool;
         for (const char* option : c.options) {
@@ -52,6 +61,16 @@ TEST(CommandLine, BadFlagsExitWithStatusTwo) {
     EXPECT_EQ(runZorvik("--size 12").status, 2);
     EXPECT_EQ(runZorvik("--scene").status, 2);
     EXPECT_EQ(runZorvik("--legacy-base-url").status, 2);
+}
+
+// The validator's flags on the command line: more files and --strict, before or after.
+TEST(CommandLine, ValidateContentTakesFilesAndStrict) {
+    const std::string demo = std::string(ZV_SOURCE_DIR) + "/demo/content/";
+    EXPECT_EQ(runZorvik("--validate-content " + demo + "Version.json " + demo + "Menu.json").status,
+              0);
+    EXPECT_EQ(runZorvik("--strict --validate-content " + demo + "Menu.json").status, 0);
+    ProgramRun missing = runZorvik("--validate-content " + demo + "none.json --strict");
+    EXPECT_EQ(missing.status, 2) << missing.out;
 }
 
 } // namespace

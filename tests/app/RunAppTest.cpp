@@ -123,7 +123,7 @@ TEST(RunApp, DataFilesTooLargeToReadDoNotStopTheStart) {
     for (const char* file : {"data/zorvik_appdata.data", "data/saveddata.data"}) {
         std::filesystem::resize_file(dir.write(file, ""), std::uintmax_t{64} << 30);
     }
-    AppRun r = runScript(dir, "", "settle\nexpect-text \"2026.12.23-demo\"\n");
+    AppRun r = runScript(dir, "--verbose", "settle\nexpect-text \"2026.12.23-demo\"\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("larger than the limit"), std::string::npos) << r.out;
     int movedAside = 0;
@@ -141,6 +141,36 @@ TEST(RunApp, LogFileReceivesTheLog) {
     const std::string log = dir.read("app.log");
     EXPECT_NE(log.find("Canvas width:1080 canvas height:1920 "), std::string::npos) << log;
     EXPECT_NE(log.find("[ZV] DataController GetData finished"), std::string::npos) << log;
+}
+
+// Standard error stays quiet on a clean start; information lines go to the data folder's log,
+// and --verbose shows them (and debug lines) on standard error too.
+TEST(RunApp, InformationLinesGoToTheDataLogUnlessVerbose) {
+    zv::test::TempDir dir;
+    AppRun quiet = runScript(dir, "", "settle\n");
+    EXPECT_EQ(quiet.status, 0) << quiet.out;
+    EXPECT_EQ(quiet.out.find("info:"), std::string::npos) << quiet.out;
+    const std::string log = dir.read("data/zorvik.log");
+    EXPECT_NE(log.find("info: [ZV] DataController GetData finished"), std::string::npos) << log;
+
+    AppRun verbose = runScript(dir, "--verbose", "settle\n");
+    EXPECT_EQ(verbose.status, 0) << verbose.out;
+    EXPECT_NE(verbose.out.find("info: [ZV] DataController GetData finished"), std::string::npos)
+        << verbose.out;
+    EXPECT_NE(verbose.out.find("debug: "), std::string::npos) << verbose.out;
+}
+
+// A data folder the app cannot keep its files in stops the start with status 2 and a reason.
+TEST(RunApp, UnusableDataFolderStopsTheStart) {
+    zv::test::TempDir dir;
+    dir.write("plain-file", "x");
+    for (const std::string& folder : {dir.str() + "/plain-file", dir.str() + "/plain-file/sub"}) {
+        AppRun r = zv::test::runProgram(std::string(ZV_BINARY_DIR) +
+                                        "/zorvik --headless --data-dir " + folder);
+        EXPECT_EQ(r.status, 2) << folder << "\n" << r.out;
+        EXPECT_NE(r.out.find("zorvik: unusable data folder: "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("ok "), std::string::npos) << r.out;
+    }
 }
 
 TEST(RunApp, FailedScriptCommandFailsTheRun) {

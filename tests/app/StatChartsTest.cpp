@@ -106,7 +106,14 @@ struct Charts {
             stats->GetGameMode() + "\" --health " + std::to_string(stats->currentHealth) + " " +
             args + " 2>/dev/null");
         EXPECT_EQ(run.status, 0) << run.out;
-        return run.out;
+        // The tool names the range, body part and health it used on a line of its own; on the
+        // screen those are the chart's controls, not its text.
+        std::string out = run.out;
+        const std::size_t used = out.find("\nrange ");
+        if (used != std::string::npos) {
+            out.erase(used + 1, out.find('\n', used + 1) - used);
+        }
+        return out;
     }
     std::vector<std::string> savedRows() {
         std::vector<std::string> out;

@@ -1,5 +1,7 @@
 #include "content/ContentValidator.h"
 #include "cli/ToolCommands.h"
+#include "content/ContentCache.h"
+#include "content/ContentFeed.h"
 #include "stats/ZVFormat.h"
 #include "tests/support/TempDir.h"
 
@@ -51,6 +53,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 struct Expected {
     std::string where;
     std::string fragment; // part of the message
+    bool warning = false;
 };
 
 struct Case {
@@ -75,7 +78,7 @@ std::vector<Case> cases() {
         {"unknown key",
          replaced(kClean, R"("WeaponClass":"Assault Rifle")",
                   R"("WeaponClass":"Assault Rifle","Colour":"red")"),
-         {{w0 + ".Colour", "names no field of a weapon"}}},
+         {{w0 + ".Colour", "names no field of a weapon", true}}},
         {"key twice",
          replaced(kClean, R"("Title":"News")", R"("Title":"News","Title":"Old")"),
          {{"Guides[1](9).Title", "appears twice"}}},
@@ -137,7 +140,7 @@ std::vector<Case> cases() {
          {{w0 + ".Attachments[0](Long).WeaponTag", "differs from its weapon's"}}},
         {"weapon without profiles",
          replaced(kClean, R"("DamageStats":[{"WeaponTag":"AR2")", R"("X":[{"WeaponTag":"AR2")"),
-         {{w1 + ".X", "names no field"}, {w1 + ".DamageStats", "never listed"}}},
+         {{w1 + ".X", "names no field", true}, {w1 + ".DamageStats", "never listed"}}},
         {"malformed built-in attachment",
          replaced(kClean, R"("AttachmentType":"","AttachmentName":"")",
                   R"("AttachmentType":"Barrel","AttachmentName":"Stub")"),
@@ -166,6 +169,24 @@ std::vector<Case> cases() {
         {"marker position",
          replaced(kClean, R"("X":"10")", R"("X":"ten")"),
          {{"MapGuides[0](Town Caches).X", "\"ten\" is not a number"}}},
+        {"links the app refuses",
+         replaced(
+             kClean, R"("Title":"News")",
+             R"("Title":"News","ImageLink":"javascript:void","ImageGoesTo":"file:///etc/passwd")"),
+         {{"Guides[1](9).ImageLink", "only http, https and file links are downloaded", true},
+          {"Guides[1](9).ImageGoesTo", "is no http or https link; the app would not open it",
+           true}}},
+        {"file picture link without a folder to hold it",
+         replaced(kClean, R"("MapText":"green")",
+                  R"("MapText":"green","ImageLink":"file:///etc/passwd")"),
+         {{"MapGuides[0](Town Caches).ImageLink", "only from the content's own folder", true}}},
+        {"text sizes the app clamps",
+         replaced(
+             kClean, R"("Title":"News")",
+             R"("Title":"<size=60%>News","TextArea1":"a <size=3000>bomb","TextArea2":"<size=5000%>x")"),
+         {{"Guides[1](9).TextArea1", "3000 units tall in a label of 100; the app draws it at 1000",
+           true},
+          {"Guides[1](9).TextArea2", "5000 units tall", true}}},
         {"not JSON", kClean.substr(0, kClean.size() / 2), {{"", "not a JSON document"}}},
         {"version document",
          R"({"VersionNumber":"","PublishDate":"today"})",
@@ -192,8 +213,29 @@ TEST(ContentValidator, ReportsEachProblemOnceWithItsPlace) {
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i].where, c.problems[i].where) << lines;
             EXPECT_NE(found[i].message.find(c.problems[i].fragment), std::string::npos) << lines;
+            EXPECT_EQ(found[i].warning, c.problems[i].warning) << lines;
         }
     }
+}
+
+// The app's content cache is told apart from a document, and the records it decodes to are
+// checked with their places.
+TEST(ContentValidator, ContentCacheIsRecognisedAndItsRecordsChecked) {
+    zv::Result<zorvik::LocalData> parsed = zorvik::ContentFeed::parseContent(
+        replaced(kClean, R"("Prefab":"Red1")", R"("Prefab":"Green1")"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    std::vector<ContentProblem> found =
+        validator().validate(zorvik::ContentCache::encode(parsed.value()), "zorvik_appdata.data");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[0].warning);
+    EXPECT_NE(found[0].message.find("this is the app's content cache, not a content document"),
+              std::string::npos);
+    EXPECT_FALSE(found[1].warning);
+    EXPECT_EQ(found[1].where, "Menu[1](M2).Prefab");
+    std::vector<ContentProblem> damaged =
+        validator().validate(std::string(zorvik::ContentCache::kMagic) + "garbage", "x.data");
+    ASSERT_EQ(damaged.size(), 2u);
+    EXPECT_NE(damaged[1].message.find("cannot be decoded"), std::string::npos);
 }
 
 TEST(ContentValidator, DemoContentIsClean) {
@@ -240,6 +282,32 @@ TEST(ValidateContentCommand, ExitStatusTellsCleanFromBrokenAndUnreadable) {
                        ": Menu[1](M2).Prefab: unknown button style \"Red\\x0A/x.json: Menu: no "
                        "problem\\x1B[2J\" (shown as Yellow1); styles are Blue1, Red1, Yellow1, "
                        "MapBlue1, MapRed1 and MapYellow1\n");
+}
+
+// Warnings print as "warning:" lines and pass unless --strict; relative picture links are
+// checked against the document's own folder.
+TEST(ValidateContentCommand, WarningsPassUnlessStrict) {
+    zv::test::TempDir dir;
+    fs::path warned = dir.write(
+        "content/ZorvikV2.json",
+        replaced(kClean, R"("Title":"News")",
+                 R"("Title":"News","ImageLink":"../../secret.png","Note":"for a newer app")"));
+    dir.write("content/news/fine.png", "png");
+    fs::path fine = dir.write("content/Guides.json",
+                              R"([{"MenuID":"AppUpdates","ID":"1","ImageLink":"news/fine.png"}])");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(zorvik::runValidateContentCommand({warned.string()}), 0);
+    EXPECT_EQ(zorvik::runValidateContentCommand({warned.string(), "--strict"}), 1);
+    EXPECT_EQ(zorvik::runValidateContentCommand({fine.string(), "--strict"}), 0);
+    std::fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    const std::string lines =
+        warned.string() +
+        ": warning: Guides[1](9).Note: key names no field of a guide (the app ignores it)\n" +
+        warned.string() +
+        ": warning: Guides[1](9).ImageLink: the app would not download it: Refusing picture "
+        "link \"../../secret.png\": it is not inside the content's folder\n";
+    EXPECT_EQ(out, lines + lines);
 }
 
 } // namespace

@@ -47,6 +47,34 @@ TEST(Log, ZVDebugWritesPrefixedInformationLinesAlsoToTheLogFile) {
     EXPECT_EQ(dir.read("app.log"), "info: [ZV] DataController GetData start\nwarning: careful\n");
 }
 
+// The data log stays under its bound: a full log moves to ".1" (replacing the older one), at
+// opening as well as while writing, and no line is split between the two.
+TEST(Log, DataLogKeepsToItsSizeAndKeepsThePreviousOne) {
+    zv::test::TempDir dir;
+    zv::test::LogCapture c;
+    const std::string path = dir.str() + "/zorvik.log";
+    const std::string line(99, 'x'); // 106 bytes with "info: " and the newline
+    dir.write("zorvik.log.1", "oldest\n");
+    dir.write("zorvik.log", std::string(1000, 'o'));
+    ASSERT_TRUE(zv::Log::openDataLog(path, 1000));
+    EXPECT_EQ(dir.read("zorvik.log.1"), std::string(1000, 'o'));
+    EXPECT_EQ(dir.read("zorvik.log"), "");
+    for (int i = 0; i < 25; ++i) {
+        zv::Log::info(line);
+    }
+    zv::Log::debug("not written while debug is off");
+    zv::Log::closeDataLog();
+    zv::Log::info("after closing");
+    const std::string current = dir.read("zorvik.log");
+    const std::string previous = dir.read("zorvik.log.1");
+    EXPECT_LE(current.size(), 1000u + 106u);
+    EXPECT_LE(previous.size(), 1000u + 106u);
+    EXPECT_EQ((current.size() + previous.size()) % 106, 0u);
+    EXPECT_EQ(previous.rfind("info: " + line + "\n", 0), 0u);
+    EXPECT_EQ(current.find("debug"), std::string::npos);
+    EXPECT_EQ(current.find("after closing"), std::string::npos);
+}
+
 TEST(Uuid, RandomVersion4InLowerCaseForm) {
     const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     std::set<std::string> seen;

@@ -63,7 +63,19 @@ constexpr const char* kContent = R"json({
      "DamageStats": [
        {"WeaponTag": "WZAL", "MinRange": "0", "MaxRange": "50", "DamageHead": "50",
         "DamageChest": "40", "DamageStomach": "40", "DamageLimbs": "30", "BurstBullets": "0",
-        "GameMode": "MP"}]}
+        "GameMode": "MP"}]},
+    {"WeaponTag": "DE", "WeaponName": "Delta", "WeaponClass": "Assault Rifle", "RPM": "700",
+     "DamageStats": [
+       {"WeaponTag": "DE", "MinRange": "0", "MaxRange": "50", "DamageHead": "50",
+        "DamageChest": "40", "DamageStomach": "40", "DamageLimbs": "30", "BurstBullets": "0",
+        "GameMode": ""}],
+     "Attachments": [
+       {"WeaponTag": "DE", "AttachmentType": "Muzzle", "AttachmentName": "M", "Slot": "1"},
+       {"WeaponTag": "DE", "AttachmentType": "Laser", "AttachmentName": "L", "Slot": "2"},
+       {"WeaponTag": "DE", "AttachmentType": "Barrel", "AttachmentName": "B", "Slot": "3"},
+       {"WeaponTag": "DE", "AttachmentType": "Optic", "AttachmentName": "O", "Slot": "4"},
+       {"WeaponTag": "DE", "AttachmentType": "Stock", "AttachmentName": "S", "Slot": "5"},
+       {"WeaponTag": "DE", "AttachmentType": "Ammunition", "AttachmentName": "A", "Slot": "7"}]}
   ],
   "CW_Weapons": [], "Guides": [], "Menu": [], "MapGuides": [], "Trackers": [], "MW_Camos": [],
   "CW_Camos": [], "CW_CamosZM": []
@@ -104,40 +116,120 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         return run(runChartCommand, args);
     }
+    // `zorvik list KIND --content FILE ...`
+    CommandRun list(std::string kind, std::vector<std::string> extra) {
+        std::vector<std::string> args{std::move(kind), "--content", content};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(runListCommand, args);
+    }
 };
 
-TEST_F(StatToolCommandTest, CardPrintsTheScreenTexts) {
+TEST_F(StatToolCommandTest, CardPrintsTheScreenTextsAsPlainText) {
     CommandRun r = card({"--game", "MW", "--weapon", "Alpha", "--attachment", "1=Long Barrel",
-                         "--attachment", "2=Feather Stock"});
+                         "--attachment", "Stock=Feather Stock"});
     ASSERT_EQ(r.status, 0) << r.out;
     std::vector<std::string> expected = {
         "Alpha",
-        "Fire Rate\t540 RPM\t<color=#FE6043>-60",
-        "Muzzle Velocity\t500 m/sec\t",
-        "ADS Time\t0.252 sec\t<color=#FE6043>+0.012",
-        "Mag Size\t30 \t",
-        "<color=#117722>Quieter",
-        "Range\t\t<color=#117722>+10%",
-        "Damage\t\t<color=#117722>+10%",
+        "ATTACHMENTS",
+        "1\tMuzzle\tLong Barrel",
+        "2\tStock\tFeather Stock",
+        "3\tScope\tTAP TO ADD",
+        "4\t-\tTAP TO ADD",
+        "Fire Rate\t540 RPM\t-60\tworse",
+        "Muzzle Velocity\t500 m/sec",
+        "ADS Time\t0.252 sec\t+0.012\tworse",
+        "Mag Size\t30",
+        "Quieter\tbetter",
+        "Range\t\t+10%\tbetter",
+        "Damage\t\t+10%\tbetter",
         "",
-        "DAMAGE\t<size=80%>0-22m\t<size=80%>22m+",
+        "DAMAGE\t0-22m\t22m+",
         "HEAD\t44\t37",
     };
     for (const std::string& line : expected) {
-        EXPECT_NE(r.out.find(line + "\n"), std::string::npos) << line << "\n---\n" << r.out;
+        EXPECT_NE(("\n" + r.out).find("\n" + line + "\n"), std::string::npos) << line << "\n---\n"
+                                                                              << r.out;
     }
-    // Screen order: the stat lines, the notes, the change lines, then the tables.
+    // No markup and no trailing blanks.
+    EXPECT_EQ(r.out.find('<'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\t\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" \n"), std::string::npos) << r.out;
+    // Screen order: the slots, the stat lines, the notes, the change lines, then the tables.
+    EXPECT_LT(r.out.find("\n8\t-\tTAP TO ADD\n"), r.out.find("Fire Rate"));
     EXPECT_LT(r.out.find("Fire Rate"), r.out.find("Quieter"));
     EXPECT_LT(r.out.find("Quieter"), r.out.find("Range\t"));
     EXPECT_LT(r.out.find("\nDAMAGE\t"), r.out.find("\nTTK\t"));
     EXPECT_LT(r.out.find("\nTTK\t"), r.out.find("\nSHOTS\t"));
     EXPECT_LT(r.out.find("\nSHOTS\t"), r.out.find("\nDPS\t"));
     // MW health is 100: 3 shots to the head in the first band (44 damage).
-    EXPECT_NE(r.out.find("\nSHOTS\t<size=80%>0-22m\t<size=80%>22m+\nHEAD\t3\t3\n"),
-              std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("\nSHOTS\t0-22m\t22m+\nHEAD\t3\t3\n"), std::string::npos) << r.out;
     // Weapons of another game are found by their own list.
-    EXPECT_EQ(card({"--game", "WZ", "--weapon", "Alpha", "--mode", ""}).status, 0);
+    EXPECT_EQ(card({"--game", "WZ", "--weapon", "Alpha"}).status, 0);
+
+    // --json keeps the screen's texts exactly, and says what the colours say.
+    CommandRun json = card({"--game", "MW", "--weapon", "Alpha", "--attachment", "1=Long Barrel",
+                            "--attachment", "2=Feather Stock", "--json"});
+    ASSERT_EQ(json.status, 0) << json.out;
+    nlohmann::json parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["statLines"][0]["change"], "<color=#FE6043>-60");
+    EXPECT_EQ(parsed["statLines"][0]["verdict"], "worse");
+    EXPECT_EQ(parsed["tables"][0]["headers"][0], "<size=80%>0-22m");
+    EXPECT_EQ(parsed["notes"][0], "<color=#117722>Quieter");
+}
+
+// The attachment group as the card shows it: slot names, chosen names, the built-in attachment
+// in its box, and the heading that says when the loadout is full.
+TEST_F(StatToolCommandTest, CardShowsTheAttachmentSlotsAsTheCardDoes) {
+    CommandRun bravo = card({"--game", "MW", "--weapon", "Bravo", "--json"});
+    ASSERT_EQ(bravo.status, 0) << bravo.out;
+    nlohmann::json group = nlohmann::json::parse(bravo.out)["attachments"];
+    EXPECT_EQ(group["heading"], "ATTACHMENTS");
+    ASSERT_EQ(group["slots"].size(), 8u);
+    EXPECT_EQ(group["slots"][2], (nlohmann::json{{"slot", 3},
+                                                 {"slotName", "Barrel"},
+                                                 {"attachment", "Short Barrel"},
+                                                 {"builtIn", true}}));
+    EXPECT_EQ(group["slots"][0]["slotName"], "");
+    EXPECT_EQ(group["slots"][0]["attachment"], "TAP TO ADD");
+
+    std::vector<std::string> five{"--game", "WZ", "--weapon", "Delta"};
+    for (const char* choice : {"1=M", "laser=L", "3=B", "Optic=O", "5=S"}) {
+        five.insert(five.end(), {"--attachment", choice});
+    }
+    CommandRun full = card(five);
+    ASSERT_EQ(full.status, 0) << full.out;
+    EXPECT_EQ(full.out.rfind("Delta\nATTACHMENTS FULL\n1\tMuzzle\tM\n2\tLaser\tL\n", 0), 0u)
+        << full.out;
+    EXPECT_NE(full.out.find("\n6\t-\tTAP TO ADD\n7\tAmmunition\tTAP TO ADD\n"), std::string::npos)
+        << full.out;
+    // A full loadout can change an occupied slot but not fill another one.
+    five.insert(five.end(), {"--attachment", "1=M"});
+    EXPECT_EQ(card(five).status, 0);
+    five.insert(five.end(), {"--attachment", "7=A"});
+    CommandRun over = card(five);
+    EXPECT_EQ(over.status, 2);
+    EXPECT_NE(over.out.find("the loadout is full"), std::string::npos) << over.out;
+}
+
+// --groups, --stats and --bodies choose what the card shows, as its filter row and options do.
+TEST_F(StatToolCommandTest, CardShowsTheChosenGroupsStatsAndBodyOptions) {
+    CommandRun r = card({"--game", "MW", "--weapon", "Alpha", "--groups", "Firepower,Damage",
+                         "--stats", "RPM,mag", "--bodies", "HEAD, CHEST", "--json"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json json = nlohmann::json::parse(r.out);
+    std::vector<std::string> tags;
+    for (const auto& line : json["statLines"]) {
+        tags.push_back(line["tag"]);
+    }
+    // Mag is of the group Ammo, which is not shown.
+    EXPECT_EQ(tags, (std::vector<std::string>{"RPM"}));
+    ASSERT_EQ(json["tables"].size(), 4u);
+    ASSERT_EQ(json["tables"][0]["rows"].size(), 2u);
+    EXPECT_EQ(json["tables"][0]["rows"][1]["bodyOption"], "CHEST");
+    CommandRun noDamage =
+        card({"--game", "MW", "--weapon", "Alpha", "--groups", "Speed", "--json"});
+    ASSERT_EQ(noDamage.status, 0) << noDamage.out;
+    EXPECT_TRUE(nlohmann::json::parse(noDamage.out)["tables"].empty());
 }
 
 TEST_F(StatToolCommandTest, TheContentCacheServesLikeTheDocument) {
@@ -187,42 +279,183 @@ TEST_F(StatToolCommandTest, CardJsonHasEveryTableAndRow) {
     }
 }
 
-TEST_F(StatToolCommandTest, CardRejectsUnknownNamesWithStatusTwo) {
+// Every message of the tools for what they refuse: the status and a part of the message.
+TEST_F(StatToolCommandTest, ToolsRefuseWhatTheScreensWouldWithAReason) {
+    enum Tool { Card, Chart, List };
     struct Case {
+        Tool tool;
         std::vector<std::string> args;
+        int status;
         const char* message;
     };
+    const std::string missing = dir.str() + "/none.json";
+    const std::string broken = dir.write("bad.json", "{\"MW_Weapons\": [").string();
+    const std::string folder = dir.str();
     const Case cases[] = {
-        {{"--game", "MW", "--weapon", "Nobody"}, "unknown weapon \"Nobody\""},
-        {{"--game", "XX", "--weapon", "Alpha"}, "unknown game"},
-        {{"--game", "MW", "--weapon", "Alpha", "--attachment", "1=Nothing"},
-         "unknown attachment \"Nothing\" in slot 1"},
-        {{"--game", "MW", "--weapon", "Alpha", "--attachment", "x=Long Barrel"},
-         "--attachment takes SLOT=NAME"},
-        {{"--game", "MW", "--weapon", "Alpha", "--attachment", "Long Barrel"},
-         "--attachment takes SLOT=NAME"},
-        {{"--game", "MW", "--weapon", "Bravo", "--attachment", "3=Long Barrel"},
-         "built-in attachment"},
-        {{"--game", "MW", "--weapon", "Alpha", "--mode", "ZOMBIES"}, "unknown mode"},
-        {{"--game", "MW", "--weapon", "Alpha", "--health", "0"}, "--health"},
-        {{"--game", "MW", "--weapon", "Alpha", "--ttk-option", "SLOW"}, "time-to-kill option"},
-        {{"--game", "MW", "--weapon", "Alpha", "--dps-option", "FAST"}, "damage-per-second"},
-        {{"--game", "MW", "--weapon", "Alpha", "--colour"}, "unknown option --colour"},
-        {{"--game", "MW"}, "--weapon is required"},
-        {{"--game", "MW", "--weapon"}, "--weapon needs a value"},
+        // card: names
+        {Card,
+         {"--game", "MW", "--weapon", "Nobody"},
+         2,
+         "unknown weapon \"Nobody\" in game MW; choices: Alpha, Bravo, Charlie"},
+        {Card, {"--game", "XX", "--weapon", "Alpha"}, 2, "unknown game \"XX\" (MW, CW or WZ)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--attachment", "1=Nothing"},
+         2,
+         "unknown attachment \"Nothing\" in slot 1 (Muzzle) of Alpha; choices: Long Barrel"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--attachment", "Grip=Long Barrel"},
+         2,
+         "unknown slot \"Grip\" of Alpha; slots: 1 Muzzle, 2 Stock, 3 Scope"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--attachment", "Long Barrel"},
+         2,
+         "--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a slot's name)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--attachment", "9=Long Barrel"},
+         2,
+         "slot 9 is none of the card's slot boxes (1 to 8)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--attachment", "0=Long Barrel"},
+         2,
+         "slot 0 is none of the card's slot boxes (1 to 8)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--attachment", "5=Long Barrel"},
+         2,
+         "Alpha has no attachments in slot 5; slots: 1 Muzzle, 2 Stock, 3 Scope"},
+        {Card,
+         {"--game", "MW", "--weapon", "Bravo", "--attachment", "3=Long Barrel"},
+         2,
+         "slot 3 of Bravo holds its built-in attachment Short Barrel, which cannot change"},
+        {Card,
+         {"--game", "MW", "--weapon", "Bravo", "--attachment", "Barrel=Long Barrel"},
+         2,
+         "holds its built-in attachment"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--mode", "ZOMBIES"},
+         2,
+         "unknown mode \"ZOMBIES\" of game MW (modes: MP, CDL, WZ)"},
+        {Card,
+         {"--game", "WZ", "--weapon", "Alpha", "--mode", "WZ"},
+         2,
+         "(modes: none; leave --mode out)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--health", "0"},
+         2,
+         "--health must be a whole number from 1 on"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--ttk-option", "SLOW"},
+         2,
+         "unknown time-to-kill option \"SLOW\" (TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--dps-option", "FAST"},
+         2,
+         "unknown damage-per-second option \"FAST\" (STANDARD or ALTERNATIVE)"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--groups", "Looks"},
+         2,
+         "unknown stat group \"Looks\" in --groups; choices: Firepower, Speed, Accuracy"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--stats", "Speedy"},
+         2,
+         "unknown stat \"Speedy\" in --stats; closest: "},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--bodies", "NECK"},
+         2,
+         "unknown body option \"NECK\" in --bodies; choices: HEAD, CHEST, STOMACH, LIMBS"},
+        {Card, {"--game", "MW", "--weapon", "Alpha", "--colour"}, 2, "unknown option --colour"},
+        {Card, {"--game", "MW"}, 2, "--weapon is required"},
+        {Card, {"--game", "MW", "--weapon"}, 2, "--weapon needs a value"},
+        // card: the content file
+        {Card,
+         {"--content", missing, "--game", "MW", "--weapon", "Alpha"},
+         2,
+         "cannot read the content file"},
+        {Card,
+         {"--content", folder, "--game", "MW", "--weapon", "Alpha"},
+         2,
+         "it is a folder, not a file"},
+        {Card, {"--content", broken, "--game", "MW", "--weapon", "Alpha"}, 1, "bad.json: "},
+        // chart
+        {Chart, {"--game", "MW", "--stat", "Speed"}, 2, "unknown stat \"Speed\"; closest: "},
+        {Chart,
+         {"--game", "MW", "--stat", "TTK"},
+         2,
+         "the damage stat TTK needs --body; choices: HEAD, CHEST"},
+        {Chart,
+         {"--game", "MW", "--stat", "TTK", "--body", "NECK"},
+         2,
+         "unknown body option \"NECK\"; choices: HEAD, CHEST"},
+        {Chart, {"--game", "MW", "--stat", "Range"}, 2, "cannot be ranked"},
+        {Chart, {"--game", "MW", "--stat", "VehicleDamage"}, 2, "not shown in game MW"},
+        {Chart,
+         {"--game", "MW", "--stat", "RPM", "--class", "Rifles"},
+         2,
+         "unknown weapon class \"Rifles\" in game MW; choices: Assault Rifle, Submachine Gun"},
+        {Chart,
+         {"--game", "MW", "--stat", "TTK", "--body", "HEAD", "--range", "far"},
+         2,
+         "--range must be a number of metres"},
+        {Chart, {"--game", "WZ", "--stat", "RPM", "--mode", "MP"}, 2, "unknown mode"},
+        {Chart,
+         {"--game", "MW", "--stat", "RPM", "--ttk-option", "SLOW"},
+         2,
+         "unknown time-to-kill option"},
+        {Chart,
+         {"--content", missing, "--game", "MW", "--stat", "RPM"},
+         2,
+         "cannot read the content file"},
+        // list
+        {List, {}, 2, "say what to list; choices: weapons, attachments, stats, classes"},
+        {List, {"guns", "--game", "MW"}, 2, "cannot list \"guns\"; choices: weapons"},
+        {List, {"attachments", "--game", "MW"}, 2, "--weapon is required"},
+        {List,
+         {"attachments", "--game", "MW", "--weapon", "Zulu", "--content", missing},
+         2,
+         "cannot read the content file"},
+        {List, {"weapons", "--game", "MW", "--mode", "ZOMBIES"}, 2, "unknown mode"},
     };
     for (const Case& c : cases) {
-        CommandRun r = card(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
+        std::vector<std::string> args = c.args;
+        bool ownContent = false;
+        for (const std::string& a : args) {
+            ownContent = ownContent || a == "--content";
+        }
+        CommandRun r;
+        if (c.tool == List) {
+            if (!ownContent && !args.empty() && args[0] != "attachments") {
+                args.insert(args.begin() + 1, {"--content", content});
+            } else if (!ownContent && !args.empty()) {
+                args.insert(args.end(), {"--content", content});
+            }
+            r = run(runListCommand, args);
+        } else {
+            if (!ownContent) {
+                args.insert(args.begin(), {"--content", content});
+            }
+            r = run(c.tool == Card ? runCardCommand : runChartCommand, args);
+        }
+        EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     }
-    CommandRun missing = run(runCardCommand, {"--content", dir.str() + "/none.json", "--game", "MW",
-                                              "--weapon", "Alpha"});
-    EXPECT_EQ(missing.status, 1);
-    CommandRun broken =
-        run(runCardCommand, {"--content", dir.write("bad.json", "{\"MW_Weapons\": [").string(),
-                             "--game", "MW", "--weapon", "Alpha"});
-    EXPECT_EQ(broken.status, 1);
+}
+
+TEST_F(StatToolCommandTest, ListNamesWhatTheToolsTake) {
+    EXPECT_EQ(list("weapons", {"--game", "MW"}).out,
+              "Alpha\tAssault Rifle\nBravo\tSubmachine Gun\nCharlie\tSub-Machine Gun\n");
+    EXPECT_EQ(list("weapons", {"--game", "MW", "--mode", "CDL"}).out,
+              "Alpha\tAssault Rifle\nBravo\tSubmachine Gun\n");
+    EXPECT_EQ(list("classes", {"--game", "MW"}).out,
+              "Assault Rifle\nSubmachine Gun\nSub-Machine Gun\n");
+    EXPECT_EQ(list("attachments", {"--game", "MW", "--weapon", "Alpha"}).out,
+              "1\tMuzzle\tLong Barrel\n2\tStock\tFeather Stock\n3\tScope\tSniper Scope\n");
+    CommandRun json = list("attachments", {"--game", "MW", "--weapon", "Alpha", "--json"});
+    ASSERT_EQ(json.status, 0) << json.out;
+    EXPECT_EQ(
+        nlohmann::json::parse(json.out)[1],
+        (nlohmann::json{{"slot", 2}, {"slotName", "Stock"}, {"attachment", "Feather Stock"}}));
+    CommandRun stats = run(runListCommand, {"stats", "--game", "MW"});
+    EXPECT_NE(stats.out.find("RPM\tFire Rate\tFirepower\n"), std::string::npos) << stats.out;
+    EXPECT_EQ(stats.out.find("VehicleDamage"), std::string::npos) << stats.out;
 }
 
 // The tools read content files with the app's bounds: regular files within the size limit only
@@ -232,7 +465,7 @@ TEST_F(StatToolCommandTest, ContentFilesThatAreNotRegularOrTooLargeAreRefused) {
     std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
     const std::pair<std::string, const char*> cases[] = {
         {"/dev/zero", "not a regular file"},
-        {dir.str(), "not a regular file"},
+        {dir.str(), "it is a folder"},
         {huge.string(), "larger than the limit"},
     };
     for (const auto& [path, message] : cases) {
@@ -241,7 +474,7 @@ TEST_F(StatToolCommandTest, ContentFilesThatAreNotRegularOrTooLargeAreRefused) {
             run(runChartCommand, {"--content", path, "--game", "MW", "--stat", "RPM"}),
         };
         for (const CommandRun& r : runs) {
-            EXPECT_EQ(r.status, 1) << path << ": " << r.out;
+            EXPECT_EQ(r.status, 2) << path << ": " << r.out;
             EXPECT_NE(r.out.find(message), std::string::npos) << path << ": " << r.out;
         }
     }
@@ -253,13 +486,31 @@ TEST_F(StatToolCommandTest, ChartRanksAsTheStatChartsScreen) {
     // 100 health at 10 m: Alpha 3 head shots at 600 RPM (0.2 s), Bravo 4 at 900 (0.2 s),
     // Charlie 4 at 750 (0.24 s); equal values keep content order.
     EXPECT_EQ(ttk.out,
-              "TTK\nHEAD\n1\tAlpha\t0.200 sec\n2\tBravo\t0.200 sec\n3\tCharlie\t0.240 sec\n");
+              "TTK\nHEAD\nrange 10 m, body HEAD, health 100\n1\tAlpha\t0.200 sec\n2\tBravo\t"
+              "0.200 sec\n3\tCharlie\t0.240 sec\n");
+    // The stat settings' options count as on the screen: aiming down sights adds Alpha's 0.24 s.
+    CommandRun ads = chart({"--game", "MW", "--stat", "TTK", "--body", "HEAD", "--range", "10",
+                            "--ttk-option", "ADS_SPEED", "--health", "120"});
+    ASSERT_EQ(ads.status, 0) << ads.out;
+    EXPECT_NE(ads.out.find("range 10 m, body HEAD, health 120, time-to-kill option ADS_SPEED\n"),
+              std::string::npos)
+        << ads.out;
+    EXPECT_NE(ads.out.find("\tAlpha\t0.440 sec\n"), std::string::npos) << ads.out;
+    // Past every band nothing is ranked, and the chart says why.
+    CommandRun beyond =
+        chart({"--game", "MW", "--stat", "TTK", "--body", "HEAD", "--range", "5000"});
+    EXPECT_EQ(beyond.out, "TTK\nHEAD\nrange 5000 m, body HEAD, health 100\nthe range 5000 m is "
+                          "beyond every range band of these weapons\n");
     // Beyond Bravo's 15 m band it drops out.
     CommandRun far =
         chart({"--game", "MW", "--stat", "Damage", "--body", "HEAD", "--range", "25", "--json"});
     ASSERT_EQ(far.status, 0) << far.out;
     nlohmann::json json = nlohmann::json::parse(far.out);
     EXPECT_EQ(json["title"], "Damage\nHEAD");
+    EXPECT_EQ(json["range"], 25.0);
+    EXPECT_EQ(json["bodyOption"], "HEAD");
+    EXPECT_EQ(json["health"], 100);
+    EXPECT_EQ(json["beyondEveryBand"], false);
     ASSERT_EQ(json["rows"].size(), 2u);
     EXPECT_EQ(json["rows"][0]["weapon"], "Alpha");
     EXPECT_EQ(json["rows"][0]["value"], "34 ");
@@ -270,28 +521,6 @@ TEST_F(StatToolCommandTest, ChartRanksAsTheStatChartsScreen) {
     EXPECT_EQ(smg.out, "Fire Rate\n1\tBravo\t900 RPM\n2\tCharlie\t750 RPM\n");
     CommandRun cdl = chart({"--game", "MW", "--mode", "CDL", "--stat", "RPM"});
     EXPECT_EQ(cdl.out, "Fire Rate\n1\tBravo\t900 RPM\n2\tAlpha\t600 RPM\n");
-}
-
-TEST_F(StatToolCommandTest, ChartRejectsUnknownNamesWithStatusTwo) {
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
-    const Case cases[] = {
-        {{"--game", "MW", "--stat", "Speed"}, "unknown stat \"Speed\""},
-        {{"--game", "MW", "--stat", "TTK"}, "needs --body"},
-        {{"--game", "MW", "--stat", "TTK", "--body", "NECK"}, "unknown body option"},
-        {{"--game", "MW", "--stat", "Range"}, "cannot be ranked"},
-        {{"--game", "MW", "--stat", "VehicleDamage"}, "not shown in game MW"},
-        {{"--game", "MW", "--stat", "RPM", "--class", "Rifles"}, "unknown weapon class"},
-        {{"--game", "MW", "--stat", "TTK", "--body", "HEAD", "--range", "far"}, "--range"},
-        {{"--game", "WZ", "--stat", "RPM", "--mode", "MP"}, "unknown mode"},
-    };
-    for (const Case& c : cases) {
-        CommandRun r = chart(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-    }
 }
 
 // The tools are plain programs: they start no SDL subsystem, font engine or window.
