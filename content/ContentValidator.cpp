@@ -251,7 +251,7 @@ public:
             }
         }
         m_paths[&record] = where;
-        forEachMember(record, where, [this](const auto& child, const std::string& childPath) {
+        forEachMember(record, where, [&](const auto& child, const std::string& childPath) {
             nameRecords(child, childPath);
         });
     }
@@ -285,7 +285,7 @@ public:
                 checkTextSize(&record, table[i].name, record.**member);
             }
         }
-        forEachMember(record, where, [this](const auto& child, const std::string& childPath) {
+        forEachMember(record, where, [&](const auto& child, const std::string& childPath) {
             walkTexts(child, childPath);
         });
     }
