@@ -3,6 +3,7 @@
 // options and the ranked rows, and laying the screen out), one frame of the chart scrolled to a
 // new place (layout and drawing), the same without drawing, and a home screen frame for scale.
 #include "app/AppController.h"
+#include "bench/bench_app.h"
 #include "bench/stats_fixture.h"
 #include "content/DataController.h"
 #include "engine/driver/Host.h"
@@ -35,9 +36,7 @@ std::string largestGame(const LocalData& content) {
 
 // The app headless with the fixture as its content, the charts screen shown with a time-to-kill
 // chart defined.
-struct App {
-    fs::path dir;
-    std::unique_ptr<zv::Host> host;
+struct App : zorvik::bench::BenchApp {
     StatChartsView* view = nullptr;
     zv::GameObject* rows = nullptr;
 
@@ -46,25 +45,8 @@ struct App {
         if (fixture.cards.empty()) {
             return false;
         }
-        dir = fs::temp_directory_path() / ("zv_bench_charts_" + zv::Uuid::v4());
-        fs::create_directories(dir);
-        zv::Log::setStderrEnabled(false);
-        SceneSettings settings;
-        settings.baseUrl = "file://" ZV_SOURCE_DIR "/demo/content";
-        settings.betaUrl = settings.baseUrl;
-        zv::HostOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        o.runtime = zv::RuntimeOptions::fixed(dir.string(), ZV_SOURCE_DIR "/assets");
-        o.registerScenes = [settings](zv::Scene& scene) { registerAppScenes(scene, settings); };
-        host = std::make_unique<zv::Host>(o);
-        if (!host->open()) {
+        if (!start("charts")) {
             return false;
-        }
-        host->scene().loadScene("V2Scene New");
-        for (int i = 0; i < 600 && (i < 5 || !host->runtime().idle()); ++i) {
-            host->frame();
         }
         DataController::Instance()->ReplaceContent(fixture.content);
         AppController::Instance()->codGame = largestGame(fixture.content);
@@ -78,11 +60,6 @@ struct App {
         charts->currentRange = 25.0f;
         rows = view->statChartRows.get();
         return view != nullptr && rows != nullptr;
-    }
-    ~App() {
-        host.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 

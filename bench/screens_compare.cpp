@@ -4,6 +4,7 @@
 // time-to-kill graph of ten weapons with velocity lines.
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
+#include "bench/bench_app.h"
 #include "bench/stats_fixture.h"
 #include "content/ContentFeed.h"
 #include "content/DataAccess.h"
@@ -34,33 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct App {
-    fs::path dir;
-    std::unique_ptr<zv::Host> host;
+struct App : zorvik::bench::BenchApp {
     bool fixture = false;
 
     App() {
-        dir = fs::temp_directory_path() / ("zv_bench_compare_" + zv::Uuid::v4());
-        fs::create_directories(dir);
-        zv::Log::setStderrEnabled(false);
-        zorvik::SceneSettings settings;
-        settings.baseUrl = "file://" ZV_SOURCE_DIR "/demo/content";
-        settings.betaUrl = settings.baseUrl;
-        zv::HostOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        o.runtime = zv::RuntimeOptions::fixed(dir.string(), ZV_SOURCE_DIR "/assets");
-        o.registerScenes = [settings](zv::Scene& scene) {
-            zorvik::registerAppScenes(scene, settings);
-        };
-        host = std::make_unique<zv::Host>(o);
-        if (!host->open()) {
+        if (!start("compare")) {
             std::abort();
-        }
-        host->scene().loadScene("V2Scene New");
-        for (int i = 0; i < 600 && (i < 5 || !host->runtime().idle()); ++i) {
-            host->frame();
         }
         // The large fixture when `./zv bench` made one, else the demo content.
         std::ifstream in(zorvik::bench::fixturePath(), std::ios::binary);
@@ -86,11 +66,6 @@ struct App {
         }
         zorvik::AppController::Instance()->codGame = game;
         zorvik::WeaponStatController::Instance()->mwGameMode = zorvik::MWGameMode::Multiplayer;
-    }
-    ~App() {
-        host.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     zv::GameObject& screen(const std::string& name) {

@@ -2,6 +2,7 @@
 // shows, next to one curl command line fetching the same files, and the longest frame while they
 // download), and a map with 500 markers (placing them, and a frame of a wheel zoom).
 #include "app/MainMenu.h"
+#include "bench/bench_app.h"
 #include "engine/driver/Host.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -110,38 +111,12 @@ Server& server() {
 }
 
 // The app headless, its content from the server.
-struct App {
-    fs::path dir;
-    std::unique_ptr<zv::Host> host;
+struct App : zorvik::bench::BenchApp {
 
     App() {
-        dir = fs::temp_directory_path() / ("zv_bench_guides_" + zv::Uuid::v4());
-        fs::create_directories(dir);
-        zv::Log::setStderrEnabled(false);
-        zorvik::SceneSettings settings;
-        settings.baseUrl = server().url();
-        settings.betaUrl = settings.baseUrl;
-        zv::HostOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        o.runtime = zv::RuntimeOptions::fixed(dir.string(), ZV_SOURCE_DIR "/assets");
-        o.registerScenes = [settings](zv::Scene& scene) {
-            zorvik::registerAppScenes(scene, settings);
-        };
-        host = std::make_unique<zv::Host>(o);
-        if (!host->open()) {
+        if (!start("guides", server().url(), 3000)) {
             std::abort();
         }
-        host->scene().loadScene("V2Scene New");
-        for (int i = 0; i < 3000 && (i < 5 || !host->runtime().idle()); ++i) {
-            host->frame();
-        }
-    }
-    ~App() {
-        host.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 

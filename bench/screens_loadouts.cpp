@@ -2,6 +2,7 @@
 // laid out and drawn with every stat and body option shown), and saving the saved-data file with
 // 1,000 saved loadouts.
 #include "app/WeaponStatController.h"
+#include "bench/bench_app.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
 #include "content/Loadout.h"
@@ -26,39 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The app headless on the demo content, with the stat card of a weapon open.
-struct App {
-    fs::path dir;
-    std::unique_ptr<zv::Host> host;
+struct App : zorvik::bench::BenchApp {
 
     App() {
-        dir = fs::temp_directory_path() / ("zv_bench_loadouts_" + zv::Uuid::v4());
-        fs::create_directories(dir);
-        zv::Log::setStderrEnabled(false);
-        zorvik::SceneSettings settings;
-        settings.baseUrl = "file://" ZV_SOURCE_DIR "/demo/content";
-        settings.betaUrl = settings.baseUrl;
-        zv::HostOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        o.runtime = zv::RuntimeOptions::fixed(dir.string(), ZV_SOURCE_DIR "/assets");
-        o.registerScenes = [settings](zv::Scene& scene) {
-            zorvik::registerAppScenes(scene, settings);
-        };
-        host = std::make_unique<zv::Host>(o);
-        if (!host->open()) {
+        if (!start("loadouts")) {
             std::abort();
         }
-        host->scene().loadScene("V2Scene New");
-        // The first frames start the content refresh; then until it has finished.
-        for (int i = 0; i < 600 && (i < 5 || !host->runtime().idle()); ++i) {
-            host->frame();
-        }
-    }
-    ~App() {
-        host.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     zv::GameObject& find(const std::string& path) {
