@@ -86,7 +86,13 @@ struct Server {
                       R"(],"Menu":[{"Game":"ALL","Menu":"Guides","ID":"MAP-1","Category":"Maps",)"
                       R"("SubCategory":"Spots","Prefab":"MapBlue1","MapImage":"Harrowgate"}],)"
                       R"("MapGuides":[)" +
-                      spots + "]}");
+                      spots +
+                      R"(],"MW_Weapons":[],"CW_Weapons":[],"WZ_Weapons":[],"Trackers":[],)"
+                      R"("MW_Camos":[],"CW_Camos":[],"CW_CamosZM":[]})");
+        // The app asks for every picture at once, one connection each; a real picture server
+        // serves them side by side, so give the test server a worker per connection instead of
+        // letting idle keep-alive connections hold its few workers.
+        http.new_task_queue = [] { return new httplib::ThreadPool(2 * kStories + 8); };
         http.set_mount_point("/", dir.string());
         port = http.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { http.listen_after_bind(); });
@@ -141,7 +147,10 @@ void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
         auto& page =
             *zorvik::MainMenu::Instance()->newsPageView->getComponent<zorvik::NewsPageView>();
         int frames = 0;
-        while (!everyPictureShows(page) && frames < 6000) {
+        // Bounded by time, not frames: an unchanged frame costs next to nothing, so thousands of
+        // them pass while the pictures are still on their way.
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (!everyPictureShows(page) && Clock::now() < deadline) {
             const auto start = Clock::now();
             app.host->frame();
             longestFrameMs =
