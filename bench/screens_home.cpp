@@ -1,0 +1,108 @@
+// The home screen's quick access, rebuilt as it is each time home becomes active: five camo
+// cards, then the rows of four loadouts and four stat charts, on the demo content with saved data
+// that holds many records of every kind (most of them of other games, so the rebuild has to look
+// past them). Measured as the rebuild with its layout pass, and as the rebuild with a whole frame.
+#include "app/AppController.h"
+#include "app/MainMenu.h"
+#include "bench/bench_app.h"
+#include "content/DataController.h"
+#include "engine/driver/Host.h"
+#include "engine/ui/Navigator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+using namespace zorvik;
+
+// The app at home (MW) with 300 camo records (100 tracked of each game and mode), 1,000 loadouts
+// (the matching ones last) and 1,000 stat charts.
+struct Home : bench::BenchApp {
+    MainMenu* menu = nullptr;
+
+    bool open() {
+        if (!start("home")) {
+            return false;
+        }
+        DataController* data = DataController::Instance();
+        AppController::Instance()->codGame = "MW";
+        const LocalData& content = data->data;
+        if (content.MW_Camos.empty() || content.CW_Camos.empty() || content.MW_Weapons.empty() ||
+            content.CW_Weapons.empty()) {
+            return false;
+        }
+        SavedData& saved = data->savedData;
+        for (int i = 0; i < 100; ++i) {
+            for (const auto& [camos, game, mode] :
+                 {std::tuple{&content.MW_Camos, "MW", -1}, std::tuple{&content.CW_Camos, "CW", 1},
+                  std::tuple{&content.CW_CamosZM, "CW", 2}}) {
+                if (camos->empty()) {
+                    continue;
+                }
+                SavedCamo record;
+                record.camo = (*camos)[static_cast<std::size_t>(i) % camos->size()];
+                record.codGame = game;
+                record.nGameMode = mode;
+                record.ID = "camo-" + std::to_string(i) + game + std::to_string(mode);
+                record.isFavorite = true;
+                saved.savedCamos.push_back(std::move(record));
+            }
+        }
+        for (int i = 0; i < 1000; ++i) {
+            const bool mw = i >= 990;
+            const auto& weapons = mw ? content.MW_Weapons : content.CW_Weapons;
+            Loadout loadout;
+            loadout.LoadoutID = "loadout-" + std::to_string(i);
+            loadout.LoadoutName = "Loadout " + std::to_string(i);
+            loadout.WeaponTag = weapons[static_cast<std::size_t>(i) % weapons.size()].WeaponTag;
+            saved.Loadouts.push_back(std::move(loadout));
+        }
+        for (int i = 0; i < 1000; ++i) {
+            StatChart chart;
+            chart.ID = "chart-" + std::to_string(i);
+            chart.Name = "Chart " + std::to_string(i);
+            chart.statName = "RPM";
+            chart.weaponClasses = {"Assault Rifle"};
+            saved.statCharts.push_back(std::move(chart));
+        }
+        zv::Navigator::current()->showFirst("Main", "Home");
+        menu = MainMenu::Instance();
+        host->frame();
+        return menu != nullptr;
+    }
+};
+
+void BM_QuickAccessRebuild(benchmark::State& state) {
+    Home app;
+    if (!app.open()) {
+        state.SkipWithError("the demo content did not load");
+        return;
+    }
+    for (auto _ : state) {
+        app.menu->InitializeQuickAccess();
+        app.host->layout();
+    }
+    state.SetLabel("rebuild and layout pass, without drawing");
+}
+BENCHMARK(BM_QuickAccessRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_QuickAccessRebuildFrame(benchmark::State& state) {
+    Home app;
+    if (!app.open()) {
+        state.SkipWithError("the demo content did not load");
+        return;
+    }
+    for (auto _ : state) {
+        app.menu->InitializeQuickAccess();
+        app.host->frame();
+    }
+    state.SetLabel("rebuild and a whole frame");
+}
+BENCHMARK(BM_QuickAccessRebuildFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
