@@ -1,7 +1,9 @@
 // The home screen's quick access, rebuilt as it is each time home becomes active: five camo
 // cards, then the rows of four loadouts and four stat charts, on the demo content with saved data
 // that holds many records of every kind (most of them of other games, so the rebuild has to look
-// past them). Measured as the rebuild with its layout pass, and as the rebuild with a whole frame.
+// past them). Measured as the rebuild with its layout pass (and the freeing of what it replaced),
+// and as the rebuild with a whole frame, then a steady frame after it; argument 0 keeps the camo
+// records only (the cards alone), argument 1 all of them.
 #include "app/AppController.h"
 #include "app/MainMenu.h"
 #include "bench/bench_app.h"
@@ -23,7 +25,7 @@ using namespace zorvik;
 struct Home : bench::BenchApp {
     MainMenu* menu = nullptr;
 
-    bool open() {
+    bool open(bool everything) {
         if (!start("home")) {
             return false;
         }
@@ -51,7 +53,7 @@ struct Home : bench::BenchApp {
                 saved.savedCamos.push_back(std::move(record));
             }
         }
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 1000 && everything; ++i) {
             const bool mw = i >= 990;
             const auto& weapons = mw ? content.MW_Weapons : content.CW_Weapons;
             Loadout loadout;
@@ -60,7 +62,7 @@ struct Home : bench::BenchApp {
             loadout.WeaponTag = weapons[static_cast<std::size_t>(i) % weapons.size()].WeaponTag;
             saved.Loadouts.push_back(std::move(loadout));
         }
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 1000 && everything; ++i) {
             StatChart chart;
             chart.ID = "chart-" + std::to_string(i);
             chart.Name = "Chart " + std::to_string(i);
@@ -77,21 +79,23 @@ struct Home : bench::BenchApp {
 
 void BM_QuickAccessRebuild(benchmark::State& state) {
     Home app;
-    if (!app.open()) {
+    if (!app.open(state.range(0) != 0)) {
         state.SkipWithError("the demo content did not load");
         return;
     }
     for (auto _ : state) {
         app.menu->InitializeQuickAccess();
         app.host->layout();
+        app.host->scene().endFrame();
     }
-    state.SetLabel("rebuild and layout pass, without drawing");
+    state.SetLabel(state.range(0) != 0 ? "cards, loadouts, charts; without drawing"
+                                       : "cards only; without drawing");
 }
-BENCHMARK(BM_QuickAccessRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickAccessRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_QuickAccessRebuildFrame(benchmark::State& state) {
     Home app;
-    if (!app.open()) {
+    if (!app.open(state.range(0) != 0)) {
         state.SkipWithError("the demo content did not load");
         return;
     }
@@ -99,9 +103,27 @@ void BM_QuickAccessRebuildFrame(benchmark::State& state) {
         app.menu->InitializeQuickAccess();
         app.host->frame();
     }
-    state.SetLabel("rebuild and a whole frame");
+    state.SetLabel(state.range(0) != 0 ? "cards, loadouts, charts; a whole frame"
+                                       : "cards only; a whole frame");
 }
-BENCHMARK(BM_QuickAccessRebuildFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickAccessRebuildFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A frame of the home screen once the area is built: nothing to lay out again.
+void BM_SteadyHomeFrame(benchmark::State& state) {
+    Home app;
+    if (!app.open(state.range(0) != 0)) {
+        state.SkipWithError("the demo content did not load");
+        return;
+    }
+    app.menu->InitializeQuickAccess();
+    app.host->frame();
+    app.host->frame();
+    for (auto _ : state) {
+        app.host->frame();
+    }
+    state.SetLabel(state.range(0) != 0 ? "cards, loadouts, charts" : "cards only");
+}
+BENCHMARK(BM_SteadyHomeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
