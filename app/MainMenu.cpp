@@ -23,7 +23,10 @@
 #include "stats/ZVUIHelper.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace zorvik {
 
