@@ -1,8 +1,12 @@
 #include "app/MainMenu.h"
 
 #include "app/AppController.h"
+#include "app/QuickAccessCell.h"
+#include "app/QuickAccessRow.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
+#include "content/Definitions.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -12,9 +16,17 @@
 #include "engine/ui/Navigator.h"
 #include "screens/camos/CamoController.h"
 #include "screens/camos/CamosQuickAccess.h"
+#include "screens/charts/StatChartsView.h"
 #include "screens/news/NewsPageView.h"
+#include "screens/weapons/WeaponStatAttachmentsGroup.h"
+#include "screens/weapons/WeaponStatCard.h"
+#include "stats/ZVUIHelper.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace zorvik {
 
@@ -126,16 +138,44 @@ void MainMenu::destroyAll() {
     }
 }
 
+namespace {
+
+// What a chart cell says under the chart's name: its stat as the selected game names it, with
+// the body option of a damage stat.
+std::string chartDetail(const StatChart& chart) {
+    std::string detail = ZVUIHelper::GetStatLabel(chart.statName);
+    const bool damage = Definitions::StatValue(chart.statName, "StatType") ==
+                        std::optional<std::string_view>("Damage");
+    if (damage) {
+        if (auto bodyOption = Definitions::BodyOptionDefinitions.get(chart.bodyOption)) {
+            detail.append(detail.empty() ? "" : "  \u00B7  ").append(*bodyOption);
+        }
+    }
+    return detail;
+}
+
+// Shows a screen through the navigator (so that BACK returns home), or by itself without one.
+void showScreen(zv::GameObject& screen) {
+    zv::Navigator* navigator = zv::Navigator::current();
+    if (navigator == nullptr || !navigator->show(screen)) {
+        screen.setActive(true);
+    }
+}
+
+} // namespace
+
 void MainMenu::InitializeQuickAccess() {
     destroyAll();
 
-    // Tracked camos of the selected game (WZ: the CW multiplayer ones), newest first.
     DataController* data = DataController::Instance();
     if (data == nullptr) {
         return;
     }
     const std::string game = AppController::SelectedGame();
-    const std::vector<SavedCamo>& savedCamos = data->savedData.savedCamos;
+    const SavedData& saved = data->savedData;
+
+    // Tracked camos of the selected game (WZ: the CW multiplayer ones), newest first.
+    const std::vector<SavedCamo>& savedCamos = saved.savedCamos;
     std::size_t shown = 0;
     for (std::size_t i = savedCamos.size(); i-- > 0 && shown < kMaxCamoCards;) {
         const SavedCamo& record = savedCamos[i];
@@ -144,6 +184,69 @@ void MainMenu::InitializeQuickAccess() {
         if (record.isFavorite && matches) {
             AddCamoQuickAccess(SavedCamoRef(zv::Ref<DataController>(data), i));
             ++shown;
+        }
+    }
+
+    // Loadouts of the selected game's weapons, in saved order (the oldest first).
+    std::vector<const Loadout*> loadouts;
+    if (!saved.Loadouts.empty()) {
+        std::unordered_set<std::string_view> tags;
+        for (const Weapon& weapon : data->Weapons()) {
+            tags.insert(weapon.WeaponTag.view());
+        }
+        for (const Loadout& loadout : saved.Loadouts) {
+            if (loadouts.size() == kMaxLoadouts) {
+                break;
+            }
+            if (tags.contains(loadout.WeaponTag.view())) {
+                loadouts.push_back(&loadout);
+            }
+        }
+    }
+    // Stat charts of every game, newest first.
+    std::vector<const StatChart*> charts;
+    for (std::size_t i = saved.statCharts.size(); i-- > 0 && charts.size() < kMaxCharts;) {
+        charts.push_back(&saved.statCharts[i]);
+    }
+
+    // Loadouts, then charts, two to a row with one count: an odd item opens a new row on its
+    // left, an even one takes the right of the row opened last (so a chart may share a row with
+    // the last loadout). A missing slot leaves its item out.
+    std::size_t count = 0;
+    QuickAccessRow* row = nullptr;
+    auto nextCell = [&](const zv::Template& cellTemplate) -> QuickAccessCell* {
+        ++count;
+        if (count % 2 == 1) {
+            row = AddQuickAccessRow();
+        }
+        zv::GameObject* slot = nullptr;
+        if (row != nullptr) {
+            slot = (count % 2 == 1 ? row->cellLeft : row->cellRight).get();
+        }
+        return slot != nullptr ? AddQuickAccessCell(*slot, cellTemplate) : nullptr;
+    };
+    for (const Loadout* loadout : loadouts) {
+        zv::Log::info(loadout->LoadoutName.view());
+        std::string weaponName;
+        if (const Weapon* weapon = DataAccess::GetWeaponByTag(loadout->WeaponTag)) {
+            weaponName = weapon->WeaponName.str();
+        }
+        if (QuickAccessCell* cell = nextCell(loadoutQuickAccessCellTemplate)) {
+            cell->Initialize(loadout->LoadoutName.str(), std::move(weaponName));
+            if (cell->button) {
+                cell->button->onClick.removeAllListeners();
+                // A copy: the saved loadouts may change before the tap.
+                zv::ui::onTap(*cell->button, *this, &MainMenu::OpenLoadout, Loadout(*loadout));
+            }
+        }
+    }
+    for (const StatChart* chart : charts) {
+        if (QuickAccessCell* cell = nextCell(chartQuickAccessCellTemplate)) {
+            cell->Initialize(chart->Name.str(), chartDetail(*chart));
+            if (cell->button) {
+                cell->button->onClick.removeAllListeners();
+                zv::ui::onTap(*cell->button, *this, &MainMenu::OpenChart, StatChart(*chart));
+            }
         }
     }
 }
@@ -158,6 +261,50 @@ CamosQuickAccess* MainMenu::AddCamoQuickAccess(const SavedCamoRef& savedCamo) {
         card->Initialize(savedCamo);
     }
     return card;
+}
+
+QuickAccessRow* MainMenu::AddQuickAccessRow() {
+    zv::GameObject* container = quickAccessContainer.get();
+    if (container == nullptr || !quickAccessRowTemplate) {
+        return nullptr;
+    }
+    return quickAccessRowTemplate.instantiate<QuickAccessRow>(*container);
+}
+
+QuickAccessCell* MainMenu::AddQuickAccessCell(zv::GameObject& cell,
+                                              const zv::Template& cellTemplate) {
+    if (!cellTemplate) {
+        return nullptr;
+    }
+    return cellTemplate.instantiate<QuickAccessCell>(cell);
+}
+
+void MainMenu::OpenLoadout(const Loadout& loadout) {
+    WeaponStatCard* card = weaponStatCard.get();
+    const Weapon* weapon = DataAccess::GetWeaponByTag(loadout.WeaponTag);
+    if (card == nullptr || weapon == nullptr) {
+        // The content changed since the cell was built (a rebuild follows it).
+        zv::ZVDebug::Log("Quick access: no weapon " + loadout.WeaponTag.str() + " for loadout " +
+                         loadout.LoadoutName.str());
+        return;
+    }
+    // A copy: opening the card replaces the controller's weapon.
+    const std::string weaponName = weapon->WeaponName.str();
+    card->Initialize(weaponName);
+    if (card->weaponStatAttachmentsGroup) {
+        card->weaponStatAttachmentsGroup->LoadLoadout(loadout);
+    }
+    showScreen(card->gameObject());
+}
+
+void MainMenu::OpenChart(const StatChart& chart) {
+    StatChartsView* view = statChartsView.get();
+    if (view == nullptr) {
+        return;
+    }
+    // First the screen (its entry starts an empty chart), then the saved chart on it.
+    showScreen(view->gameObject());
+    view->Load(chart);
 }
 
 std::string MainMenu::removeSmallTextTags(std::string_view text) {

@@ -17,15 +17,23 @@ class Label;
 namespace zorvik {
 
 class CamosQuickAccess;
+class QuickAccessCell;
+class QuickAccessRow;
 class SavedCamoRef;
+class StatChartsView;
+class WeaponStatCard;
+struct Loadout;
+struct StatChart;
 
 // The home screen: the three game buttons, the version of the content on display, the latest
 // app-update note as a tappable news box, and the quick-access area. Its first start brings up
 // the app's data (DataController::Initialize). One per running app (`MainMenu::Instance()`).
 class MainMenu : public zv::SingleInstance<MainMenu> {
 public:
-    // The most camo cards the quick access shows.
+    // The most camo cards, loadouts and stat charts the quick access shows.
     static constexpr std::size_t kMaxCamoCards = 5;
+    static constexpr std::size_t kMaxLoadouts = 4;
+    static constexpr std::size_t kMaxCharts = 4;
     // The fixed rows of the quick-access container that rebuilds keep.
     static constexpr std::string_view kNewsAndTipRow = "NewsAndTipRow";
     static constexpr std::string_view kComingThisWeekRow = "ComingThisWeekRow";
@@ -49,8 +57,9 @@ public:
     zv::Template quickAccessRowTemplate;
     zv::Template loadoutQuickAccessCellTemplate;
     zv::Template chartQuickAccessCellTemplate;
-    zv::ObjectRef weaponStatCard;
-    zv::ObjectRef statChartsView;
+    // Opened by a quick-access loadout and chart (their screens are their objects).
+    zv::Ref<WeaponStatCard> weaponStatCard;
+    zv::Ref<StatChartsView> statChartsView;
     // Why the content could not be loaded, with RETRY: a whole state while nothing is on display,
     // a notice the player may dismiss over cached content.
     zv::ObjectRef contentNotice;
@@ -83,11 +92,24 @@ public:
     static constexpr std::string_view kCachedContentTitle = "SHOWING SAVED CONTENT";
     // Removes every child of the quick-access container except the two fixed rows.
     void destroyAll();
-    // Rebuilds the quick-access area from the saved data and the selected game.
+    // Rebuilds the quick-access area from the saved data, the selected game and its weapons:
+    // after the fixed rows, the tracked camos of the game (newest first, at most five; WZ shows
+    // the CW multiplayer ones), then rows of two cells, filled in turn with the oldest four
+    // loadouts of the game's weapons and the newest four stat charts (of every game).
     void InitializeQuickAccess();
     // A camo card from the template at the end of the quick-access container, filled with the
     // record (nullptr without a container or template).
     CamosQuickAccess* AddCamoQuickAccess(const SavedCamoRef& savedCamo);
+    // A row from the template at the end of the quick-access container (nullptr without one).
+    QuickAccessRow* AddQuickAccessRow();
+    // A cell from `cellTemplate` in a row's slot (nullptr without a template).
+    static QuickAccessCell* AddQuickAccessCell(zv::GameObject& cell,
+                                               const zv::Template& cellTemplate);
+    // A loadout cell's action: the stat card on the loadout's weapon of the selected game with
+    // the loadout loaded into its slots.
+    void OpenLoadout(const Loadout& loadout);
+    // A chart cell's action: the saved chart on the stat-charts screen.
+    void OpenChart(const StatChart& chart);
 
     // `text` with every occurrence of "<size=60%>" removed.
     static std::string removeSmallTextTags(std::string_view text);

@@ -61,6 +61,9 @@ inline constexpr zv::ui::TextLook screenTitle{44, palette::text, "Roboto-Regular
 inline constexpr zv::ui::TextLook title{48, palette::accent, "Roboto-Regular", FontStyleBold};
 // The heading of a card or tile.
 inline constexpr zv::ui::TextLook heading{38, palette::text, "Roboto-Regular", FontStyleBold};
+// A heading the player named (a saved loadout or chart), shrinking to fit.
+inline constexpr zv::ui::TextLook headingFit{38, palette::text, "Roboto-Regular", FontStyleBold,
+                                             32};
 // Running text; `bodyFit` shrinks to fit its box.
 inline constexpr zv::ui::TextLook body{38, palette::text};
 inline constexpr zv::ui::TextLook bodyFit{38, palette::text, "Roboto-Regular", 0, 32};

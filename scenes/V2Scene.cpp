@@ -75,6 +75,9 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::GameObject& charts = buildStatCharts(canvas, aboveBar, navigator, card.card, card.screen);
     zv::Ref<StatChartsView> chartsView(charts.getComponent<StatChartsView>());
     navigator.addScreen("Main", "CHARTS", charts, [chartsView] { chartsView->Initialize(true); });
+    // The home screen's quick-access loadouts and charts open these two.
+    home.getComponent<MainMenu>()->weaponStatCard = &card.card;
+    home.getComponent<MainMenu>()->statChartsView = chartsView;
     GuidesScreens guides = buildGuides(canvas, aboveBar, navigator);
     zv::Ref<GuidesMenuData> guidesMenu(&guides.menuData);
     navigator.addScreen("Main", "GUIDES", guides.menu, [guidesMenu] { guidesMenu->Initialize(); });

@@ -2,6 +2,8 @@
 
 #include "app/GameModeButton.h"
 #include "app/MainMenu.h"
+#include "app/QuickAccessCell.h"
+#include "app/QuickAccessRow.h"
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
@@ -144,25 +146,32 @@ ui::Node tile(ui::Node row, const std::string& name, const std::string& title,
     return tile;
 }
 
-// A quick-access row of two cells (loadouts, stat charts).
+// A quick-access row: two slots side by side, each for one cell (a loadout or a stat chart).
 zv::Template quickAccessRow() {
-    return [](zv::GameObject& parent) -> zv::GameObject& {
-        ui::Node row = ui::Node(parent).row(
-            "QuickAccessRow", {.spacing = space::m, .spread = true, .height = size::tile});
-        return row;
-    };
+    return ui::templateOf<QuickAccessRow>("QuickAccessRow", [](ui::Node row, QuickAccessRow& view) {
+        row.asRow({.spacing = space::m, .spread = true, .height = size::tile});
+        view.cellLeft = &row.panel("CellLeft", {.width = 0, .flexWidth = 1}).object();
+        view.cellRight = &row.panel("CellRight", {.width = 0, .flexWidth = 1}).object();
+    });
 }
 
-// A quick-access cell: what it opens, in two lines.
-zv::Template quickAccessCell(std::string name) {
-    return [name](zv::GameObject& parent) -> zv::GameObject& {
-        ui::Node cell = ui::Node(parent).button(
-            name, {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
-        ui::Node face = cell.column("Face", {.padding = {32, 32, 34, 20}, .spacing = space::s});
-        face.text("Title", "", type::heading, {.wrap = false, .height = 48});
-        face.text("Text", "", type::detail, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
-        return cell;
-    };
+// A quick-access cell, filling its slot: what kind of record it opens, its name, and what it is
+// about.
+zv::Template quickAccessCell(std::string name, std::string kind) {
+    return ui::templateOf<QuickAccessCell>(std::move(name), [kind = std::move(kind)](
+                                                                ui::Node cell,
+                                                                QuickAccessCell& view) {
+        cell.object().rect.stretch();
+        ui::Node button = cell.button("Button", {.color = palette::surfaceRaised});
+        view.button = &button.get<zv::Button>();
+        view.background = &button.get<zv::Image>();
+        button.image("Stripe", {.color = palette::accent, .place = ui::Place::left(size::stripe)});
+        ui::Node face = button.column("Face", {.padding = {40, 32, 24, 20}, .spacing = space::xs});
+        face.text("Kind", kind, type::captionAccent, {.wrap = false, .height = 40});
+        view.title = &face.text("Title", "", type::headingFit,
+                                {.align = TextAnchor::UpperLeft, .flexHeight = 1});
+        view.detail = &face.text("Detail", "", type::detail, {.wrap = false, .height = 40});
+    });
 }
 
 void quickAccess(ui::Node body, MainMenu& menu) {
@@ -186,12 +195,15 @@ void quickAccess(ui::Node body, MainMenu& menu) {
     guides.name = "GUIDES";
     ui::Node week = rows.row(std::string(MainMenu::kComingThisWeekRow),
                              {.spacing = space::m, .spread = true, .height = size::tile});
-    tile(week, "ComingThisWeekTile", "COMING THIS WEEK",
-         "New camo challenges, events and balance changes.");
+    ui::Node comingThisWeek = tile(week, "ComingThisWeekTile", "COMING THIS WEEK",
+                                   "New camo challenges, events and balance changes.");
+    auto& camos = comingThisWeek.add<zv::NavigationButton>();
+    camos.category = "Main";
+    camos.name = "CAMOS";
 
     menu.quickAccessRowTemplate = quickAccessRow();
-    menu.loadoutQuickAccessCellTemplate = quickAccessCell("LoadoutQuickAccessCell");
-    menu.chartQuickAccessCellTemplate = quickAccessCell("ChartQuickAccessCell");
+    menu.loadoutQuickAccessCellTemplate = quickAccessCell("LoadoutQuickAccessCell", "LOADOUT");
+    menu.chartQuickAccessCellTemplate = quickAccessCell("ChartQuickAccessCell", "STAT CHART");
     menu.camosQuickAccessTemplate = camosQuickAccessCard();
 }
 

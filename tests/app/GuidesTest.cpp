@@ -232,7 +232,7 @@ TEST(Guides, AMapShowsItsMarkersOnTheirSpotsAtEveryZoomAndTheyOpenTheirDescripti
     EXPECT_TRUE(view.mapGuideBox->gameObject().activeInHierarchy());
 }
 
-TEST(Guides, TheQuickAccessTilesOpenTheNewsAndTheGuides) {
+TEST(Guides, TheQuickAccessTilesOpenTheNewsTheGuidesAndTheCamoTracker) {
     AppHarness app;
     app.setBaseUrl(std::string("file://") + kDemo);
     ASSERT_TRUE(app.start());
@@ -246,6 +246,12 @@ TEST(Guides, TheQuickAccessTilesOpenTheNewsAndTheGuides) {
     app.run("tap-path \"" + row->findChild("TipsTile")->path() + "\"");
     EXPECT_EQ(navigator->currentName(), "GUIDES");
     EXPECT_FALSE(categoriesShown(guidesMenu()).empty());
+    app.run("tap BACK");
+    zv::GameObject* week =
+        MainMenu::Instance()->quickAccessContainer->findChild(MainMenu::kComingThisWeekRow);
+    ASSERT_NE(week, nullptr);
+    app.run("tap-path \"" + week->findChild("ComingThisWeekTile")->path() + "\"");
+    EXPECT_EQ(navigator->currentName(), "CAMOS");
 }
 
 TEST(Guides, EntryStylesFollowThePrefabExactly) {

@@ -3,6 +3,8 @@
 
 #include "app/AppController.h"
 #include "app/MainMenu.h"
+#include "app/QuickAccessCell.h"
+#include "app/QuickAccessRow.h"
 #include "app/ZorvikController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -53,9 +55,17 @@ TEST(HomeLayout, WiresEveryFieldAndTemplateOfTheHomeScreen) {
     ASSERT_GE(menu->quickAccessContainer->childCount(), 2u);
     EXPECT_EQ(menu->quickAccessContainer->child(0)->name(), MainMenu::kNewsAndTipRow);
     EXPECT_EQ(menu->quickAccessContainer->child(1)->name(), MainMenu::kComingThisWeekRow);
-    zv::GameObject& row = menu->quickAccessRowTemplate.instantiate(*menu->quickAccessContainer);
-    menu->loadoutQuickAccessCellTemplate.instantiate(row);
-    EXPECT_EQ(row.childCount(), 1u);
+    auto* row =
+        menu->quickAccessRowTemplate.instantiate<QuickAccessRow>(*menu->quickAccessContainer);
+    ASSERT_TRUE(row != nullptr && row->cellLeft && row->cellRight);
+    for (const zv::Template* cellTemplate :
+         {&menu->loadoutQuickAccessCellTemplate, &menu->chartQuickAccessCellTemplate}) {
+        auto* cell = cellTemplate->instantiate<QuickAccessCell>(*row->cellLeft);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->background && cell->title && cell->detail && cell->button);
+    }
+    EXPECT_TRUE(menu->weaponStatCard);
+    EXPECT_TRUE(menu->statChartsView);
 }
 
 TEST(HomeLayout, EveryButtonReachesItsAction) {
