@@ -9,6 +9,7 @@
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Navigator.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/compare/CompareWeaponsController.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
@@ -43,6 +44,13 @@ void WeaponStatCard::Initialize(std::string_view weaponName) {
     stats->currentLoadout = std::make_shared<Loadout>();
     stats->currentLoadout->WeaponTag = weapon->WeaponTag;
     Initialize(*weapon);
+    // A weapon opened anew starts at its first stat line, not where the last card was left.
+    if (zv::GameObject* pane = statsScrollView.get()) {
+        if (zv::ScrollRect* scroll = pane->getComponent<zv::ScrollRect>()) {
+            scroll->stopMovement();
+            scroll->setVerticalNormalizedPosition(1.0f);
+        }
+    }
 }
 
 void WeaponStatCard::Initialize() {
@@ -50,7 +58,14 @@ void WeaponStatCard::Initialize() {
     if (stats != nullptr && stats->currentWeapon) {
         // A copy: Initialize(name) replaces the controller's weapon.
         const std::string name(stats->currentWeapon->WeaponName);
+        // The same weapon again (new stat options): the player stays where they were.
+        zv::GameObject* pane = statsScrollView.get();
+        zv::ScrollRect* scroll = pane ? pane->getComponent<zv::ScrollRect>() : nullptr;
+        const float place = scroll ? scroll->normalizedPosition().y : 1.0f;
         Initialize(name);
+        if (scroll != nullptr) {
+            scroll->setVerticalNormalizedPosition(place);
+        }
     }
 }
 

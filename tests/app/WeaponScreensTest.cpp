@@ -200,6 +200,19 @@ TEST(WeaponScreens, ModesSetTheHealthAndBackReturnsToTheListAsItWas) {
     EXPECT_GT(scrolled, 0.0f);
     demo.tapInList("Dorrow 8");
     ASSERT_EQ(zv::Navigator::current()->currentName(), "Card");
+    // A card scrolled down and left opens at its first stat line the next time.
+    const auto statsTop = [&] {
+        return app.driver()
+            .find("Canvas/WeaponStatCard/Panes/StatsScrollView/WeaponStatsContainer")
+            ->rect.anchoredPosition.y;
+    };
+    app.run("wheel Canvas/WeaponStatCard/Panes/StatsScrollView -6");
+    app.run("settle");
+    EXPECT_GT(statsTop(), 0.0f);
+    app.run("tap BACK");
+    demo.tapInList("Dorrow 8");
+    app.run("settle");
+    EXPECT_EQ(statsTop(), 0.0f);
     app.run("tap BACK");
     EXPECT_EQ(zv::Navigator::current()->currentName(), "WEAPONS");
     EXPECT_EQ(stats->mwGameMode, MWGameMode::CDL) << "back keeps the mode";
