@@ -135,6 +135,35 @@ Lists the names the card and chart tools take.
   --json                  a JSON array of objects instead of text
 )";
 
+constexpr const char* kExportUsage =
+    R"(usage: zorvik export FILE [--data-dir DIR]
+Writes the saved data (loadouts, stat charts, camo progress) of the data folder to FILE as a
+saved-data document (JSON, described in docs/saved-data-format.md), for 'zorvik import' on
+another device. Only reads the data folder, so it may run while the app runs.
+  FILE                    the document to write (replaced whole, or left as it was on failure)
+  --data-dir DIR          the app's data folder (default: the platform's per-app folder, as
+                          for the app)
+Exit status 0 when written, 1 when the folder holds no readable saved data or FILE cannot be
+written, 2 for a wrong command line.
+)";
+
+constexpr const char* kImportUsage =
+    R"(usage: zorvik import FILE [--data-dir DIR]
+Merges a saved-data document written by 'zorvik export' (or the settings screen's EXPORT) into
+the saved data of the data folder. Records are matched by their IDs, camo progress by weapon,
+game and mode: a record only in FILE is added; a loadout or stat chart in both keeps the local
+one; camo progress in both keeps the further step of each challenge; nothing local is removed.
+Prints what it added, kept and merged, and writes the saved data through the atomic save.
+Import while the app runs is not supported: close the app first; a data folder that a running
+app holds is refused. A document that is not a saved-data document, of a newer version,
+truncated, larger than 64 MiB or with duplicate IDs is refused and changes nothing.
+  FILE                    the saved-data document to merge
+  --data-dir DIR          the app's data folder (default: the platform's per-app folder, as
+                          for the app)
+Exit status 0 when merged (or nothing was new), 1 when the document or the local saved data is
+refused, 2 for a wrong command line, a FILE that cannot be read or a data folder in use.
+)";
+
 bool asksForHelp(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
@@ -147,10 +176,14 @@ bool asksForHelp(const std::vector<std::string>& args) {
 } // namespace
 
 int runToolCommand(const std::string& tool, const std::vector<std::string>& args) {
-    if ((tool == "card" || tool == "chart" || tool == "list") && asksForHelp(args)) {
-        std::fputs(tool == "card"    ? kCardUsage
-                   : tool == "chart" ? kChartUsage
-                                     : kListUsage,
+    if ((tool == "card" || tool == "chart" || tool == "list" || tool == "export" ||
+         tool == "import") &&
+        asksForHelp(args)) {
+        std::fputs(tool == "card"     ? kCardUsage
+                   : tool == "chart"  ? kChartUsage
+                   : tool == "export" ? kExportUsage
+                   : tool == "import" ? kImportUsage
+                                      : kListUsage,
                    stdout);
         return 0;
     }
@@ -162,6 +195,12 @@ int runToolCommand(const std::string& tool, const std::vector<std::string>& args
     }
     if (tool == "chart") {
         return runChartCommand(args);
+    }
+    if (tool == "export") {
+        return runExportCommand(args);
+    }
+    if (tool == "import") {
+        return runImportCommand(args);
     }
     if (tool == "validate-content") {
         return runValidateContentCommand(args);

@@ -18,6 +18,8 @@ constexpr const char* kUsage = R"(usage: zorvik [OPTIONS]
        zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
        zorvik list weapons|attachments|stats|classes --content FILE --game MW|CW|WZ [OPTIONS]
        zorvik --validate-content FILE... [--strict]
+       zorvik export FILE [--data-dir DIR]
+       zorvik import FILE [--data-dir DIR]
 
 Options:
   --help                  print this help and exit
@@ -40,7 +42,8 @@ Options:
   --validate-content FILE check a content document and list every problem and warning
   --strict                with --validate-content: warnings fail too
 
-'zorvik card --help', 'zorvik chart --help' and 'zorvik list --help' describe the tools.
+'zorvik card --help', 'zorvik chart --help' and 'zorvik list --help' describe the tools;
+'zorvik export --help' and 'zorvik import --help' the moving of saved data to another device.
 )";
 
 struct Args {
@@ -87,7 +90,8 @@ int runCommandLine(int argc, char** argv) {
     }
     if (!args.done()) {
         const std::string& first = args.items[0];
-        if (first == "card" || first == "chart" || first == "list") {
+        if (first == "card" || first == "chart" || first == "list" || first == "export" ||
+            first == "import") {
             std::vector<std::string> rest(args.items.begin() + 1, args.items.end());
             return runToolCommand(first, rest);
         }

@@ -1,6 +1,7 @@
 #include "content/ContentFeed.h"
 
 #include "content/JsonArray.h"
+#include "content/SavedDataDocument.h"
 #include "engine/platform/Log.h"
 
 #include <simdjson.h>
@@ -585,5 +586,7 @@ template zv::Result<JsonArray<Menus>> ContentFeed::parseRecord(std::string&, std
 template zv::Result<JsonArray<MapGuides>> ContentFeed::parseRecord(std::string&, std::size_t);
 template zv::Result<JsonArray<Trackers>> ContentFeed::parseRecord(std::string&, std::size_t);
 template zv::Result<JsonArray<Version>> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<SavedDataDocument> ContentFeed::parseRecord(std::string&, std::size_t);
+template zv::Result<SavedDataDocument::Head> ContentFeed::parseRecord(std::string&, std::size_t);
 
 } // namespace zorvik

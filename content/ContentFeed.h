@@ -60,7 +60,7 @@ public:
     static zv::Result<std::vector<R>> parseArray(std::string_view json,
                                                  std::size_t maxSize = kMaxDocumentSize);
     // An object of record type R, read in place (the wrappers of JsonHelper: JsonArray of each
-    // record type parseArray takes).
+    // record type parseArray takes; the saved-data document and its head).
     template <FieldRecord R>
     static zv::Result<R> parseRecord(std::string& json, std::size_t maxSize = kMaxDocumentSize);
 };

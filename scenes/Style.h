@@ -133,6 +133,8 @@ namespace size {
 // The smallest tappable control, each way (48 dp at the reference width).
 inline constexpr float minTarget = 126;
 inline constexpr float header = 230;
+// The home header's SETTINGS.
+inline constexpr float settingsButton = 196;
 inline constexpr float topBar = 150;
 inline constexpr float backButton = 200;
 inline constexpr float bottomBar = 170;

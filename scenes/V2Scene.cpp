@@ -17,6 +17,7 @@
 #include "scenes/guides/GuidesLayout.h"
 #include "scenes/home/HomeLayout.h"
 #include "scenes/news/NewsLayout.h"
+#include "scenes/settings/SettingsLayout.h"
 #include "scenes/weapons/StatOptionsLayout.h"
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
@@ -26,6 +27,7 @@
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/TTKGraphView.h"
 #include "screens/guides/GuidesMenuData.h"
+#include "screens/settings/SettingsView.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsList.h"
@@ -94,6 +96,11 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::GameObject& news = buildNewsPage(canvas, navigator);
     home.getComponent<MainMenu>()->newsPageView = &news;
     navigator.addScreen("News", "Page", news);
+    // Opened by the home header's SETTINGS.
+    zv::GameObject& settingsScreen = buildSettings(canvas, navigator);
+    zv::Ref<SettingsView> settingsView(settingsScreen.getComponent<SettingsView>());
+    navigator.addScreen("Settings", "Settings", settingsScreen,
+                        [settingsView] { settingsView->Initialize(); });
     // OPTIONS opens the stat options panel over the card.
     zv::GameObject& options = buildStatOptions(card.screen, card.card);
     zv::ui::onTap(card.options, *options.getComponent<StatOptions>(), &StatOptions::Show);

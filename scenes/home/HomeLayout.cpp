@@ -23,8 +23,8 @@ using namespace style;
 namespace ui = zv::ui;
 using zv::TextAnchor;
 
-// The app's name on the left, the version of the content on display on the right, an accent
-// rule along the bottom.
+// The app's name on the left, SETTINGS and the version of the content on display on the right,
+// an accent rule along the bottom.
 void header(ui::Node home, MainMenu& menu) {
     ui::Node header = home.panel("Header", {.color = palette::surface, .height = size::header});
     ui::Node line = header.row(
@@ -34,6 +34,15 @@ void header(ui::Node home, MainMenu& menu) {
     brand.text("Title", "ZORVIK", type::brand, {.wrap = false});
     brand.text("Tagline", "STATS  \u00B7  LOADOUTS  \u00B7  CAMOS", type::note, {.wrap = false});
     line.spacer("Gap", {.flexWidth = 1});
+    ui::Node settings = line.button("Settings", {.color = palette::surfaceRaised,
+                                                 .width = size::settingsButton,
+                                                 .height = size::minTarget});
+    settings.text("Label", "SETTINGS", type::control,
+                  {.align = TextAnchor::MiddleCenter, .wrap = false});
+    auto& openSettings = settings.add<zv::NavigationButton>();
+    openSettings.category = "Settings";
+    openSettings.name = "Settings";
+    line.spacer("SettingsGap", {.width = space::m});
 
     ui::Node version = line.column("Version", {.align = TextAnchor::UpperRight, .stretch = false});
     version.text("StatsVersionCaption", "STATS VERSION", type::captionSmall,

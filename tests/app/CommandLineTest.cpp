@@ -19,7 +19,8 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrints) {
     for (const char* flag :
          {"--data-dir", "--assets", "--base-url", "--beta-url", "--beta", "--headless", "--script",
           "--log-file", "--verbose", "--validate-content", "--strict", "--version", "--size",
-          "--scene", "--legacy-base-url", "--legacy-internal-url", "zorvik list"}) {
+          "--scene", "--legacy-base-url", "--legacy-internal-url", "zorvik list", "zorvik export",
+          "zorvik import"}) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
     ProgramRun version = runZorvik("--version");

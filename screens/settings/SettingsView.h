@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <filesystem>
+#include <string>
+
+namespace zv {
+class Label;
+}
+
+namespace zorvik {
+
+// The settings screen: the app's and the content's versions, the data folder, and the moving of
+// saved data to another device. EXPORT writes the saved data as a saved-data document to a file
+// of the data folder (SavedDataTransfer::kFileName); IMPORT merges the document found there
+// into the saved data and saves it. Each shows what it did, in the words of `zorvik export` and
+// `zorvik import`.
+class SettingsView : public zv::Component {
+public:
+    zv::Ref<zv::Label> appVersionText;
+    zv::Ref<zv::Label> contentVersionText;
+    zv::Ref<zv::Label> dataFolderText;
+    zv::Ref<zv::Label> transferFileText;
+    zv::Ref<zv::Label> statusText;
+
+    // Fills the texts (each time the screen is shown) and clears the last status.
+    void Initialize();
+    // EXPORT's action.
+    void Export();
+    // IMPORT's action.
+    void Import();
+
+    // The document EXPORT writes and IMPORT reads.
+    static std::filesystem::path TransferFile();
+    // "0.1.0".
+    static std::string AppVersion();
+    // "2026.12.23-demo (December 23, 2026)", or "none yet" before any content.
+    static std::string ContentVersion();
+
+private:
+    void showStatus(const std::string& text);
+};
+
+} // namespace zorvik
