@@ -77,6 +77,43 @@ void lineMetrics(TextLine& line, const TextPiece& fallback) {
     }
 }
 
+bool blankPiece(const TextPiece& p) {
+    return p.text.find_first_not_of(' ') == std::string::npos;
+}
+
+// A finished line's neighbouring pieces of one style joined and measured as one. Words are
+// measured alone for wrapping, but each measure is rounded and ends at its last glyph, so their
+// sum falls a few pixels short of the drawn line (the end of a long line was cut off). The
+// trailing spaces stay apart and out of the line's width.
+void settle(TextLine& line) {
+    std::size_t end = line.pieces.size();
+    while (end > 0 && blankPiece(line.pieces[end - 1])) {
+        --end;
+    }
+    std::vector<TextPiece> joined;
+    for (std::size_t i = 0; i < end; ++i) {
+        TextPiece& p = line.pieces[i];
+        if (!joined.empty() && sameStyle(joined.back(), p)) {
+            joined.back().text += p.text;
+        } else {
+            joined.push_back(std::move(p));
+        }
+    }
+    float x = 0.0f;
+    for (TextPiece& p : joined) {
+        p.x = x;
+        x += measure(p);
+    }
+    line.width = x;
+    for (std::size_t i = end; i < line.pieces.size(); ++i) {
+        TextPiece& p = line.pieces[i];
+        p.x = x;
+        x += p.width;
+        joined.push_back(std::move(p));
+    }
+    line.pieces = std::move(joined);
+}
+
 } // namespace
 
 namespace {
@@ -185,6 +222,7 @@ TextLayout TextLayout::build(const std::vector<TextRun>& allRuns, const TextStyl
     float x = 0.0f;
     bool lineHasWords = false;
     auto finishLine = [&]() {
+        settle(line);
         lineMetrics(line, fallback);
         out.width = std::max(out.width, line.width);
         out.height += line.height;
@@ -347,20 +385,9 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
         } else if (style.horizontalAlign > 0) {
             offset = width - line.width;
         }
-        // Neighbouring pieces of one style (the words of a line and the spaces between them) are
-        // drawn as one: one call of the font renderer per style run of a line, not per word.
-        std::vector<TextPiece> merged;
+        // A line holds one piece per style run (see settle): one call of the font renderer each.
         for (const TextPiece& p : line.pieces) {
-            if (!merged.empty() && sameStyle(merged.back(), p) &&
-                std::abs(merged.back().x + merged.back().width - p.x) < 0.5f) {
-                merged.back().text += p.text;
-                merged.back().width += p.width;
-            } else {
-                merged.push_back(p);
-            }
-        }
-        for (const TextPiece& p : merged) {
-            bool blank = p.text.find_first_not_of(' ') == std::string::npos;
+            bool blank = blankPiece(p);
             TTF_Font* f = fontOf(p);
             if (f == nullptr || (blank && !p.strikethrough)) {
                 continue;

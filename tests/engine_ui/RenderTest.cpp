@@ -12,6 +12,7 @@
 #include "engine/ui/UiCounters.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -388,6 +389,25 @@ TEST(Label, ALongTextIsLaidOutUpToTheBoundWithAnEllipsis) {
     h.host->frame();
     EXPECT_FLOAT_EQ(label.fontSize(), 18.0f);
     ASSERT_TRUE(label.renderedPicture());
+}
+
+// Words are measured one by one for wrapping, but a line is drawn in one piece: its picture must
+// be as wide as the font makes the whole line, or the last letters are cut off.
+TEST(Label, ALongLinesPictureHoldsTheWholeDrawnLine) {
+    UiTestHost h;
+    const std::string text = "kept: 2 loadouts, 1 stat chart, 60 camo records to import now";
+    for (int size : {14, 28, 40}) {
+        zv::TextStyle style;
+        style.size = static_cast<float>(size);
+        const zv::TextLayout layout = zv::TextLayout::build(zv::RichText::parse(text), style, 1.0f);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        const zv::Picture picture = layout.rasterize(style);
+        TTF_Font* font = zv::FontLibrary::instance().font(style.font, false, false, size);
+        ASSERT_NE(font, nullptr);
+        int whole = 0, height = 0;
+        TTF_SizeUTF8(font, text.c_str(), &whole, &height);
+        EXPECT_GE(picture.width(), whole) << "at " << size;
+    }
 }
 
 int openFileCount() {
