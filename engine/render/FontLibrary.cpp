@@ -185,6 +185,12 @@ TTF_Font* FontLibrary::font(std::string_view name, bool bold, bool italic, int p
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         f = rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     }
+    if (f != nullptr) {
+        // Full hinting rounds each glyph's advance to the pixel grid, which opens gaps inside
+        // words at body sizes ("fur ther"); light hinting keeps the shapes sharp and the
+        // spacing even.
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
     if (f == nullptr) {
         Log::error("cannot open font " + fontPath(file) + ": " +
                    (bytes.empty() ? std::string("cannot read the file") : TTF_GetError()));
