@@ -95,6 +95,8 @@ void Renderer::resizeOffscreen(int width, int height) {
     // The recorded frame names the old textures; the new surface is drawn afresh.
     m_commands.clear();
     m_previous.clear();
+    m_meshes = {};
+    m_previousMeshes = {};
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
     m_surface = surface;
@@ -332,6 +334,9 @@ bool Renderer::Command::operator==(const Command& o) const {
         return sameFloats(area, o.area);
     case Kind::Copy:
         return sameRect(rect, o.rect) && sameRect(whole, o.whole);
+    case Kind::Mesh:
+        return meshFirst == o.meshFirst && meshCount == o.meshCount &&
+               indexFirst == o.indexFirst && indexCount == o.indexCount;
     case Kind::Geometry:
         for (int i = 0; i < 4; ++i) {
             if (!sameFloats(vertices[i].position, o.vertices[i].position) ||
@@ -343,6 +348,46 @@ bool Renderer::Command::operator==(const Command& o) const {
         return true;
     }
     return false;
+}
+
+bool Renderer::MeshStore::operator==(const MeshStore& o) const {
+    // Bit for bit, as for the commands.
+    return vertices.size() == o.vertices.size() && indices == o.indices &&
+           (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
+                                            vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void Renderer::drawMesh(std::span<const Vec2> vertices, std::span<const int> indices,
+                        const Color& color) {
+    SDL_Color c{color.r8(), color.g8(), color.b8(), color.a8()};
+    if (c.a == 0 || vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    Command command;
+    command.kind = Command::Kind::Mesh;
+    command.color = c;
+    command.meshFirst = static_cast<std::uint32_t>(m_meshes.vertices.size());
+    command.meshCount = static_cast<std::uint32_t>(vertices.size());
+    command.indexFirst = static_cast<std::uint32_t>(m_meshes.indices.size());
+    command.indexCount = static_cast<std::uint32_t>(indices.size() - indices.size() % 3);
+    float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+    for (Vec2 v : vertices) {
+        m_meshes.vertices.push_back(SDL_Vertex{{v.x, v.y}, c, {0.0f, 0.0f}});
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    for (std::size_t i = 0; i < command.indexCount; ++i) {
+        const int index = indices[i];
+        // An index outside the mesh is a programming error; it draws at the first vertex.
+        m_meshes.indices.push_back(index >= 0 && static_cast<std::size_t>(index) < vertices.size()
+                                       ? index
+                                       : 0);
+    }
+    command.meshBounds = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    command.opaque = false; // it covers its triangles, not its bounding box
+    m_commands.push_back(command);
 }
 
 std::vector<bool> Renderer::hiddenCommands() const {
@@ -386,6 +431,10 @@ std::vector<bool> Renderer::hiddenCommands() const {
             reach = outerBox(x0, y0, x1, y1);
             break;
         }
+        case Command::Kind::Mesh:
+            reach = outerBox(c.meshBounds.x, c.meshBounds.y, c.meshBounds.x + c.meshBounds.w,
+                             c.meshBounds.y + c.meshBounds.h);
+            break;
         case Command::Kind::Clip:
         case Command::Kind::NoClip:
             break;
@@ -446,6 +495,15 @@ void Renderer::run(const Command& c) {
         SDL_RenderGeometry(m_renderer, c.texture, c.vertices, 4, indices, 6);
         break;
     }
+    case Command::Kind::Mesh:
+        // Opaque triangles are written as they are: the same pixels as blending them, and the
+        // software renderer then fills them in place instead of through a surface of their own.
+        SDL_SetRenderDrawBlendMode(m_renderer,
+                                   c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(m_renderer, nullptr, m_meshes.vertices.data() + c.meshFirst,
+                           static_cast<int>(c.meshCount), m_meshes.indices.data() + c.indexFirst,
+                           static_cast<int>(c.indexCount));
+        break;
     }
 }
 
@@ -453,7 +511,7 @@ bool Renderer::present() {
     // A frame that begins with a clear sets every pixel: when it repeats the last one exactly,
     // the output already shows it.
     const bool repeat = !m_commands.empty() && m_commands.front().kind == Command::Kind::Clear &&
-                        m_commands == m_previous;
+                        m_commands == m_previous && m_meshes == m_previousMeshes;
     if (!repeat) {
         std::vector<bool> hidden = hiddenCommands();
         for (std::size_t i = 0; i < m_commands.size(); ++i) {
@@ -474,6 +532,10 @@ bool Renderer::present() {
     m_retired.clear();
     m_previous.swap(m_commands);
     m_commands.clear();
+    m_previousMeshes.vertices.swap(m_meshes.vertices);
+    m_previousMeshes.indices.swap(m_meshes.indices);
+    m_meshes.vertices.clear();
+    m_meshes.indices.clear();
     ++m_frame;
     return !repeat;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     // Keeps the picture's texture alive in the cache while `owner` lives.
     void drawQuad(const Vec2 corners[4], const std::shared_ptr<const Picture>& picture, float u0,
                   float v0, float u1, float v1, const Color& color);
+    // Triangles of one colour in one draw: `vertices` in output pixels, `indices` three per
+    // triangle into them. An opaque colour is written without blending.
+    void drawMesh(std::span<const Vec2> vertices, std::span<const int> indices, const Color& color);
     // Carries out the frame's drawing unless it repeats the last frame; returns whether it drew.
     bool present();
     // The next frame is drawn even if it repeats the last one (the output was lost or exposed).
@@ -89,7 +93,7 @@ private:
 
     // One recorded drawing operation; equal commands draw equal pixels.
     struct Command {
-        enum class Kind : std::uint8_t { Clear, Clip, NoClip, Fill, Copy, Geometry };
+        enum class Kind : std::uint8_t { Clear, Clip, NoClip, Fill, Copy, Geometry, Mesh };
         Kind kind = Kind::Clear;
         bool opaque = false; // Fill, Copy: covers its rectangle with opaque pixels
         SDL_Color color{};   // Clear, Fill, Copy, Geometry
@@ -99,6 +103,10 @@ private:
         SDL_Rect whole{};         // Copy: the destination in whole pixels
         SDL_FRect area{};         // Fill: the rectangle
         SDL_Vertex vertices[4]{}; // Geometry
+        // Mesh: its vertices and indices in the frame's mesh store.
+        std::uint32_t meshFirst = 0, meshCount = 0, indexFirst = 0, indexCount = 0;
+        SDL_FRect meshBounds{}; // Mesh: the vertices' bounding box
+        // Equal commands draw equal pixels (a mesh: when the mesh stores are equal too).
         bool operator==(const Command& other) const;
     };
     void run(const Command& command);
@@ -111,6 +119,14 @@ private:
     std::unordered_map<const Picture*, CachedTexture> m_textures;
     std::vector<Command> m_commands;
     std::vector<Command> m_previous;
+    // The vertices and indices of the frame's meshes (and of the last frame's).
+    struct MeshStore {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool operator==(const MeshStore& other) const;
+    };
+    MeshStore m_meshes;
+    MeshStore m_previousMeshes;
     // Textures replaced during a frame go once the frame is drawn.
     std::vector<SDL_Texture*> m_retired;
     std::uint64_t m_frame = 0;

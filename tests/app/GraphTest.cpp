@@ -4,6 +4,7 @@
 
 #include "screens/compare/Graph.h"
 #include "engine/assets/Picture.h"
+#include "engine/ui/Mesh.h"
 #include "engine/ui/Screen.h"
 #include "screens/compare/GraphLine.h"
 #include "screens/compare/Legend.h"
@@ -81,6 +82,25 @@ TEST(Graph, ASegmentOfLengthZeroDrawsNothingAndTheRestIsDrawn) {
     line.Initialize(100, 1, {0, 0, 1000, 500});
     line.DrawLine({{0, 0.5f}, {0, 0.5f}, {50, 0.5f}}, zv::Color::white(), 4);
     EXPECT_EQ(object.childCount(), 1u + 3u) << "one bar for the one real segment, three dots";
+
+    // Drawn into a mesh: the same pieces as its quads, and no objects.
+    zv::GameObject& meshed = scene.create("MeshLine");
+    auto& meshLine = meshed.addComponent<GraphLine>();
+    auto& mesh = meshed.addComponent<zv::Mesh>();
+    meshLine.mesh = &mesh;
+    meshLine.dotSize = 10;
+    meshLine.Initialize(100, 1, {0, 0, 1000, 500});
+    meshLine.DrawLine({{0, 0.5f}, {0, 0.5f}, {50, 0.5f}}, zv::Color(1, 0, 0), 4);
+    EXPECT_EQ(meshed.childCount(), 0u);
+    ASSERT_EQ(mesh.quadCount(), 1u + 3u);
+    EXPECT_EQ(mesh.color, zv::Color(1, 0, 0));
+    // The bar runs from (0, 250) to (500, 250), 4 across; the last dot is centred on its point.
+    const std::vector<zv::Vec2> bar(mesh.corners().begin(), mesh.corners().begin() + 4);
+    EXPECT_EQ(bar, (std::vector<zv::Vec2>{{0, 248}, {0, 252}, {500, 252}, {500, 248}}));
+    EXPECT_EQ(mesh.corners().back(), (zv::Vec2{505, 245}));
+    // Drawing again replaces the quads.
+    meshLine.DrawLine({{0, 0.5f}}, zv::Color(1, 0, 0), 4);
+    EXPECT_EQ(mesh.quadCount(), 1u);
 }
 
 // How many pixels of the picture have exactly this colour.
