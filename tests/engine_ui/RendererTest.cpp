@@ -223,3 +223,36 @@ TEST(Renderer, DrawsAFrameOnlyWhenItDiffersFromTheLastOne) {
 }
 
 } // namespace
+
+// A picture on a quad turned by quarters (as on a canvas drawn turned) is copied as a rectangle,
+// turned: its lighter top-left corner goes round clockwise, one quadrant a quarter.
+TEST(Renderer, QuarterTurnedPicturesAreCopiedTurned) {
+    auto r = zv::Renderer::offscreen(kWidth, kHeight);
+    ASSERT_TRUE(r);
+    std::shared_ptr<const zv::Picture> picture = solidPicture(8, 8, 200, 40, 10, 255);
+    const zv::Vec2 centre{24, 24};
+    // Where the corner lands: top-left, top-right, bottom-right, bottom-left quadrant.
+    const zv::Vec2 expected[4] = {{20, 20}, {28, 20}, {28, 28}, {20, 28}};
+    for (int turns = 0; turns < 4; ++turns) {
+        Quad upright(16, 16, 16, 16);
+        zv::Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            zv::Vec2 d = upright.corners[i] - centre;
+            for (int k = 0; k < turns; ++k) {
+                d = {-d.y, d.x}; // a quarter clockwise with y down
+            }
+            corners[i] = centre + d;
+        }
+        r->clear(zv::Color::black());
+        r->drawQuad(corners, picture, 0, 0, 1, 1, zv::Color::white());
+        ASSERT_TRUE(r->present());
+        const std::vector<Uint8> pixels = pixelsOf(r->capture().surface());
+        auto green = [&](zv::Vec2 p) {
+            return pixels[(static_cast<int>(p.y) * kWidth + static_cast<int>(p.x)) * 4 + 1];
+        };
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_EQ(green(expected[q]), q == turns ? 215 : 40) << turns << " turns, quadrant " << q;
+        }
+        EXPECT_EQ(green({10, 10}), 0) << "nothing outside the quad";
+    }
+}
