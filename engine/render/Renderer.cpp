@@ -379,8 +379,8 @@ bool Renderer::Command::operator==(const Command& o) const {
     case Kind::Copy:
         return turns == o.turns && sameRect(rect, o.rect) && sameRect(whole, o.whole);
     case Kind::Mesh:
-        return meshFirst == o.meshFirst && meshCount == o.meshCount &&
-               indexFirst == o.indexFirst && indexCount == o.indexCount;
+        return meshFirst == o.meshFirst && meshCount == o.meshCount && indexFirst == o.indexFirst &&
+               indexCount == o.indexCount;
     case Kind::Geometry:
         for (int i = 0; i < 4; ++i) {
             if (!sameFloats(vertices[i].position, o.vertices[i].position) ||
@@ -425,9 +425,8 @@ void Renderer::drawMesh(std::span<const Vec2> vertices, std::span<const int> ind
     for (std::size_t i = 0; i < command.indexCount; ++i) {
         const int index = indices[i];
         // An index outside the mesh is a programming error; it draws at the first vertex.
-        m_meshes.indices.push_back(index >= 0 && static_cast<std::size_t>(index) < vertices.size()
-                                       ? index
-                                       : 0);
+        m_meshes.indices.push_back(
+            index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? index : 0);
     }
     command.meshBounds = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
     command.opaque = false; // it covers its triangles, not its bounding box
@@ -500,8 +499,8 @@ std::vector<bool> Renderer::hiddenCommands() const {
         if (hidden[i] || !c.opaque) {
             continue;
         }
-        Box area = c.kind == Command::Kind::Fill ? innerBox(c.area, output.x1, output.y1)
-                                                 : boxOf(c.whole);
+        Box area =
+            c.kind == Command::Kind::Fill ? innerBox(c.area, output.x1, output.y1) : boxOf(c.whole);
         if (clips[i]) {
             area = area.intersect(*clips[i]);
         }

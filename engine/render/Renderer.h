@@ -95,9 +95,9 @@ private:
     struct Command {
         enum class Kind : std::uint8_t { Clear, Clip, NoClip, Fill, Copy, Geometry, Mesh };
         Kind kind = Kind::Clear;
-        bool opaque = false; // Fill, Copy: covers its rectangle with opaque pixels
+        bool opaque = false;    // Fill, Copy: covers its rectangle with opaque pixels
         std::uint8_t turns = 0; // Copy: quarter turns clockwise of the picture on the output
-        SDL_Color color{};   // Clear, Fill, Copy, Geometry
+        SDL_Color color{};      // Clear, Fill, Copy, Geometry
         SDL_Texture* texture = nullptr;
         std::uint64_t serial = 0; // of `texture`
         SDL_Rect rect{};          // Clip: the clip; Copy: the source rectangle

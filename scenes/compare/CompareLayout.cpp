@@ -54,9 +54,9 @@ ui::Node modeButton(ui::Node row, const char* name, const char* text, FilterButt
 // The face of a cell that stays in view while the table scrolls (StickyTableHeaders moves it):
 // opaque, and reaching over the gap after it, so that what scrolls under it does not show.
 ui::Node stickyFace(ui::Node cell) {
-    return cell.panel("Face", {.color = palette::surface,
-                               .place = ui::Place::fill({0, -size::compareGap, 0,
-                                                         -size::compareGap})});
+    return cell.panel("Face",
+                      {.color = palette::surface,
+                       .place = ui::Place::fill({0, -size::compareGap, 0, -size::compareGap})});
 }
 
 // A weapon-name cell (the name column stays at the left) and the cells of a stat column (a
@@ -64,11 +64,10 @@ ui::Node stickyFace(ui::Node cell) {
 zv::Template nameCell() {
     return ui::templateOf<WeaponRow>("WeaponRow", [](ui::Node cell, WeaponRow& row) {
         cell.sized({.width = size::compareName, .height = size::compareCell});
-        row.weaponName =
-            &stickyFace(cell).text("Name", "", type::detailBright,
-                                   {.align = TextAnchor::MiddleLeft,
-                                    .place = ui::Place::fill({8, 8 + size::compareGap, 4,
-                                                              4 + size::compareGap})});
+        row.weaponName = &stickyFace(cell).text(
+            "Name", "", type::detailBright,
+            {.align = TextAnchor::MiddleLeft,
+             .place = ui::Place::fill({8, 8 + size::compareGap, 4, 4 + size::compareGap})});
     });
 }
 
@@ -77,9 +76,9 @@ zv::Template statCell(const char* name, const zv::ui::TextLook& look, bool stick
         cell.sized({.width = size::compareColumn, .height = size::compareCell});
         ui::Node face = sticky ? stickyFace(cell) : cell;
         const int gap = sticky ? size::compareGap : 0;
-        row.title = &face.text(
-            "Text", "", look,
-            {.align = TextAnchor::MiddleCenter, .place = ui::Place::fill({8, 8 + gap, 4, 4 + gap})});
+        row.title = &face.text("Text", "", look,
+                               {.align = TextAnchor::MiddleCenter,
+                                .place = ui::Place::fill({8, 8 + gap, 4, 4 + gap})});
     });
 }
 

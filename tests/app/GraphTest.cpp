@@ -143,7 +143,9 @@ Corners pickerOnWindow(AppHarness& app) {
     zv::Vec2 c[4];
     zv::cornersOnCanvas(*picker, c);
     const zv::Canvas* canvas = zv::Canvas::rootCanvas(*picker);
-    auto onWindow = [&](zv::Vec2 p) { return zv::Screen::screenToWindow(canvas->canvasToScreen(p)); };
+    auto onWindow = [&](zv::Vec2 p) {
+        return zv::Screen::screenToWindow(canvas->canvasToScreen(p));
+    };
     return {onWindow(c[0]), onWindow(c[1]), onWindow(c[2]), onWindow(c[3])};
 }
 

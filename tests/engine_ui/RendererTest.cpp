@@ -251,7 +251,8 @@ TEST(Renderer, QuarterTurnedPicturesAreCopiedTurned) {
             return pixels[(static_cast<int>(p.y) * kWidth + static_cast<int>(p.x)) * 4 + 1];
         };
         for (int q = 0; q < 4; ++q) {
-            EXPECT_EQ(green(expected[q]), q == turns ? 215 : 40) << turns << " turns, quadrant " << q;
+            EXPECT_EQ(green(expected[q]), q == turns ? 215 : 40)
+                << turns << " turns, quadrant " << q;
         }
         EXPECT_EQ(green({10, 10}), 0) << "nothing outside the quad";
     }
