@@ -48,7 +48,9 @@ public:
     void setClip(const std::optional<SDL_Rect>& clip);
     // A quad given by its corners (lower-left, upper-left, upper-right, lower-right of the
     // picture) with texture coordinates u0..u1, v0..v1 (v0 at the bottom edge; 0..1 of the
-    // picture, v pointing up). No picture: a plain coloured quad.
+    // picture, v pointing up). No picture: a plain coloured quad. A quad that is an
+    // axis-aligned rectangle on the output, upright or turned by quarters (a canvas drawn
+    // turned), is drawn as a rectangle fill or copy; any other as two triangles.
     void drawQuad(const Vec2 corners[4], const Picture* picture, float u0, float v0, float u1,
                   float v1, const Color& color);
     // Keeps the picture's texture alive in the cache while `owner` lives.

@@ -182,10 +182,8 @@ TEST(Graph, OnAWindowThatDoesNotTurnThePickerLiesTurnedOverThePortraitScreen) {
     // A square of the window's width at its lower end.
     EXPECT_NEAR(turned.upperRight.y, h, 1.5f);
     EXPECT_NEAR(turned.upperRight.y - turned.upperLeft.y, w, 1.5f);
-    app.run("screenshot /tmp/cmp_picker_turned.png");
     tapInPicker(app, "Brenna AR");
     app.run("tap DONE");
-    app.run("screenshot /tmp/cmp_graph_turned.png");
     const Graph* graph = app.driver().find("Canvas/TTKGraph/Body")->getComponent<Graph>();
     EXPECT_GT(graph->maxY, 0.1f) << "the weapon marked there is drawn";
     // Back in portrait, the picker is in its own place again.
