@@ -1,6 +1,7 @@
 // The comparison and the graph on the large content fixture: the weapon picker's Initialize for
 // the fixture's largest game with 1,000 saved loadouts (every entry's damage profiles computed
-// up front), a comparison rebuild with 11 weapons in damage mode (40 columns), and drawing the
+// up front), a comparison rebuild with 11 weapons in damage mode (40 columns; the same table again
+// and one at another range), and drawing the
 // time-to-kill graph of ten weapons with velocity lines.
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
@@ -141,6 +142,28 @@ void BM_CompareRebuildElevenWeaponsDamageMode(benchmark::State& state) {
     state.SetLabel("Initialize + one frame, 40 columns");
 }
 BENCHMARK(BM_CompareRebuildElevenWeaponsDamageMode)->Unit(benchmark::kMillisecond);
+
+// The same at a range that changes every rebuild (as releasing the slider does), so that the
+// cells' texts change and are measured and drawn again.
+void BM_CompareRebuildElevenWeaponsAtAnotherRange(benchmark::State& state) {
+    App app;
+    auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+    auto* compare = zorvik::CompareWeaponsController::Instance();
+    auto weapons = app.entries(11);
+    compare->mainWeapon = weapons->front();
+    compare->otherWeapons =
+        std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->begin() + 1, weapons->end());
+    compare->statMode = "DAMAGE";
+    bool near = false;
+    for (auto _ : state) {
+        near = !near;
+        compare->currentRange = near ? 5.0f : 60.0f;
+        view->Initialize();
+        app.host->frame();
+    }
+    state.SetLabel("Initialize + one frame, 40 columns, 5 m and 60 m in turn");
+}
+BENCHMARK(BM_CompareRebuildElevenWeaponsAtAnotherRange)->Unit(benchmark::kMillisecond);
 
 void BM_GraphOfTenWeaponsWithVelocityLines(benchmark::State& state) {
     App app;

@@ -172,6 +172,8 @@ inline constexpr float tableRow = 72;
 inline constexpr float compareName = 300;
 inline constexpr float compareColumn = 260;
 inline constexpr float compareCell = 120;
+// The gap between the comparison table's cells.
+inline constexpr int compareGap = 2;
 inline constexpr float rangeCaption = 170;
 inline constexpr float sliderKnob = 60;
 // The line graph.

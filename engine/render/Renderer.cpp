@@ -95,6 +95,8 @@ void Renderer::resizeOffscreen(int width, int height) {
     // The recorded frame names the old textures; the new surface is drawn afresh.
     m_commands.clear();
     m_previous.clear();
+    m_meshes = {};
+    m_previousMeshes = {};
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
     m_surface = surface;
@@ -191,14 +193,54 @@ std::optional<Box> outerBox(float x0, float y0, float x1, float y1) {
                static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
 }
 
-// Pixels a fill of `r` surely covers, however it rounds its edges (none for unusable ones).
-Box innerBox(const SDL_FRect& r) {
+// Pixels a fill of `r` surely covers, however it rounds its edges (none for unusable ones). A
+// fill across the whole output along an axis covers all of it (a screen's background), however
+// its edges round.
+Box innerBox(const SDL_FRect& r, int width, int height) {
     if (!usable(r.x) || !usable(r.y) || !usable(r.x + r.w) || !usable(r.y + r.h)) {
         return Box{};
     }
-    return {static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1,
+    Box box{static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1,
             static_cast<int>(std::floor(r.x + r.w)) - 1,
             static_cast<int>(std::floor(r.y + r.h)) - 1};
+    if (r.x <= 0.0f && r.x + r.w >= static_cast<float>(width)) {
+        box.x0 = 0;
+        box.x1 = width;
+    }
+    if (r.y <= 0.0f && r.y + r.h >= static_cast<float>(height)) {
+        box.y0 = 0;
+        box.y1 = height;
+    }
+    return box;
+}
+
+// The quarter turns (clockwise on the output, whose y points down) that take an upright picture
+// onto the quad when the quad is an axis-aligned rectangle; nothing for any other quad (a
+// slanted or mirrored one, or one of no size).
+std::optional<std::uint8_t> quarterTurns(const Vec2 c[4]) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const Vec2 up{c[1].x - c[0].x, c[1].y - c[0].y};
+    const Vec2 right{c[3].x - c[0].x, c[3].y - c[0].y};
+    if (!same(c[2].x, c[1].x + right.x) || !same(c[2].y, c[1].y + right.y)) {
+        return std::nullopt;
+    }
+    if (same(up.x, 0) && same(right.y, 0)) {
+        if (up.y < 0 && right.x > 0) {
+            return 0;
+        }
+        if (up.y > 0 && right.x < 0) {
+            return 2;
+        }
+    }
+    if (same(up.y, 0) && same(right.x, 0)) {
+        if (up.x > 0 && right.y > 0) {
+            return 1;
+        }
+        if (up.x < 0 && right.y < 0) {
+            return 3;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -252,15 +294,19 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
         command.texture = cached->texture;
         command.serial = cached->serial;
     }
-    // An upright quad is copied with the renderer's rectangle blits, much faster than
-    // triangles in software.
-    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    bool upright = same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) &&
-                   same(corners[0].y, corners[3].y) && same(corners[1].y, corners[2].y) &&
-                   corners[0].x < corners[3].x && corners[1].y < corners[0].y;
-    if (upright) {
-        SDL_FRect dst{corners[1].x, corners[1].y, corners[3].x - corners[1].x,
-                      corners[0].y - corners[1].y};
+    // A quad that is an axis-aligned rectangle on the output (upright, or turned by quarters as
+    // everything is on a canvas drawn turned) is filled or copied with the renderer's rectangle
+    // blits, much faster than triangles in software.
+    if (const std::optional<std::uint8_t> turns = quarterTurns(corners)) {
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, corners[i].x);
+            x1 = std::max(x1, corners[i].x);
+            y0 = std::min(y0, corners[i].y);
+            y1 = std::max(y1, corners[i].y);
+        }
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        command.turns = *turns;
         if (cached == nullptr) {
             command.kind = Command::Kind::Fill;
             command.area = dst;
@@ -331,7 +377,10 @@ bool Renderer::Command::operator==(const Command& o) const {
     case Kind::Fill:
         return sameFloats(area, o.area);
     case Kind::Copy:
-        return sameRect(rect, o.rect) && sameRect(whole, o.whole);
+        return turns == o.turns && sameRect(rect, o.rect) && sameRect(whole, o.whole);
+    case Kind::Mesh:
+        return meshFirst == o.meshFirst && meshCount == o.meshCount && indexFirst == o.indexFirst &&
+               indexCount == o.indexCount;
     case Kind::Geometry:
         for (int i = 0; i < 4; ++i) {
             if (!sameFloats(vertices[i].position, o.vertices[i].position) ||
@@ -343,6 +392,45 @@ bool Renderer::Command::operator==(const Command& o) const {
         return true;
     }
     return false;
+}
+
+bool Renderer::MeshStore::operator==(const MeshStore& o) const {
+    // Bit for bit, as for the commands.
+    return vertices.size() == o.vertices.size() && indices == o.indices &&
+           (vertices.empty() || std::memcmp(vertices.data(), o.vertices.data(),
+                                            vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void Renderer::drawMesh(std::span<const Vec2> vertices, std::span<const int> indices,
+                        const Color& color) {
+    SDL_Color c{color.r8(), color.g8(), color.b8(), color.a8()};
+    if (c.a == 0 || vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    Command command;
+    command.kind = Command::Kind::Mesh;
+    command.color = c;
+    command.meshFirst = static_cast<std::uint32_t>(m_meshes.vertices.size());
+    command.meshCount = static_cast<std::uint32_t>(vertices.size());
+    command.indexFirst = static_cast<std::uint32_t>(m_meshes.indices.size());
+    command.indexCount = static_cast<std::uint32_t>(indices.size() - indices.size() % 3);
+    float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+    for (Vec2 v : vertices) {
+        m_meshes.vertices.push_back(SDL_Vertex{{v.x, v.y}, c, {0.0f, 0.0f}});
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    for (std::size_t i = 0; i < command.indexCount; ++i) {
+        const int index = indices[i];
+        // An index outside the mesh is a programming error; it draws at the first vertex.
+        m_meshes.indices.push_back(
+            index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? index : 0);
+    }
+    command.meshBounds = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    command.opaque = false; // it covers its triangles, not its bounding box
+    m_commands.push_back(command);
 }
 
 std::vector<bool> Renderer::hiddenCommands() const {
@@ -386,12 +474,21 @@ std::vector<bool> Renderer::hiddenCommands() const {
             reach = outerBox(x0, y0, x1, y1);
             break;
         }
+        case Command::Kind::Mesh:
+            reach = outerBox(c.meshBounds.x, c.meshBounds.y, c.meshBounds.x + c.meshBounds.w,
+                             c.meshBounds.y + c.meshBounds.h);
+            break;
         case Command::Kind::Clip:
         case Command::Kind::NoClip:
             break;
         }
         if (!reach || reach->empty()) {
             continue; // nothing known about where it draws: kept
+        }
+        // Only what lands on the output counts.
+        reach = reach->intersect(output);
+        if (reach->empty()) {
+            continue;
         }
         for (const Box& cover : covers) {
             if (cover.contains(*reach)) {
@@ -402,7 +499,8 @@ std::vector<bool> Renderer::hiddenCommands() const {
         if (hidden[i] || !c.opaque) {
             continue;
         }
-        Box area = c.kind == Command::Kind::Fill ? innerBox(c.area) : boxOf(c.whole);
+        Box area =
+            c.kind == Command::Kind::Fill ? innerBox(c.area, output.x1, output.y1) : boxOf(c.whole);
         if (clips[i]) {
             area = area.intersect(*clips[i]);
         }
@@ -435,7 +533,19 @@ void Renderer::run(const Command& c) {
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         SDL_SetTextureBlendMode(c.texture, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(m_renderer, c.texture, &c.rect, &c.whole);
+        if (c.turns == 0) {
+            SDL_RenderCopy(m_renderer, c.texture, &c.rect, &c.whole);
+        } else {
+            // The picture upright in a rectangle about the same centre, turned into place.
+            const float cx = static_cast<float>(c.whole.x) + static_cast<float>(c.whole.w) * 0.5f;
+            const float cy = static_cast<float>(c.whole.y) + static_cast<float>(c.whole.h) * 0.5f;
+            const bool across = c.turns % 2 == 1;
+            const auto w = static_cast<float>(across ? c.whole.h : c.whole.w);
+            const auto h = static_cast<float>(across ? c.whole.w : c.whole.h);
+            const SDL_FRect upright{cx - w * 0.5f, cy - h * 0.5f, w, h};
+            SDL_RenderCopyExF(m_renderer, c.texture, &c.rect, &upright, 90.0 * c.turns, nullptr,
+                              SDL_FLIP_NONE);
+        }
         break;
     case Command::Kind::Geometry: {
         const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -446,6 +556,15 @@ void Renderer::run(const Command& c) {
         SDL_RenderGeometry(m_renderer, c.texture, c.vertices, 4, indices, 6);
         break;
     }
+    case Command::Kind::Mesh:
+        // Opaque triangles are written as they are: the same pixels as blending them, and the
+        // software renderer then fills them in place instead of through a surface of their own.
+        SDL_SetRenderDrawBlendMode(m_renderer,
+                                   c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(m_renderer, nullptr, m_meshes.vertices.data() + c.meshFirst,
+                           static_cast<int>(c.meshCount), m_meshes.indices.data() + c.indexFirst,
+                           static_cast<int>(c.indexCount));
+        break;
     }
 }
 
@@ -453,7 +572,7 @@ bool Renderer::present() {
     // A frame that begins with a clear sets every pixel: when it repeats the last one exactly,
     // the output already shows it.
     const bool repeat = !m_commands.empty() && m_commands.front().kind == Command::Kind::Clear &&
-                        m_commands == m_previous;
+                        m_commands == m_previous && m_meshes == m_previousMeshes;
     if (!repeat) {
         std::vector<bool> hidden = hiddenCommands();
         for (std::size_t i = 0; i < m_commands.size(); ++i) {
@@ -474,6 +593,10 @@ bool Renderer::present() {
     m_retired.clear();
     m_previous.swap(m_commands);
     m_commands.clear();
+    m_previousMeshes.vertices.swap(m_meshes.vertices);
+    m_previousMeshes.indices.swap(m_meshes.indices);
+    m_meshes.vertices.clear();
+    m_meshes.indices.clear();
     ++m_frame;
     return !repeat;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,12 +48,17 @@ public:
     void setClip(const std::optional<SDL_Rect>& clip);
     // A quad given by its corners (lower-left, upper-left, upper-right, lower-right of the
     // picture) with texture coordinates u0..u1, v0..v1 (v0 at the bottom edge; 0..1 of the
-    // picture, v pointing up). No picture: a plain coloured quad.
+    // picture, v pointing up). No picture: a plain coloured quad. A quad that is an
+    // axis-aligned rectangle on the output, upright or turned by quarters (a canvas drawn
+    // turned), is drawn as a rectangle fill or copy; any other as two triangles.
     void drawQuad(const Vec2 corners[4], const Picture* picture, float u0, float v0, float u1,
                   float v1, const Color& color);
     // Keeps the picture's texture alive in the cache while `owner` lives.
     void drawQuad(const Vec2 corners[4], const std::shared_ptr<const Picture>& picture, float u0,
                   float v0, float u1, float v1, const Color& color);
+    // Triangles of one colour in one draw: `vertices` in output pixels, `indices` three per
+    // triangle into them. An opaque colour is written without blending.
+    void drawMesh(std::span<const Vec2> vertices, std::span<const int> indices, const Color& color);
     // Carries out the frame's drawing unless it repeats the last frame; returns whether it drew.
     bool present();
     // The next frame is drawn even if it repeats the last one (the output was lost or exposed).
@@ -89,16 +95,21 @@ private:
 
     // One recorded drawing operation; equal commands draw equal pixels.
     struct Command {
-        enum class Kind : std::uint8_t { Clear, Clip, NoClip, Fill, Copy, Geometry };
+        enum class Kind : std::uint8_t { Clear, Clip, NoClip, Fill, Copy, Geometry, Mesh };
         Kind kind = Kind::Clear;
-        bool opaque = false; // Fill, Copy: covers its rectangle with opaque pixels
-        SDL_Color color{};   // Clear, Fill, Copy, Geometry
+        bool opaque = false;    // Fill, Copy: covers its rectangle with opaque pixels
+        std::uint8_t turns = 0; // Copy: quarter turns clockwise of the picture on the output
+        SDL_Color color{};      // Clear, Fill, Copy, Geometry
         SDL_Texture* texture = nullptr;
         std::uint64_t serial = 0; // of `texture`
         SDL_Rect rect{};          // Clip: the clip; Copy: the source rectangle
         SDL_Rect whole{};         // Copy: the destination in whole pixels
         SDL_FRect area{};         // Fill: the rectangle
         SDL_Vertex vertices[4]{}; // Geometry
+        // Mesh: its vertices and indices in the frame's mesh store.
+        std::uint32_t meshFirst = 0, meshCount = 0, indexFirst = 0, indexCount = 0;
+        SDL_FRect meshBounds{}; // Mesh: the vertices' bounding box
+        // Equal commands draw equal pixels (a mesh: when the mesh stores are equal too).
         bool operator==(const Command& other) const;
     };
     void run(const Command& command);
@@ -111,6 +122,14 @@ private:
     std::unordered_map<const Picture*, CachedTexture> m_textures;
     std::vector<Command> m_commands;
     std::vector<Command> m_previous;
+    // The vertices and indices of the frame's meshes (and of the last frame's).
+    struct MeshStore {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool operator==(const MeshStore& other) const;
+    };
+    MeshStore m_meshes;
+    MeshStore m_previousMeshes;
     // Textures replaced during a frame go once the frame is drawn.
     std::vector<SDL_Texture*> m_retired;
     std::uint64_t m_frame = 0;

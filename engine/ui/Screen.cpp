@@ -68,11 +68,11 @@ int Screen::windowHeight() {
 }
 
 Affine2 Screen::screenToWindowTransform() {
-    auto ww = static_cast<float>(g_windowWidth);
     auto wh = static_cast<float>(g_windowHeight);
     if (landscape()) {
-        // screen x runs up the window, screen y runs to the left: window = (W - sy, H - sx)
-        return {0.0f, -1.0f, -1.0f, 0.0f, ww, wh};
+        // The device turned a quarter to the left: its right edge is the top. Screen x runs
+        // down the window from its top-left corner, screen y to the right: window = (sy, sx).
+        return {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
     }
     // Centred between the bars of a window wider than the screen.
     const auto bar = static_cast<float>(g_windowWidth - portraitWidth()) * 0.5f;

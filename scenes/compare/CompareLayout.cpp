@@ -18,6 +18,7 @@
 #include "screens/compare/WeaponRow.h"
 #include "screens/compare/WeaponSelect.h"
 #include "widgets/FilterButton.h"
+#include "widgets/StickyTableHeaders.h"
 
 #include <string>
 
@@ -50,22 +51,34 @@ ui::Node modeButton(ui::Node row, const char* name, const char* text, FilterButt
     return button;
 }
 
-// A weapon-name cell and the cells of a stat column (a header and one per weapon).
+// The face of a cell that stays in view while the table scrolls (StickyTableHeaders moves it):
+// opaque, and reaching over the gap after it, so that what scrolls under it does not show.
+ui::Node stickyFace(ui::Node cell) {
+    return cell.panel("Face",
+                      {.color = palette::surface,
+                       .place = ui::Place::fill({0, -size::compareGap, 0, -size::compareGap})});
+}
+
+// A weapon-name cell (the name column stays at the left) and the cells of a stat column (a
+// header, which stays at the top, and one per weapon).
 zv::Template nameCell() {
     return ui::templateOf<WeaponRow>("WeaponRow", [](ui::Node cell, WeaponRow& row) {
         cell.sized({.width = size::compareName, .height = size::compareCell});
-        row.weaponName =
-            &cell.text("Name", "", type::detailBright,
-                       {.align = TextAnchor::MiddleLeft, .place = ui::Place::fill({8, 8, 4, 4})});
+        row.weaponName = &stickyFace(cell).text(
+            "Name", "", type::detailBright,
+            {.align = TextAnchor::MiddleLeft,
+             .place = ui::Place::fill({8, 8 + size::compareGap, 4, 4 + size::compareGap})});
     });
 }
 
-zv::Template statCell(const char* name, const zv::ui::TextLook& look) {
-    return ui::templateOf<StatRow>(name, [&look](ui::Node cell, StatRow& row) {
+zv::Template statCell(const char* name, const zv::ui::TextLook& look, bool sticky) {
+    return ui::templateOf<StatRow>(name, [&look, sticky](ui::Node cell, StatRow& row) {
         cell.sized({.width = size::compareColumn, .height = size::compareCell});
-        row.title =
-            &cell.text("Text", "", look,
-                       {.align = TextAnchor::MiddleCenter, .place = ui::Place::fill({8, 8, 4, 4})});
+        ui::Node face = sticky ? stickyFace(cell) : cell;
+        const int gap = sticky ? size::compareGap : 0;
+        row.title = &face.text("Text", "", look,
+                               {.align = TextAnchor::MiddleCenter,
+                                .place = ui::Place::fill({8, 8 + gap, 4, 4 + gap})});
     });
 }
 
@@ -73,7 +86,8 @@ zv::Template statCell(const char* name, const zv::ui::TextLook& look) {
 // reads first.
 zv::Template statColumn() {
     return [](zv::GameObject& parent) -> zv::GameObject& {
-        return ui::Node(parent).column("StatColumn", {.spacing = 2, .reverse = true});
+        return ui::Node(parent).column("StatColumn",
+                                       {.spacing = size::compareGap, .reverse = true});
     };
 }
 
@@ -132,17 +146,27 @@ zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Naviga
         &range.text("Value", "", type::number,
                     {.align = TextAnchor::MiddleRight, .wrap = false, .width = size::rangeCaption});
 
-    // The table: the names, then the stat columns; it scrolls both ways.
+    // The table: the names, then the stat columns; it scrolls both ways with the header line and
+    // the name column kept in view. The row is laid out backwards so that the names come first
+    // on screen and are drawn last, over the columns scrolling under them.
     ui::Node table = screen.panel("Table", {.flexHeight = 1});
-    ui::Node line = table.scrollBothWays(
-        "TableScroll", {.place = ui::Place::fill()},
-        {.padding = {space::side, space::side, 0, space::xl}, .spacing = 2, .stretch = false});
-    view.weaponColumns = &line.column("WeaponColumns", {.spacing = 2, .reverse = true}).object();
-    view.statsColumns = &line.row("StatsColumns", {.spacing = 2, .stretch = false}).object();
+    ui::Node line = table.scrollBothWays("TableScroll", {.place = ui::Place::fill()},
+                                         {.padding = {space::side, space::side, 0, space::xl},
+                                          .spacing = size::compareGap,
+                                          .stretch = false,
+                                          .reverse = true});
+    view.statsColumns =
+        &line.row("StatsColumns", {.spacing = size::compareGap, .stretch = false}).object();
+    view.weaponColumns =
+        &line.column("WeaponColumns", {.spacing = size::compareGap, .reverse = true}).object();
+    auto& sticky = line.object().parent()->addComponent<StickyTableHeaders>();
+    sticky.scroll = line.object().parent()->getComponent<zv::ScrollRect>();
+    sticky.firstColumn = view.weaponColumns;
+    sticky.columns = view.statsColumns;
     view.weaponRowTemplate = nameCell();
     view.statColumnTemplate = statColumn();
-    view.statHeaderRowTemplate = statCell("StatHeader", type::captionSmall);
-    view.statRowTemplate = statCell("StatRow", type::detailBright);
+    view.statHeaderRowTemplate = statCell("StatHeader", type::captionSmall, true);
+    view.statRowTemplate = statCell("StatRow", type::detailBright, false);
     view.emptyState =
         &table
              .text("Empty", "Pick a main weapon to compare it with others.", type::bodyDim,

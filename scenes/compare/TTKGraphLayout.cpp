@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mesh.h"
 #include "engine/ui/RectMask.h"
 #include "scenes/Style.h"
 #include "scenes/compare/WeaponSelectLayout.h"
@@ -38,6 +39,9 @@ zv::Template graphLine() {
     return ui::templateOf<GraphLine>("GraphLine", [](ui::Node node, GraphLine& line) {
         node.object().rect.place({0, 0}, {0, 0}, {0, 0});
         node.object().rect.pivot = {0, 0};
+        // The line's bars and dots: one mesh, one draw.
+        line.mesh = &node.add<zv::Mesh>();
+        line.dotSize = size::graphDot;
         line.lineTemplate = [](zv::GameObject& parent) -> zv::GameObject& {
             return ui::Node(parent)
                 .image("Bar", {.place = ui::Place::at({0, 0}, {0, 0}, {0, 0}, {0, 0.5f})})

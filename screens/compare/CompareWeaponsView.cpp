@@ -16,15 +16,43 @@ namespace zorvik {
 
 namespace {
 
+void setCellText(zv::GameObject& cell, const std::string& text) {
+    if (auto* row = cell.getComponent<WeaponRow>(); row != nullptr && row->weaponName) {
+        row->weaponName->setText(text);
+    } else if (auto* stat = cell.getComponent<StatRow>(); stat != nullptr && stat->title) {
+        stat->title->setText(text);
+    }
+}
+
 // Every cell goes first into its container, so the last weapon comes first and the header last;
 // the layout shows the containers bottom up, so the header reads as the table's first line.
 void addFirst(const zv::Template& cell, zv::GameObject& container, const std::string& text) {
     zv::GameObject& made = cell.instantiate(container);
     made.setAsFirstSibling();
-    if (auto* row = made.getComponent<WeaponRow>(); row != nullptr && row->weaponName) {
-        row->weaponName->setText(text);
-    } else if (auto* stat = made.getComponent<StatRow>(); stat != nullptr && stat->title) {
-        stat->title->setText(text);
+    setCellText(made, text);
+}
+
+// Gives a column its header (or corner) cell and one cell per weapon, in that order of adding.
+// A column that already holds as many cells keeps them and only takes the new texts: a rebuild
+// of the same weapons (another range, the other mode's columns) makes no objects, and cells whose
+// text stays are neither measured nor drawn again.
+void fillColumn(zv::GameObject& column, const zv::Template& headerTemplate,
+                const zv::Template& cellTemplate, const std::string& header,
+                const std::vector<std::string>& cells) {
+    if (column.childCount() == cells.size() + 1) {
+        const std::size_t n = cells.size();
+        setCellText(*column.child(n), header);
+        for (std::size_t i = 0; i < n; ++i) {
+            setCellText(*column.child(n - 1 - i), cells[i]);
+        }
+        return;
+    }
+    for (zv::GameObject* child : column.children()) {
+        zv::destroy(child);
+    }
+    addFirst(headerTemplate, column, header);
+    for (const std::string& cell : cells) {
+        addFirst(cellTemplate, column, cell);
     }
 }
 
@@ -108,9 +136,9 @@ void CompareWeaponsView::OnSelected(std::shared_ptr<WeaponList> loadedWeapons) {
 }
 
 void CompareWeaponsView::Initialize() {
-    destroyAll();
     CompareWeaponsController* compare = CompareWeaponsController::Instance();
     if (compare == nullptr) {
+        destroyAll();
         return;
     }
     SetRangeValue(compare->currentRange);
@@ -125,21 +153,23 @@ void CompareWeaponsView::Initialize() {
     zv::GameObject* columns = statsColumns.get();
     // The table is never built without a main weapon.
     if (!compare->mainWeapon || names == nullptr || columns == nullptr) {
+        destroyAll();
         return;
     }
     const CompareTable table =
         CompareTable::Build(*compare->mainWeapon, *compare->otherWeapons, compare->statMode,
                             compare->currentRange, AppController::SelectedGame());
-    addFirst(weaponRowTemplate, *names, "");
-    for (const std::string& name : table.names) {
-        addFirst(weaponRowTemplate, *names, name);
+    // The table's cells are those of the last build where they fit (see fillColumn).
+    fillColumn(*names, weaponRowTemplate, weaponRowTemplate, "", table.names);
+    const std::vector<zv::GameObject*> made = columns->children();
+    for (std::size_t i = table.columns.size(); i < made.size(); ++i) {
+        zv::destroy(made[i]);
     }
-    for (const CompareTable::Column& column : table.columns) {
-        zv::GameObject& made = statColumnTemplate.instantiate(*columns);
-        addFirst(statHeaderRowTemplate, made, column.header);
-        for (const std::string& cell : column.cells) {
-            addFirst(statRowTemplate, made, cell);
-        }
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        zv::GameObject& column =
+            i < made.size() ? *made[i] : statColumnTemplate.instantiate(*columns);
+        fillColumn(column, statHeaderRowTemplate, statRowTemplate, table.columns[i].header,
+                   table.columns[i].cells);
     }
 }
 

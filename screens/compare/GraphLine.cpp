@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mesh.h"
 
 #include <cmath>
 
@@ -39,6 +40,10 @@ void GraphLine::DrawLine(const std::vector<zv::Vec2>& points, zv::Color lineColo
         pixelPoints.push_back(graphPointToPixelPoint(p));
     }
     color = lineColor;
+    if (zv::Mesh* m = mesh.get()) {
+        m->clear();
+        m->color = color;
+    }
     for (std::size_t k = 1; k < pixelPoints.size(); ++k) {
         AddLine(pixelPoints[k - 1], pixelPoints[k], lineWidth);
     }
@@ -54,9 +59,6 @@ void GraphLine::AddLine(zv::Vec2 a, zv::Vec2 b, int lineWidth) {
     if (!(distance > 0.0f) || !std::isfinite(distance)) {
         return;
     }
-    zv::GameObject& bar = lineTemplate.instantiate(gameObject());
-    bar.rect.anchoredPosition = a;
-    colour(bar, color);
     const zv::Vec2 direction = d / distance;
     const float degrees = angle(a, b);
     zv::Log::debug([&] {
@@ -65,18 +67,37 @@ void GraphLine::AddLine(zv::Vec2 a, zv::Vec2 b, int lineWidth) {
                std::to_string(direction.x) + ", " + std::to_string(direction.y) +
                "), angle: " + std::to_string(degrees);
     });
+    if (zv::Mesh* m = mesh.get()) {
+        // The bar from A to B, `lineWidth` across: its left edge's middle at A.
+        const zv::Vec2 across = zv::Vec2{-direction.y, direction.x} * (lineWidth * 0.5f);
+        const zv::Vec2 corners[4] = {a - across, a + across, b + across, b - across};
+        m->addQuad(corners);
+        return;
+    }
+    zv::GameObject& bar = lineTemplate.instantiate(gameObject());
+    bar.rect.anchoredPosition = a;
+    colour(bar, color);
     bar.rect.sizeDelta = {distance, static_cast<float>(lineWidth)};
     bar.rect.localRotation = degrees;
 }
 
-zv::GameObject* GraphLine::AddPoint(zv::Vec2 point) {
+bool GraphLine::AddPoint(zv::Vec2 point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
-        return nullptr;
+        return false;
+    }
+    if (zv::Mesh* m = mesh.get()) {
+        const float half = dotSize * 0.5f;
+        const zv::Vec2 corners[4] = {{point.x - half, point.y - half},
+                                     {point.x - half, point.y + half},
+                                     {point.x + half, point.y + half},
+                                     {point.x + half, point.y - half}};
+        m->addQuad(corners);
+        return true;
     }
     zv::GameObject& dot = pointTemplate.instantiate(gameObject());
     dot.rect.anchoredPosition = point;
     colour(dot, color);
-    return &dot;
+    return true;
 }
 
 } // namespace zorvik

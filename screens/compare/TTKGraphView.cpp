@@ -3,7 +3,9 @@
 #include "content/Definitions.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Screen.h"
 #include "screens/compare/Graph.h"
 #include "screens/compare/WeaponSelect.h"
 #include "screens/compare/ZVGraphController.h"
@@ -35,8 +37,37 @@ void TTKGraphView::Initialize() {
     OnShow(false);
 }
 
-void TTKGraphView::OnShow(bool) {
+void TTKGraphView::placePicker(bool isLandscape) {
+    WeaponSelect* picker = weaponSelect.get();
+    const zv::Canvas* canvas =
+        picker != nullptr ? zv::Canvas::rootCanvas(picker->gameObject()) : nullptr;
+    if (picker == nullptr || canvas == nullptr) {
+        return;
+    }
+    zv::RectTransform& rect = picker->gameObject().rect;
+    if (!m_pickerPlacement) {
+        m_pickerPlacement = rect;
+    }
+    // Landscape drawn turned over a portrait screen (a window that does not turn): the picker is
+    // a square of the portrait screen's width over its lower end, turned -90 degrees like the
+    // landscape canvas itself, so it reads the same way as the graph. On the turned canvas that
+    // is a square as tall as the canvas at its right end, upright. A window that turns (a
+    // desktop) shows the canvas upright, and the picker keeps its own place.
+    const bool drawnTurned = zv::Screen::orientation() == zv::ScreenOrientation::LandscapeLeft &&
+                             !zv::Screen::windowTurns();
+    if (isLandscape && drawnTurned) {
+        const float side = canvas->height();
+        rect.place({1, 0}, {0, 0}, {side, side});
+        rect.pivot = {1, 0};
+        rect.localRotation = 0.0f;
+    } else {
+        rect = *m_pickerPlacement;
+    }
+}
+
+void TTKGraphView::OnShow(bool isLandscape) {
     if (WeaponSelect* picker = weaponSelect.get()) {
+        placePicker(isLandscape);
         picker->gameObject().setActive(true);
     }
 }

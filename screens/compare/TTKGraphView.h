@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "screens/compare/IWeaponSelect.h"
 
+#include <optional>
 #include <string>
 
 namespace zorvik {
@@ -43,6 +45,10 @@ public:
 private:
     void updateCaption();
     void hidePanels();
+    // Lays the picker out for the orientation asked for (see OnShow).
+    void placePicker(bool isLandscape);
+    // The picker's own placement from the layout, kept for the upright cases.
+    std::optional<zv::RectTransform> m_pickerPlacement;
 };
 
 } // namespace zorvik

@@ -38,7 +38,7 @@ bool AppHarness::start(int settleSeconds) {
         options.height = m_height;
     }
     options.runtime = zv::RuntimeOptions::fixed(dataDir(), ZV_SOURCE_DIR "/assets");
-    options.turnWindow = true;
+    options.turnWindow = m_turnWindow;
     options.registerScenes = [settings = m_settings](zv::Scene& scene) {
         registerAppScenes(scene, settings);
     };

@@ -34,6 +34,9 @@ public:
     void setBaseUrl(const std::string& url);
     // The window size in pixels of the next start (default: the host's).
     void setWindowSize(int width, int height);
+    // Whether the window turns with the orientation (default: yes, as on a desktop); without,
+    // the canvas is drawn turned in the window, as on a phone.
+    void setTurnWindow(bool turns) { m_turnWindow = turns; }
 
     // Runs one driver command and returns its output; a failed command fails the test.
     std::string run(const std::string& command);
@@ -52,6 +55,7 @@ private:
     SceneSettings m_settings;
     int m_width = 0;
     int m_height = 0;
+    bool m_turnWindow = true;
 };
 
 } // namespace zorvik::test

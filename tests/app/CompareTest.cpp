@@ -2,7 +2,10 @@
 // cells against the chart tool's values for the same weapons, stat and range, and no table without
 // a main weapon.
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Raycaster.h"
 #include "screens/compare/CompareWeaponsController.h"
 #include "screens/compare/SelectionRow.h"
 #include "screens/compare/StatRow.h"
@@ -128,6 +131,95 @@ TEST(Compare, TheSameWeaponAsMainAndOtherShowsAZeroDifferenceWithoutColour) {
         app.driver().find("Canvas/Compare/Table/TableScroll/Content/WeaponColumns");
     ASSERT_EQ(names->childCount(), 3u);
     EXPECT_EQ(names->child(0)->getComponent<WeaponRow>()->weaponName->text(), "Talvek 9\n");
+}
+
+// The table scrolled both ways keeps its header line at the top and its name column at the left
+// (as a spreadsheet does), and a tap there reaches the header or the name, not what scrolled
+// under it.
+TEST(Compare, TheHeaderLineAndTheNameColumnStayInViewWhileTheTableScrolls) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    // A short window, so that the table scrolls down too.
+    app.setWindowSize(540, 700);
+    ASSERT_TRUE(app.start());
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("tap \"ADD WEAPONS\"");
+    for (const char* weapon : {"Brenna AR", "Korsa-5", "Vantor C2", "Pell 38"}) {
+        app.run(std::string("tap \"") + weapon + "\"");
+    }
+    app.run("tap DONE");
+    app.run("tap \"DAMAGE STATS\"");
+    app.run("settle");
+    const std::string table = "Canvas/Compare/Table/TableScroll";
+    zv::GameObject* view = app.driver().find(table);
+    zv::GameObject* names = app.driver().find(table + "/Content/WeaponColumns");
+    zv::GameObject* columns = app.driver().find(table + "/Content/StatsColumns");
+    ASSERT_TRUE(view && names && columns);
+    zv::GameObject* corner = names->child(names->childCount() - 1)->findChild("Face");
+    // The last weapon's name, at the bottom: still in view when scrolled down.
+    zv::GameObject* mainName = names->child(0)->findChild("Face");
+    zv::GameObject* firstColumn = columns->child(0);
+    zv::GameObject* header = firstColumn->child(firstColumn->childCount() - 1)->findChild("Face");
+    zv::GameObject* firstCell = firstColumn->child(0);
+    ASSERT_TRUE(corner && mainName && header && firstCell);
+    const zv::Rect viewRect = zv::rectOnCanvas(*view);
+    const zv::Rect cornerBefore = zv::rectOnCanvas(*corner);
+    const zv::Rect nameBefore = zv::rectOnCanvas(*mainName);
+    const zv::Rect headerBefore = zv::rectOnCanvas(*header);
+    const zv::Rect cellBefore = zv::rectOnCanvas(*firstCell);
+
+    // A slow drag left and up: the content moves, nothing glides on.
+    app.run("drag " + table + " -500 250 1");
+    app.run("settle");
+    const zv::Rect cellAfter = zv::rectOnCanvas(*firstCell);
+    ASSERT_LT(cellAfter.x, cellBefore.x - 200) << "the table scrolled sideways";
+    ASSERT_GT(cellAfter.y, cellBefore.y + 100) << "the table scrolled down";
+
+    const zv::Rect cornerAfter = zv::rectOnCanvas(*corner);
+    const zv::Rect nameAfter = zv::rectOnCanvas(*mainName);
+    const zv::Rect headerAfter = zv::rectOnCanvas(*header);
+    // The corner stays put, the name column keeps its x, the header line its y.
+    EXPECT_NEAR(cornerAfter.x, cornerBefore.x, 0.5f);
+    EXPECT_NEAR(cornerAfter.y, cornerBefore.y, 0.5f);
+    EXPECT_NEAR(nameAfter.x, nameBefore.x, 0.5f);
+    EXPECT_NEAR(nameAfter.y, nameBefore.y + (cellAfter.y - cellBefore.y), 0.5f);
+    EXPECT_NEAR(headerAfter.y, headerBefore.y, 0.5f);
+    EXPECT_NEAR(headerAfter.x, headerBefore.x + (cellAfter.x - cellBefore.x), 0.5f);
+    EXPECT_GE(headerAfter.y + headerAfter.height, viewRect.y + viewRect.height - 0.5f)
+        << "the header line is at the top of the view";
+
+    // Hit-testing where the header and the name show finds them, over the cells beneath.
+    const zv::Canvas* canvas = zv::Canvas::rootCanvas(*view);
+    auto hit = [&](const zv::Rect& r) {
+        return zv::Raycaster::raycast(app.host().scene(), canvas->canvasToScreen(r.center()));
+    };
+    const zv::Rect mainNameCell = zv::rectOnCanvas(*mainName->parent());
+    EXPECT_EQ(hit({nameAfter.x, mainNameCell.y, 100, mainNameCell.height}), mainName);
+    // A header that stands beside the name column now (the first went under it).
+    zv::GameObject* shownHeader = nullptr;
+    for (zv::GameObject* column : columns->children()) {
+        zv::GameObject* face = column->child(column->childCount() - 1)->findChild("Face");
+        if (zv::rectOnCanvas(*face).x > nameAfter.x + nameAfter.width) {
+            shownHeader = face;
+            break;
+        }
+    }
+    ASSERT_NE(shownHeader, nullptr);
+    const zv::Rect shown = zv::rectOnCanvas(*shownHeader);
+    EXPECT_NEAR(shown.y, headerBefore.y, 0.5f);
+    EXPECT_EQ(hit({shown.x + 20, shown.y + 20, 40, 40}), shownHeader);
+    // The first header went under the name column, which is drawn over it and takes the tap.
+    EXPECT_EQ(hit({nameAfter.x + 20, headerAfter.y + 20, 40, 40}), corner);
+    // The corner is over both.
+    EXPECT_EQ(hit({cornerAfter.x + 20, cornerAfter.y + 20, 40, 40}), corner);
+    // The texts are still those of the table.
+    EXPECT_EQ(mainName->getComponentInChildren<zv::Label>()->text(), "Pell 38\n");
+    EXPECT_EQ(header->getComponentInChildren<zv::Label>()->text(), "Damage\nHEAD");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "screens/compare/Graph.h"
 #include "engine/assets/Picture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mesh.h"
 #include "engine/ui/Screen.h"
 #include "screens/compare/GraphLine.h"
 #include "screens/compare/Legend.h"
@@ -81,6 +83,25 @@ TEST(Graph, ASegmentOfLengthZeroDrawsNothingAndTheRestIsDrawn) {
     line.Initialize(100, 1, {0, 0, 1000, 500});
     line.DrawLine({{0, 0.5f}, {0, 0.5f}, {50, 0.5f}}, zv::Color::white(), 4);
     EXPECT_EQ(object.childCount(), 1u + 3u) << "one bar for the one real segment, three dots";
+
+    // Drawn into a mesh: the same pieces as its quads, and no objects.
+    zv::GameObject& meshed = scene.create("MeshLine");
+    auto& meshLine = meshed.addComponent<GraphLine>();
+    auto& mesh = meshed.addComponent<zv::Mesh>();
+    meshLine.mesh = &mesh;
+    meshLine.dotSize = 10;
+    meshLine.Initialize(100, 1, {0, 0, 1000, 500});
+    meshLine.DrawLine({{0, 0.5f}, {0, 0.5f}, {50, 0.5f}}, zv::Color(1, 0, 0), 4);
+    EXPECT_EQ(meshed.childCount(), 0u);
+    ASSERT_EQ(mesh.quadCount(), 1u + 3u);
+    EXPECT_EQ(mesh.color, zv::Color(1, 0, 0));
+    // The bar runs from (0, 250) to (500, 250), 4 across; the last dot is centred on its point.
+    const std::vector<zv::Vec2> bar(mesh.corners().begin(), mesh.corners().begin() + 4);
+    EXPECT_EQ(bar, (std::vector<zv::Vec2>{{0, 248}, {0, 252}, {500, 252}, {500, 248}}));
+    EXPECT_EQ(mesh.corners().back(), (zv::Vec2{505, 245}));
+    // Drawing again replaces the quads.
+    meshLine.DrawLine({{0, 0.5f}}, zv::Color(1, 0, 0), 4);
+    EXPECT_EQ(mesh.quadCount(), 1u);
 }
 
 // How many pixels of the picture have exactly this colour.
@@ -113,6 +134,64 @@ void tapInPicker(AppHarness& app, const std::string& text) {
     ADD_FAILURE() << "no entry " << text;
 }
 
+// The picker's corners on the window (pixels, y down).
+struct Corners {
+    zv::Vec2 lowerLeft, upperLeft, upperRight, lowerRight;
+};
+Corners pickerOnWindow(AppHarness& app) {
+    zv::GameObject* picker = app.driver().find("Canvas/TTKGraph/WeaponSelect");
+    zv::Vec2 c[4];
+    zv::cornersOnCanvas(*picker, c);
+    const zv::Canvas* canvas = zv::Canvas::rootCanvas(*picker);
+    auto onWindow = [&](zv::Vec2 p) {
+        return zv::Screen::screenToWindow(canvas->canvasToScreen(p));
+    };
+    return {onWindow(c[0]), onWindow(c[1]), onWindow(c[2]), onWindow(c[3])};
+}
+
+// On a phone the window stays and the landscape canvas is drawn turned: the picker asked for in
+// landscape is a square of the portrait screen's width over its lower end, turned -90 degrees
+// (its top towards the window's right edge, as the graph's), and its rows still take taps.
+TEST(Graph, OnAWindowThatDoesNotTurnThePickerLiesTurnedOverThePortraitScreen) {
+    AppHarness app;
+    app.setBaseUrl("file://" ZV_SOURCE_DIR "/demo/content");
+    app.setTurnWindow(false);
+    ASSERT_TRUE(app.start());
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap BACK");
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("tap \"TTK GRAPH\"");
+    app.run("settle");
+    EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::LandscapeLeft);
+    EXPECT_LT(zv::Screen::windowWidth(), zv::Screen::windowHeight()) << "the window stays";
+    app.run("tap DONE");
+    app.run("tap \"PICK WEAPONS\"");
+    app.run("frames 1");
+    const Corners turned = pickerOnWindow(app);
+    const float w = static_cast<float>(zv::Screen::windowWidth());
+    const float h = static_cast<float>(zv::Screen::windowHeight());
+    // Turned -90 degrees: the picker's top edge runs down the window's right side.
+    EXPECT_NEAR(turned.upperLeft.x, w, 1.5f);
+    EXPECT_NEAR(turned.upperRight.x, w, 1.5f);
+    EXPECT_LT(turned.upperLeft.y, turned.upperRight.y);
+    EXPECT_NEAR(turned.lowerLeft.x, 0, 1.5f);
+    // A square of the window's width at its lower end.
+    EXPECT_NEAR(turned.upperRight.y, h, 1.5f);
+    EXPECT_NEAR(turned.upperRight.y - turned.upperLeft.y, w, 1.5f);
+    tapInPicker(app, "Brenna AR");
+    app.run("tap DONE");
+    const Graph* graph = app.driver().find("Canvas/TTKGraph/Body")->getComponent<Graph>();
+    EXPECT_GT(graph->maxY, 0.1f) << "the weapon marked there is drawn";
+    // Back in portrait, the picker is in its own place again.
+    app.run("tap BACK");
+    app.run("frames 1");
+    EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::Portrait);
+}
+
 TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     AppHarness app;
     app.setBaseUrl("file://" ZV_SOURCE_DIR "/demo/content");
@@ -143,6 +222,12 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
         EXPECT_GT(pixelsOf(shot.value(), graph->lineColors[n]), 50) << "line " << n;
     }
     EXPECT_GT(graph->maxY, 0.1f);
+    // The window turned: the picker stands upright in it.
+    app.run("tap \"PICK WEAPONS\"");
+    const Corners upright = pickerOnWindow(app);
+    EXPECT_LT(upright.upperLeft.y, upright.lowerLeft.y) << "its top is up";
+    EXPECT_NEAR(upright.lowerLeft.x, upright.upperLeft.x, 1.0f);
+    app.run("tap DONE");
 
     // No weapons: only the axes, up to 0.1.
     app.run("tap \"PICK WEAPONS\"");

@@ -141,9 +141,11 @@ TEST(Canvas, ScalesByWidthAndRotatesForLandscape) {
     EXPECT_EQ(zv::Screen::height(), 540);
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), 960.0f / 1080.0f);
     expectNear(canvas.size(), {1080, 607.5f});
-    // The screen's lower-left corner is the window's lower-right one; its x runs up the window.
-    expectNear(zv::Screen::screenToWindow({0, 0}), {540, 960});
-    expectNear(zv::Screen::screenToWindow({100, 0}), {540, 860});
+    // The device turned to the left: the screen's lower-left corner is the window's top-left
+    // one, its x runs down the window and its top is the window's right edge.
+    expectNear(zv::Screen::screenToWindow({0, 0}), {0, 0});
+    expectNear(zv::Screen::screenToWindow({100, 0}), {0, 100});
+    expectNear(zv::Screen::screenToWindow({0, 540}), {540, 0});
     expectNear(zv::Screen::windowToScreen(zv::Screen::screenToWindow({123, 45})), {123, 45});
     zv::Screen::setOrientation(zv::ScreenOrientation::Portrait);
 }

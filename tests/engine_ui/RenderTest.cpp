@@ -219,7 +219,7 @@ TEST(Rendering, LandscapeTurnsTheCanvasAndTapsFollowIt) {
     UiTestHost h;
     zv::Screen::setOrientation(zv::ScreenOrientation::LandscapeLeft);
     int taps = 0;
-    // At the canvas's lower-left corner, which is the window's lower-right one.
+    // At the canvas's lower-left corner, which is the window's top-left one.
     GameObject& corner = h.canvas->createChild("Corner");
     place(corner, {0, 0}, {0, 0}, {0, 0}, {200, 100}, {0, 0});
     corner.addComponent<zv::Image>().color = zv::Color::rgba8(0, 255, 0);
@@ -227,11 +227,10 @@ TEST(Rendering, LandscapeTurnsTheCanvasAndTapsFollowIt) {
     h.host->frame();
     zv::Picture frame = h.host->renderer().capture();
     float s = 960.0f / 1080.0f; // pixels per unit: the screen is 960 wide in landscape
-    // Canvas (10, 10) is window (540 - 10 s, 960 - 10 s).
-    EXPECT_EQ(
-        pixelAt(frame.surface(), static_cast<int>(540 - 10 * s), static_cast<int>(960 - 10 * s)).g,
-        255);
-    EXPECT_EQ(pixelAt(frame.surface(), 10, 10).g, 0);
+    // Canvas (10, 10) is window (10 s, 10 s); the canvas's top is the window's right edge.
+    EXPECT_EQ(pixelAt(frame.surface(), static_cast<int>(10 * s), static_cast<int>(10 * s)).g, 255);
+    EXPECT_EQ(pixelAt(frame.surface(), 530, 950).g, 0);
+    EXPECT_EQ(pixelAt(frame.surface(), 530, 10).g, 0);
     EXPECT_TRUE(h.run("tap-path Canvas/Corner").ok);
     EXPECT_EQ(taps, 1);
 }

@@ -47,6 +47,11 @@ struct Scene {
     std::shared_ptr<const zv::Picture> seeThrough = solidPicture(8, 8, 10, 200, 90, 120);
 };
 
+// Two quads of one mesh: an upright one and a turned one.
+const zv::Vec2 kMesh[8] = {{34, 47}, {34, 40}, {40, 40}, {40, 47},
+                           {50, 46}, {46, 38}, {54, 36}, {58, 44}};
+const int kMeshIndices[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+
 // The scene drawn the plain way: every fill and copy blended, nothing left out.
 std::vector<Uint8> drawnPlainly(const Scene& scene) {
     SDL_Surface* surface =
@@ -92,6 +97,12 @@ std::vector<Uint8> drawnPlainly(const Scene& scene) {
                        {{32, 44}, {255, 128, 0, 255}, {1, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
+    // A mesh of two quads, one upright and one turned, blended.
+    SDL_Vertex mesh[8];
+    for (int i = 0; i < 8; ++i) {
+        mesh[i] = {{kMesh[i].x, kMesh[i].y}, {40, 200, 220, 255}, {0, 0}};
+    }
+    SDL_RenderGeometry(r, nullptr, mesh, 8, kMeshIndices, 12);
     fill({0, 34, 19, 14}, {70, 20, 120, 255});
     SDL_RenderPresent(r);
     std::vector<Uint8> pixels = pixelsOf(surface);
@@ -125,6 +136,7 @@ void drawWithRenderer(zv::Renderer& r, const Scene& scene) {
     copy(scene.seeThrough, 10, 36, 6, 6, zv::Color::rgba8(255, 255, 255));
     const zv::Vec2 turned[4] = {{24, 46}, {20, 38}, {28, 36}, {32, 44}};
     r.drawQuad(turned, nullptr, 0, 0, 1, 1, zv::Color::rgba8(255, 128, 0));
+    r.drawMesh(kMesh, kMeshIndices, zv::Color::rgba8(40, 200, 220));
     fill(0, 34, 19, 14, zv::Color::rgba8(70, 20, 120));
 }
 
@@ -169,6 +181,18 @@ TEST(Renderer, DrawsAFrameOnlyWhenItDiffersFromTheLastOne) {
              r->drawQuad(moved.corners, nullptr, 0, 0, 1, 1, zv::Color::white());
          }},
         {"a picture", drawPicture},
+        {"a mesh",
+         [&] {
+             const zv::Vec2 mesh[4] = {{50, 46}, {50, 40}, {56, 40}, {56, 46}};
+             const int indices[6] = {0, 1, 2, 0, 2, 3};
+             r->drawMesh(mesh, indices, zv::Color::white());
+         }},
+        {"a mesh's vertex",
+         [&] {
+             const zv::Vec2 mesh[4] = {{50, 46}, {50, 40}, {56, 40}, {56.5f, 46}};
+             const int indices[6] = {0, 1, 2, 0, 2, 3};
+             r->drawMesh(mesh, indices, zv::Color::white());
+         }},
     };
     for (const Change& change : changes) {
         drawWithRenderer(*r, scene);
@@ -199,3 +223,37 @@ TEST(Renderer, DrawsAFrameOnlyWhenItDiffersFromTheLastOne) {
 }
 
 } // namespace
+
+// A picture on a quad turned by quarters (as on a canvas drawn turned) is copied as a rectangle,
+// turned: its lighter top-left corner goes round clockwise, one quadrant a quarter.
+TEST(Renderer, QuarterTurnedPicturesAreCopiedTurned) {
+    auto r = zv::Renderer::offscreen(kWidth, kHeight);
+    ASSERT_TRUE(r);
+    std::shared_ptr<const zv::Picture> picture = solidPicture(8, 8, 200, 40, 10, 255);
+    const zv::Vec2 centre{24, 24};
+    // Where the corner lands: top-left, top-right, bottom-right, bottom-left quadrant.
+    const zv::Vec2 expected[4] = {{20, 20}, {28, 20}, {28, 28}, {20, 28}};
+    for (int turns = 0; turns < 4; ++turns) {
+        Quad upright(16, 16, 16, 16);
+        zv::Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            zv::Vec2 d = upright.corners[i] - centre;
+            for (int k = 0; k < turns; ++k) {
+                d = {-d.y, d.x}; // a quarter clockwise with y down
+            }
+            corners[i] = centre + d;
+        }
+        r->clear(zv::Color::black());
+        r->drawQuad(corners, picture, 0, 0, 1, 1, zv::Color::white());
+        ASSERT_TRUE(r->present());
+        const std::vector<Uint8> pixels = pixelsOf(r->capture().surface());
+        auto green = [&](zv::Vec2 p) {
+            return pixels[(static_cast<int>(p.y) * kWidth + static_cast<int>(p.x)) * 4 + 1];
+        };
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_EQ(green(expected[q]), q == turns ? 215 : 40)
+                << turns << " turns, quadrant " << q;
+        }
+        EXPECT_EQ(green({10, 10}), 0) << "nothing outside the quad";
+    }
+}
