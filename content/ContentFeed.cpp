@@ -3,6 +3,7 @@
 #include "content/JsonArray.h"
 #include "content/OnDemandKernel.h"
 #include "content/SavedDataDocument.h"
+#include "engine/platform/LargePages.h"
 #include "engine/platform/Log.h"
 
 #include <simdjson.h>
@@ -163,6 +164,7 @@ zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::
     std::string bytes;
     const auto size = static_cast<std::size_t>(info.st_size);
     bytes.reserve(size + simdjson::SIMDJSON_PADDING);
+    zv::LargePages::advise(bytes.data(), bytes.capacity());
     bytes.resize(size);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     // A file still growing: the rest, up to the limit.
