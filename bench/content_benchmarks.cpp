@@ -7,6 +7,7 @@
 #include "content/ContentFeed.h"
 #include "content/DataFile.h"
 #include "content/OnDemandKernel.h"
+#include "engine/platform/LargePages.h"
 #include "engine/storage/Storage.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +107,28 @@ void BM_ParseAndMap(benchmark::State& state, const std::string& name) {
     json.reserve(json.size() + simdjson::SIMDJSON_PADDING);
     for (auto _ : state) {
         auto data = zorvik::ContentFeed::parseContent(json);
+        if (!data) {
+            state.SkipWithError(data.error().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(data.value().MW_Weapons.data());
+    }
+    setThroughput(state, json.size());
+    state.SetLabel(OnDemandKernel::name(OnDemandKernel::best()));
+}
+
+// As the sync parses a download: the body in a fresh buffer like the HTTP client's (sized up
+// front, large pages), consumed as it is read. Filling the buffer is not timed.
+void BM_ConsumeContent(benchmark::State& state, const std::string& name) {
+    const std::string& json = fixture(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string body;
+        body.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+        zv::LargePages::advise(body.data(), body.capacity());
+        body.append(json);
+        state.ResumeTiming();
+        auto data = zorvik::ContentFeed::consumeContent(std::move(body));
         if (!data) {
             state.SkipWithError(data.error().c_str());
             return;
@@ -242,6 +265,7 @@ void registerAll() {
         add("ReadJsonFile", BM_ReadJsonFile);
         add("SimdjsonOnDemandTouch", BM_SimdjsonOnDemandTouch);
         add("ParseAndMap", BM_ParseAndMap);
+        add("ConsumeContent", BM_ConsumeContent);
         add("ParseAndMapCopying", BM_ParseAndMapCopying);
         add("CacheWrite", BM_CacheWrite);
         add("CacheReadFile", BM_CacheReadFile);

@@ -51,6 +51,44 @@ const char* documentName() {
     return std::is_same_v<T, Version> ? "a version document" : "a content document";
 }
 
+// The bytes of a document that the parse has left behind, given back to the system as it goes
+// (ContentFeed::consumeContent). On-Demand walks the document front to back and the records
+// copy what they keep, so what lies well behind the current token is never read again; it is
+// released in whole steps of 2 MB, keeping at least a step behind the current token. (The peak
+// of a parse is at its start, the document and simdjson's index of its tokens, built whole
+// before the walk; what this saves is the room of the records the walk makes.)
+class ReadBehind {
+public:
+    static constexpr std::uintptr_t kStep = zv::LargePages::kSize;
+
+    void start(char* document, std::size_t size) {
+        m_document = document;
+        m_size = size;
+    }
+    bool started() const { return m_document != nullptr; }
+
+    // Between two records: the current token is at `current` in the document.
+    void release(const char* current) {
+        const auto base = reinterpret_cast<std::uintptr_t>(m_document);
+        const auto at = reinterpret_cast<std::uintptr_t>(current);
+        if (at < base || at - base > m_size) {
+            return;
+        }
+        const std::uintptr_t from = (base + m_released + kStep - 1) & ~(kStep - 1);
+        if (at < from + 2 * kStep) {
+            return;
+        }
+        const std::uintptr_t upTo = (at & ~(kStep - 1)) - kStep;
+        zv::LargePages::discard(m_document + (from - base), upTo - from);
+        m_released = upTo - base;
+    }
+
+private:
+    char* m_document = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_released = 0; // relative to m_document
+};
+
 // The reader once per On-Demand front end (see OnDemandKernel).
 namespace builtin_kernel {
 namespace ondemand = simdjson::ondemand;
@@ -104,14 +142,16 @@ SIMDJSON_UNTARGET_HASWELL
 
 // Parses the padded bytes as one value of type T (a record or a list of records) with the
 // processor's best front end.
+// With `consumed`, the bytes of `json` (which are `consumed`'s) are given back as the reader
+// passes them.
 template <class T>
-zv::Result<T> parsePadded(simdjson::padded_string_view json) {
+zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed = nullptr) {
 #if ZV_ONDEMAND_HASWELL
     if (OnDemandKernel::best() == OnDemandKernel::Kind::Haswell) {
-        return haswell_kernel::parsePadded<T>(json);
+        return haswell_kernel::parsePadded<T>(json, consumed);
     }
 #endif
-    return builtin_kernel::parsePadded<T>(json);
+    return builtin_kernel::parsePadded<T>(json, consumed);
 }
 
 template <class T>
@@ -198,6 +238,20 @@ zv::Result<LocalData> ContentFeed::parseContent(std::string_view json, std::size
 
 zv::Result<LocalData> ContentFeed::parseContent(std::string& json, std::size_t maxSize) {
     return parseDocumentInPlace<LocalData>(json, maxSize);
+}
+
+zv::Result<LocalData> ContentFeed::consumeContent(std::string&& json, std::size_t maxSize) {
+    std::string document = std::move(json);
+    json.clear();
+    if (document.size() > maxSize) {
+        return tooLarge<LocalData>(document.size(), maxSize);
+    }
+    if (document.capacity() < document.size() + simdjson::SIMDJSON_PADDING) {
+        document.reserve(document.size() + simdjson::SIMDJSON_PADDING);
+    }
+    return parsePadded<LocalData>(
+        simdjson::padded_string_view(document.data(), document.size(), document.capacity()),
+        document.data());
 }
 
 template <FieldRecord R>

@@ -16,6 +16,9 @@ public:
     const void* top = nullptr;
     const std::type_info* topType = nullptr;
     std::vector<bool> topSeen;
+    // The document read, and what gives back its pages behind the reader (when started).
+    ondemand::document* document = nullptr;
+    ReadBehind behind;
 
     // Key names come from the document: they are written printable, so that a message that
     // ends up in a log line cannot break it.
@@ -217,6 +220,12 @@ public:
                     path.push_back("[" + std::to_string(index) + "]");
                     return false;
                 }
+                if (behind.started()) {
+                    const char* current = nullptr;
+                    if (document->current_location().get(current) == simdjson::SUCCESS) {
+                        behind.release(current);
+                    }
+                }
                 ++index;
             }
             hint = out.size();
@@ -390,13 +399,19 @@ private:
 
 // Parses the padded bytes as one value of type T (a record or a list of records).
 template <class T>
-zv::Result<T> parsePadded(simdjson::padded_string_view json) {
+// With `consumed` (the start of the bytes of `json`), those bytes are given back as the reader
+// passes them.
+zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed) {
     ondemand::parser parser;
     ondemand::document document;
     if (auto code = parser.iterate(json).get(document)) {
         return zv::Result<T>::failure(simdjson::error_message(code));
     }
     FeedReader reader;
+    reader.document = &document;
+    if (consumed != nullptr) {
+        reader.behind.start(consumed, json.size());
+    }
     T value{};
     reader.top = &value;
     reader.topType = &typeid(T);
