@@ -95,7 +95,7 @@ namespace ondemand = simdjson::ondemand;
 
 // The first quote or backslash at or after `p`, eight bytes at a time: the input is padded and
 // the string closed, so reading past its end is safe.
-const char* findQuoteOrEscape(const char* p) {
+[[gnu::always_inline]] inline const char* findQuoteOrEscape(const char* p) {
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     constexpr std::uint64_t highs = 0x8080808080808080ull;
     while (true) {
@@ -121,7 +121,7 @@ namespace haswell_kernel {
 namespace ondemand = simdjson::haswell::ondemand;
 
 // The same, 32 bytes at a time (the padding is 64 bytes).
-const char* findQuoteOrEscape(const char* p) {
+[[gnu::always_inline]] inline const char* findQuoteOrEscape(const char* p) {
     const __m256i quote = _mm256_set1_epi8('"');
     const __m256i slash = _mm256_set1_epi8('\\');
     while (true) {

@@ -57,8 +57,8 @@ public:
             if (!readString(field.key().raw(), key)) {
                 return false;
             }
-            // The key views the padded input or the scratch string (at least 16 bytes of
-            // storage): 8 bytes are readable either way.
+            // The key views the padded input or the scratch string (which keeps 8 bytes of room
+            // after its text): 8 bytes past it are readable either way.
             std::size_t index = table.indexOfPadded(key, hint);
             if (index == R::Table::npos) {
                 // Not a field of this record: still check that its value is well-formed JSON.
@@ -262,7 +262,7 @@ public:
     // The string that starts at `raw` (just after its opening quote). The parser has already
     // checked that it is closed and holds valid UTF-8 and no control characters, so a string
     // without escapes is taken as it stands; one with escapes is decoded into a scratch buffer.
-    bool readString(const char* raw, std::string_view& out) {
+    [[gnu::always_inline]] bool readString(const char* raw, std::string_view& out) {
         const char* p = findQuoteOrEscape(raw);
         if (*p == '\\') {
             return unescape(raw, out);
@@ -329,6 +329,9 @@ public:
                 return invalid("invalid escape in a string");
             }
         }
+        // Room for readers of whole words past the end (FieldTable::indexOfPadded).
+        m_scratch.append(8, '\0');
+        m_scratch.resize(m_scratch.size() - 8);
         out = m_scratch;
         return true;
     }
