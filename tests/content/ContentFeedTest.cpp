@@ -270,11 +270,11 @@ TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
 // released parts and a list after the long one.
 TEST(ContentFeedTest, AConsumedDocumentGivesTheSameRecords) {
     std::string weapons;
-    for (int i = 0; i < 12000; ++i) {
+    for (int i = 0; i < 14000; ++i) {
         const std::string n = std::to_string(i);
         weapons += (i ? "," : "") + std::string(R"({"WeaponTag":"w)") + n +
-                   R"(","WeaponClass":"Light Machine Gun Class","WeaponName":"Weapon number )" +
-                   n + R"( with a name "quoted"","Attachments":[)";
+                   R"(","WeaponClass":"Light Machine Gun Class","WeaponName":"Weapon number )" + n +
+                   R"( with a name \"quoted\"","Attachments":[)";
         for (int a = 0; a < 6; ++a) {
             weapons += (a ? "," : "") + std::string(R"({"AttachmentName":"Barrel )") + n + "-" +
                        std::to_string(a) + R"( of a long name","Slot":")" + std::to_string(a) +
@@ -290,9 +290,9 @@ TEST(ContentFeedTest, AConsumedDocumentGivesTheSameRecords) {
     std::string inPlace = document;
     auto expected = ContentFeed::parseContent(inPlace);
     ASSERT_TRUE(expected) << expected.error();
-    ASSERT_EQ(expected.value().MW_Weapons.size(), 12000u);
-    EXPECT_EQ(expected.value().MW_Weapons[11999].WeaponName,
-              "Weapon number 11999 with a name \"quoted\"");
+    ASSERT_EQ(expected.value().MW_Weapons.size(), 14000u);
+    EXPECT_EQ(expected.value().MW_Weapons[13999].WeaponName,
+              "Weapon number 13999 with a name \"quoted\"");
     EXPECT_EQ(expected.value().Guides.at(0).Title, "After the long list");
 
     std::string consumed = document;
