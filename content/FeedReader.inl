@@ -436,4 +436,3 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed) {
     }
     return zv::Result<T>::success(std::move(value));
 }
-
