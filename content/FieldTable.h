@@ -2,6 +2,7 @@
 
 #include "content/Text.h"
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -79,8 +80,10 @@ public:
                 std::memcpy(&a, given + i, 8);
                 std::memcpy(&b, known + i, 8);
                 std::uint64_t bits = a ^ b;
-                if (size - i < 8) {
-                    bits &= (std::uint64_t{1} << (8 * (size - i))) - 1; // the bytes of the name
+                if (size - i < 8) { // only the bytes of the name count
+                    const unsigned past = 8 * static_cast<unsigned>(8 - (size - i));
+                    bits &= std::endian::native == std::endian::little ? ~std::uint64_t{0} >> past
+                                                                       : ~std::uint64_t{0} << past;
                 }
                 differ |= bits;
             }
