@@ -101,6 +101,9 @@ namespace ondemand = simdjson::ondemand;
     while (true) {
         std::uint64_t word;
         std::memcpy(&word, p, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word); // the first byte lowest, as below counts
+        }
         std::uint64_t quotes = word ^ (ones * '"');
         std::uint64_t slashes = word ^ (ones * '\\');
         std::uint64_t found =
