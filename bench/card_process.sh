@@ -4,26 +4,37 @@
 #
 #   bench/card_process.sh build-release CONTENT.json [RUNS]
 #
-# Prints the median wall time of each over RUNS runs (default 7) and their ratio (touch / card:
-# 1 would mean the card costs no more than the touch pass).
+# Prints the median wall time of each over RUNS runs (default 7, the two alternating) and their
+# ratio (touch / card: 1 would mean the card costs no more than the touch pass). Both parse on
+# the processor's best On-Demand kernel (SIMDJSON_FORCE_IMPLEMENTATION=fallback runs both on the
+# fallback kernel).
 set -euo pipefail
 build="$1"
 content="$2"
 runs="${3:-7}"
 weapon="$(grep -o -m1 '"WeaponName":"[^"]*"' "$content" | head -1 | cut -d'"' -f4 || true)"
 
-median_ms() {
-    local times=() i start end
-    for i in $(seq 1 "$runs"); do
-        start="$(date +%s%N)"
-        "$@" >/dev/null
-        end="$(date +%s%N)"
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'
+# Wall time of one run in microseconds.
+run_us() {
+    local start end
+    start="$(date +%s%N)"
+    "$@" >/dev/null
+    end="$(date +%s%N)"
+    echo $(((end - start) / 1000))
 }
 
-touch="$(median_ms "$build/bench/bench_content_benchmarks" "--touch=$content")"
-card="$(median_ms "$build/zorvik" card --content "$content" --game MW --weapon "$weapon" --json)"
+median_ms() {
+    printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'
+}
+
+# The two alternate, so that a change of the machine's load falls on both alike.
+touch_times=()
+card_times=()
+for i in $(seq 1 "$runs"); do
+    touch_times+=("$(run_us "$build/bench/bench_content_benchmarks" "--touch=$content")")
+    card_times+=("$(run_us "$build/zorvik" card --content "$content" --game MW --weapon "$weapon" --json)")
+done
+touch="$(median_ms "${touch_times[@]}")"
+card="$(median_ms "${card_times[@]}")"
 awk -v t="$touch" -v c="$card" \
     'BEGIN { printf "touch pass %s ms, zorvik card %s ms: %.2fx\n", t, c, t / c }'

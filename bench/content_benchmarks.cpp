@@ -6,10 +6,11 @@
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "content/DataFile.h"
+#include "content/OnDemandKernel.h"
+#include "engine/platform/LargePages.h"
 #include "engine/storage/Storage.h"
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,8 @@
 
 namespace {
 
-namespace ondemand = simdjson::ondemand;
 using zorvik::LocalData;
+using zorvik::OnDemandKernel;
 
 std::filesystem::path fixtureDir() {
     const char* env = std::getenv("ZV_FIXTURES");
@@ -47,27 +48,28 @@ const std::string& fixture(const std::string& name) {
     return it->second;
 }
 
-std::size_t touchValue(ondemand::value value) {
-    switch (value.type().value_unsafe()) {
-    case ondemand::json_type::string:
-        return value.get_string().value_unsafe().size();
-    case ondemand::json_type::array: {
-        std::size_t n = 0;
-        for (auto element : value.get_array().value_unsafe()) {
-            n += touchValue(element.value_unsafe());
-        }
-        return n;
+// The touch pass once per On-Demand front end, run on the same one as the content reader.
+namespace builtin_kernel {
+namespace ondemand = simdjson::ondemand;
+#include "TouchPass.inl"
+} // namespace builtin_kernel
+
+#if ZV_ONDEMAND_HASWELL
+SIMDJSON_TARGET_HASWELL
+namespace haswell_kernel {
+namespace ondemand = simdjson::haswell::ondemand;
+#include "TouchPass.inl"
+} // namespace haswell_kernel
+SIMDJSON_UNTARGET_HASWELL
+#endif
+
+std::size_t touchDocument(simdjson::padded_string_view json) {
+#if ZV_ONDEMAND_HASWELL
+    if (OnDemandKernel::best() == OnDemandKernel::Kind::Haswell) {
+        return haswell_kernel::touchDocument(json);
     }
-    case ondemand::json_type::object: {
-        std::size_t n = 0;
-        for (auto field : value.get_object().value_unsafe()) {
-            n += touchValue(field.value_unsafe().value());
-        }
-        return n;
-    }
-    default:
-        return 0;
-    }
+#endif
+    return builtin_kernel::touchDocument(json);
 }
 
 void setThroughput(benchmark::State& state, std::size_t bytes) {
@@ -92,15 +94,10 @@ void BM_SimdjsonOnDemandTouch(benchmark::State& state, const std::string& name) 
     const std::string& json = fixture(name);
     simdjson::padded_string_view padded(json.data(), json.size(), json.capacity());
     for (auto _ : state) {
-        ondemand::parser parser;
-        auto doc = parser.iterate(padded).value_unsafe();
-        std::size_t n = 0;
-        for (auto field : doc.get_object().value_unsafe()) {
-            n += touchValue(field.value_unsafe().value());
-        }
-        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(touchDocument(padded));
     }
     setThroughput(state, json.size());
+    state.SetLabel(OnDemandKernel::name(OnDemandKernel::best()));
 }
 
 // --- ours ---
@@ -117,6 +114,29 @@ void BM_ParseAndMap(benchmark::State& state, const std::string& name) {
         benchmark::DoNotOptimize(data.value().MW_Weapons.data());
     }
     setThroughput(state, json.size());
+    state.SetLabel(OnDemandKernel::name(OnDemandKernel::best()));
+}
+
+// As the sync parses a download: the body in a fresh buffer like the HTTP client's (sized up
+// front, large pages), consumed as it is read. Filling the buffer is not timed.
+void BM_ConsumeContent(benchmark::State& state, const std::string& name) {
+    const std::string& json = fixture(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string body;
+        body.reserve(json.size() + simdjson::SIMDJSON_PADDING);
+        zv::LargePages::advise(body.data(), body.capacity());
+        body.append(json);
+        state.ResumeTiming();
+        auto data = zorvik::ContentFeed::consumeContent(std::move(body));
+        if (!data) {
+            state.SkipWithError(data.error().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(data.value().MW_Weapons.data());
+    }
+    setThroughput(state, json.size());
+    state.SetLabel(OnDemandKernel::name(OnDemandKernel::best()));
 }
 
 // The same from a string_view (the document is copied into a padded buffer first).
@@ -245,6 +265,7 @@ void registerAll() {
         add("ReadJsonFile", BM_ReadJsonFile);
         add("SimdjsonOnDemandTouch", BM_SimdjsonOnDemandTouch);
         add("ParseAndMap", BM_ParseAndMap);
+        add("ConsumeContent", BM_ConsumeContent);
         add("ParseAndMapCopying", BM_ParseAndMapCopying);
         add("CacheWrite", BM_CacheWrite);
         add("CacheReadFile", BM_CacheReadFile);
@@ -261,13 +282,7 @@ int touchProcess(const char* path) {
         std::fprintf(stderr, "cannot read %s\n", path);
         return 1;
     }
-    ondemand::parser parser;
-    auto doc = parser.iterate(json).value_unsafe();
-    std::size_t n = 0;
-    for (auto field : doc.get_object().value_unsafe()) {
-        n += touchValue(field.value_unsafe().value());
-    }
-    std::printf("%zu string bytes\n", n);
+    std::printf("%zu string bytes\n", touchDocument(json));
     return 0;
 }
 

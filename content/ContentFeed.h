@@ -49,6 +49,11 @@ public:
                                               std::size_t maxSize = kMaxDocumentSize);
     static zv::Result<LocalData> parseContent(std::string& json,
                                               std::size_t maxSize = kMaxDocumentSize);
+    // The same, read where it lies, giving the document's memory back to the system as the
+    // reader passes it (the peak of parsing a large download stays near the records it makes):
+    // `json` is empty afterwards, whatever the outcome.
+    static zv::Result<LocalData> consumeContent(std::string&& json,
+                                                std::size_t maxSize = kMaxDocumentSize);
     // The file at `path` read whole, with the room the parser reads past the end kept after it,
     // so that the std::string& overloads parse it where it lies; a message when it cannot be
     // read, is not a regular file (a device, a pipe, a folder) or is larger than `maxSize`.

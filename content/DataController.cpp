@@ -201,13 +201,14 @@ zv::Routine DataController::GetData() {
             }
             std::string body;
             if (!failed(contentRequest)) {
-                body = contentRequest.takeText(); // parsed where it lies, no copy
+                // Parsed where it lies, no copy, its pages given back as the parse goes.
+                body = contentRequest.takeText();
             }
             if (failed(contentRequest)) {
                 log("[Error] Get JSON: " + contentRequest.error());
                 host().refreshFailed(FailureReason(contentRequest));
                 refreshed = false;
-            } else if (auto content = ContentFeed::parseContent(body); !content) {
+            } else if (auto content = ContentFeed::consumeContent(std::move(body)); !content) {
                 // A document that does not parse, is no content set or holds too many records
                 // takes the failed-request path: the cached content and version stay.
                 log("[Error] Get JSON: " + content.error());
@@ -215,7 +216,6 @@ zv::Routine DataController::GetData() {
                 refreshed = false;
             } else {
                 LocalData downloaded = std::move(content).value();
-                body = std::string(); // the records hold their own texts
                 downloaded.version = serverVersion.value();
                 ReplaceContent(std::move(downloaded));
                 SaveData();

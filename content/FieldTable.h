@@ -2,6 +2,7 @@
 
 #include "content/Text.h"
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -36,9 +38,10 @@ public:
 
     FieldTable(std::initializer_list<FieldType> fields) : m_fields(fields) {
         m_index.reserve(m_fields.size());
-        m_prefixes.reserve(m_fields.size());
+        m_padded.reserve(m_fields.size());
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            m_prefixes.push_back(prefixOf(m_fields[i].name.data(), m_fields[i].name.size()));
+            m_padded.emplace_back(m_fields[i].name);
+            m_padded.back().append(8, '\0');
             [[maybe_unused]] bool added = m_index.emplace(m_fields[i].name, i).second;
             assert(added && "field names are unique");
         }
@@ -63,18 +66,28 @@ public:
         return indexOf(name);
     }
 
-    // The same for a name with at least 8 readable bytes at name.data() (a name inside a padded
-    // parser buffer): the hinted field is checked with one word comparison.
+    // The same for a name followed by at least 8 readable bytes (a name inside a padded parser
+    // buffer): the hinted field is compared a word at a time, without a call.
     std::size_t indexOfPadded(std::string_view name, std::size_t hint) const {
         if (hint < m_fields.size() && m_fields[hint].name.size() == name.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, name.data(), 8);
-            if (name.size() < 8) {
-                word &= (std::uint64_t{1} << (8 * name.size())) - 1;
+            const char* given = name.data();
+            const char* known = m_padded[hint].data();
+            const std::size_t size = name.size();
+            std::uint64_t differ = 0;
+            for (std::size_t i = 0; i < size; i += 8) {
+                std::uint64_t a;
+                std::uint64_t b;
+                std::memcpy(&a, given + i, 8);
+                std::memcpy(&b, known + i, 8);
+                std::uint64_t bits = a ^ b;
+                if (size - i < 8) { // only the bytes of the name count
+                    const unsigned past = 8 * static_cast<unsigned>(8 - (size - i));
+                    bits &= std::endian::native == std::endian::little ? ~std::uint64_t{0} >> past
+                                                                       : ~std::uint64_t{0} << past;
+                }
+                differ |= bits;
             }
-            if (word == m_prefixes[hint] &&
-                (name.size() <= 8 || std::memcmp(name.data() + 8, m_fields[hint].name.data() + 8,
-                                                 name.size() - 8) == 0)) {
+            if (differ == 0) {
                 return hint;
             }
         }
@@ -105,15 +118,8 @@ public:
     }
 
 private:
-    // The first up to 8 bytes of a name as one word (zeros after the end).
-    static std::uint64_t prefixOf(const char* name, std::size_t size) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, name, size < 8 ? size : 8);
-        return word;
-    }
-
     std::vector<FieldType> m_fields;
-    std::vector<std::uint64_t> m_prefixes;
+    std::vector<std::string> m_padded; // each name with 8 zero bytes after it
     std::unordered_map<std::string_view, std::size_t> m_index;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/net/HttpTransfer.h"
+#include "engine/platform/LargePages.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 #include <cstring>
 #include <mutex>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace zv {
 
@@ -24,23 +21,6 @@ constexpr std::size_t kMaxUpfrontReserve = 16u * 1024u * 1024u;
 // Room kept after the body for readers that look a little past its end (the JSON parser's
 // padding), so that the body is parsed where it lies.
 constexpr std::size_t kSpareAfterBody = 64;
-
-// A large body buffer is backed by large pages where the system offers them: filling it then
-// costs a fault per 2 MB instead of one per 4 KB.
-void adviseLargePages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t kLarge = 2u * 1024u * 1024u;
-    if (size < 2 * kLarge) {
-        return;
-    }
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (begin + kLarge - 1) & ~(kLarge - 1);
-    const std::uintptr_t last = (begin + size) & ~(kLarge - 1);
-    if (last > first) {
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    }
-#endif
-}
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
@@ -63,7 +43,7 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
             room = static_cast<std::size_t>(length);
         }
         t->body.reserve(std::min(room, t->maxBody) + kSpareAfterBody);
-        adviseLargePages(t->body.data(), t->body.capacity());
+        LargePages::advise(t->body.data(), t->body.capacity());
     }
     t->body.append(data, n);
     return n;

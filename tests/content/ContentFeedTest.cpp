@@ -1,10 +1,13 @@
 #include "content/ContentFeed.h"
+#include "content/OnDemandKernel.h"
 #include "tests/content/ContentDocument.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace zorvik {
 namespace {
@@ -258,6 +261,64 @@ TEST(ContentFeedTest, ADocumentReadFromAFileIsParsedWhereItLies) {
         auto refused = ContentFeed::readDocument(path);
         ASSERT_FALSE(refused) << path;
         EXPECT_NE(refused.error().find("not a regular file"), std::string::npos) << path;
+    }
+}
+
+// A document consumed as it is read (the sync's download) gives the records of one read where it
+// lies: the pages behind the reader are given back in steps of 2 MB, so this one is several
+// steps long, with texts of every kind (inline, long and shared, escaped) on both sides of the
+// released parts and a list after the long one.
+TEST(ContentFeedTest, AConsumedDocumentGivesTheSameRecords) {
+    std::string weapons;
+    for (int i = 0; i < 14000; ++i) {
+        const std::string n = std::to_string(i);
+        weapons += (i ? "," : "") + std::string(R"({"WeaponTag":"w)") + n +
+                   R"(","WeaponClass":"Light Machine Gun Class","WeaponName":"Weapon number )" + n +
+                   R"( with a name \"quoted\"","Attachments":[)";
+        for (int a = 0; a < 6; ++a) {
+            weapons += (a ? "," : "") + std::string(R"({"AttachmentName":"Barrel )") + n + "-" +
+                       std::to_string(a) + R"( of a long name","Slot":")" + std::to_string(a) +
+                       R"(","Damage":"1.1","SpecialString1":"<color=#117722>Good"})";
+        }
+        weapons += "]}";
+    }
+    const std::string document = test::contentDocument(
+        R"("version":{"VersionNumber":"7"},"MW_Weapons":[)" + weapons +
+        R"(],"Guides":[{"MenuID":"AppUpdates","ID":"001","Title":"After the long list"}])");
+    ASSERT_GT(document.size(), 10u * 1024u * 1024u);
+
+    std::string inPlace = document;
+    auto expected = ContentFeed::parseContent(inPlace);
+    ASSERT_TRUE(expected) << expected.error();
+    ASSERT_EQ(expected.value().MW_Weapons.size(), 14000u);
+    EXPECT_EQ(expected.value().MW_Weapons[13999].WeaponName,
+              "Weapon number 13999 with a name \"quoted\"");
+    EXPECT_EQ(expected.value().Guides.at(0).Title, "After the long list");
+
+    std::string consumed = document;
+    auto parsed = ContentFeed::consumeContent(std::move(consumed));
+    ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_TRUE(parsed.value() == expected.value());
+    EXPECT_TRUE(consumed.empty());
+
+    // A failure is the same message, the document consumed all the same.
+    std::string broken = document.substr(0, document.size() - 40);
+    std::string brokenCopy = broken;
+    auto refused = ContentFeed::consumeContent(std::move(broken));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), ContentFeed::parseContent(brokenCopy).error());
+    EXPECT_TRUE(broken.empty());
+}
+
+// The reader runs on the front end simdjson chose for the processor; this suite runs once more
+// with SIMDJSON_FORCE_IMPLEMENTATION=fallback (tests/CMakeLists.txt), on the built-in one.
+TEST(ContentFeedTest, TheReaderFollowsSimdjsonsChoiceOfKernel) {
+    const char* forced = std::getenv("SIMDJSON_FORCE_IMPLEMENTATION");
+    const std::string_view active = simdjson::get_active_implementation()->name();
+    if (forced != nullptr && std::string_view(forced) == "fallback") {
+        EXPECT_EQ(OnDemandKernel::best(), OnDemandKernel::Kind::Builtin);
+    } else if (ZV_ONDEMAND_HASWELL && (active == "haswell" || active == "icelake")) {
+        EXPECT_EQ(OnDemandKernel::best(), OnDemandKernel::Kind::Haswell);
     }
 }
 

@@ -179,6 +179,35 @@ TEST(FieldLookupTest, LookupByName) {
     EXPECT_EQ(g["Title"], std::optional<std::string_view>("Hello"));
 }
 
+// The parser's lookup compares the hinted field's name a word at a time, reading past the end of
+// the key (which lies in a padded buffer): only the key's own bytes may decide.
+TEST(FieldLookupTest, PaddedLookupMatchesOnlyTheWholeName) {
+    const auto& table = Attachment::fieldTable();
+    const std::size_t special1 = table.indexOf("SpecialString1");
+    const std::size_t rpm = table.indexOf("RPM");
+    struct Case {
+        std::string key; // followed in the buffer by `after`
+        std::string after;
+        std::size_t hint;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"SpecialString1", "\":\"x\"}", special1, special1},
+        {"SpecialString2", "\":\"x\"}", special1, table.indexOf("SpecialString2")}, // 14th byte
+        {"SpecialString", "1\":\"x\"}", special1, Attachment::Table::npos},         // a prefix
+        {"RPM", "\":1}", rpm, rpm},
+        {"RPN", "\":1}", rpm, Attachment::Table::npos},
+        {"RP", "M\":1}", rpm, Attachment::Table::npos},
+        {"RPM", "\":1}", special1, rpm}, // a wrong hint falls back to the index
+    };
+    for (const Case& c : cases) {
+        const std::string buffer = c.key + c.after + std::string(16, ' ');
+        EXPECT_EQ(table.indexOfPadded(std::string_view(buffer.data(), c.key.size()), c.hint),
+                  c.expected)
+            << c.key;
+    }
+}
+
 TEST(AttachmentTest, SlotAsWholeNumber) {
     const std::pair<const char*, int> cases[] = {{"3", 3}, {"-1", -1}, {" 12 ", 12},      {"", 0},
                                                  {"x", 0}, {"2.5", 0}, {"99999999999", 0}};
