@@ -14,12 +14,13 @@ namespace ui = zv::ui;
 using zv::TextAnchor;
 
 // The strip's height: a band that reads as a colour, not as a control.
-constexpr float kStripHeight = 20;
+constexpr float kStripHeight = 12;
 
 } // namespace
 
 CrossoverStrip& buildCrossoverStrip(ui::Node body) {
-    ui::Node row = body.row("Crossover", {.spacing = space::xs});
+    ui::Node row = body.row(
+        "Crossover", {.spacing = space::xs, .height = kStripHeight + space::xs + size::captionLine});
     row.spacer("UnderYAxis", {.width = size::graphYAxis});
     ui::Node area = row.column("CrossoverArea", {.spacing = space::xs, .flexWidth = 1});
     auto& strip = area.add<CrossoverStrip>();
