@@ -19,8 +19,8 @@ constexpr float kStripHeight = 12;
 } // namespace
 
 CrossoverStrip& buildCrossoverStrip(ui::Node body) {
-    ui::Node row = body.row(
-        "Crossover", {.spacing = space::xs, .height = kStripHeight + space::xs + size::captionLine});
+    ui::Node row = body.row("Crossover", {.spacing = space::xs,
+                                          .height = kStripHeight + space::xs + size::captionLine});
     row.spacer("UnderYAxis", {.width = size::graphYAxis});
     ui::Node area = row.column("CrossoverArea", {.spacing = space::xs, .flexWidth = 1});
     auto& strip = area.add<CrossoverStrip>();

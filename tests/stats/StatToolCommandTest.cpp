@@ -322,8 +322,7 @@ TEST_F(StatToolCommandTest, CrossoverListsWhoKillsFastestAtEachRange) {
         args.insert(args.end(), extra.begin(), extra.end());
         return run(runCrossoverCommand, args);
     };
-    CommandRun text =
-        crossover({"--weapon", "Alpha", "--weapon", "Bravo", "--weapon", "charlie"});
+    CommandRun text = crossover({"--weapon", "Alpha", "--weapon", "Bravo", "--weapon", "charlie"});
     ASSERT_EQ(text.status, 0) << text.out;
     EXPECT_EQ(text.out, "0\u201315 m: Bravo (0.200 s)\n"
                         "15\u201330 m: Charlie (0.240 s)\n"
@@ -492,10 +491,10 @@ TEST_F(StatToolCommandTest, ToolsRefuseWhatTheScreensWouldWithAReason) {
          2,
          "--headshot-share takes a whole percentage"},
         {Card,
-         {"--game", "MW", "--weapon", "Alpha", "--headshot-share", "20", "--headshot-body",
-          "HEAD"},
+         {"--game", "MW", "--weapon", "Alpha", "--headshot-share", "20", "--headshot-body", "HEAD"},
          2,
-         "unknown body option \"HEAD\" in --headshot-body; choices: CHEST, STOMACH, LIMBS, C_S_AVG"},
+         "unknown body option \"HEAD\" in --headshot-body; choices: CHEST, STOMACH, LIMBS, "
+         "C_S_AVG"},
         {Card,
          {"--game", "MW", "--weapon", "Alpha", "--headshot-body", "CHEST"},
          2,
