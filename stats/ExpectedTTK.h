@@ -22,9 +22,10 @@ class ExpectedTTK {
 public:
     // The body option of the expected row in the damage tables.
     static constexpr std::string_view kBodyOption = "EXPECTED";
-    // No kill takes more shots than this in the calculation; a band that would (a damage of 0
-    // or less) is taken at its body option's values.
-    static constexpr int kMaxShots = 10000;
+    // No kill takes more shots than this in the calculation (the walk costs about the product
+    // of the head and body shots); a band that would (a damage near 0, or 0 or less) is taken at
+    // its body option's values.
+    static constexpr int kMaxShots = 1000;
 
     // The body options the other hits may land on: the single parts but the head, and their
     // average (CHEST, STOMACH, LIMBS, C_S_AVG).

@@ -95,6 +95,12 @@ TEST(ExpectedTTKTest, HandComputedSharesOfTwoBandsAndABurst) {
     EXPECT_NEAR(kill.shots, 2.875, 1e-5);
     EXPECT_NEAR(kill.ttk, 0.25 * 0.1 + 0.625 * 0.2 + 0.125 * 0.5, 1e-6);
 
+    // A band that would need thousands of shots (0.05 damage) is taken at the chest's values.
+    Weapon tiny = weapon("600", {profile("0", "1000", "0.05", "0.05")});
+    LoadedWeapon tinyLoaded(tiny, nullptr);
+    CalculatedDamageStat tinyBand = bandsOf(tinyLoaded, tiny)[0];
+    EXPECT_EQ(ExpectedTTK::Of(tinyBand, 0.5, "CHEST").ttk, tinyBand.GetTTK("CHEST"));
+
     // An option the other hits cannot land on answers nothing.
     EXPECT_EQ(ExpectedTTK::Of(bands[0], 0.5, "H_C_AVG").ttk, 0.0f);
     EXPECT_EQ(ExpectedTTK::RowLabel(25), "EXPECTED (25% HEAD)");
