@@ -31,8 +31,7 @@ public:
     float axisEnd = Crossover::kRangeAxisEnd;
 
     // What the list says while fewer than two weapons are picked.
-    static constexpr const char* kHint =
-        "PICK TWO OR MORE WEAPONS: WHO KILLS FASTEST AT EACH RANGE";
+    static constexpr const char* kHint = "FASTEST BY RANGE: PICK TWO OR MORE WEAPONS";
 
     void Initialize(std::span<const LoadedWeapon> weapons, const std::string& bodyOption);
 
