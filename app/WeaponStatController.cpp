@@ -58,6 +58,8 @@ void WeaponStatController::Load(zv::Preferences& preferences) {
     std::string bodyOptions = preferences.getString(kSelectedBodyOptionsKey, "");
     dpsOption = preferences.getString(kDpsOptionKey, "STANDARD");
     ttkOption = preferences.getString(kTtkOptionKey, "");
+    expectedShown = preferences.getString(kExpectedShownKey, "") == "ON";
+    expectedHeadShare = ClampHeadShare(preferences.getInt(kExpectedHeadShareKey, 50));
 
     // Presence, not content, decides a default: a key stored with the empty text stays empty.
     if (!preferences.hasKey(kSelectedStatsKey)) {
@@ -90,6 +92,8 @@ void WeaponStatController::Save(zv::Preferences& preferences) const {
     preferences.setString(kSelectedBodyOptionsKey, JoinList(selectedBodyOptions));
     preferences.setString(kDpsOptionKey, dpsOption);
     preferences.setString(kTtkOptionKey, ttkOption);
+    preferences.setString(kExpectedShownKey, expectedShown ? "ON" : "OFF");
+    preferences.setInt(kExpectedHeadShareKey, expectedHeadShare);
 }
 
 void WeaponStatController::SelectStat(std::string_view statName) {
@@ -209,6 +213,12 @@ std::string WeaponStatController::JoinList(const std::vector<std::string>& list)
 
 std::vector<std::string> WeaponStatController::SplitList(std::string_view text) {
     return TextList::Split(text, ',');
+}
+
+std::int32_t WeaponStatController::ClampHeadShare(std::int32_t percent) {
+    const std::int32_t within = std::clamp(percent, 0, 100);
+    const std::int32_t step = kExpectedHeadShareStep;
+    return (within + step / 2) / step * step;
 }
 
 } // namespace zorvik

@@ -25,9 +25,10 @@ namespace zorvik {
 // modes, the target's health, the time-to-kill and damage-per-second options, which stat groups,
 // stats and body options are shown, and the weapon and loadout open on the stat card.
 //
-// The five display settings (`statOptionStats`, `selectedStats`, `selectedBodyOptions`,
-// `dpsOption`, `ttkOption`) live in the preference store; whoever changes one calls `Save()`
-// right after. The modes and the health live only while the app runs.
+// The display settings (`statOptionStats`, `selectedStats`, `selectedBodyOptions`,
+// `dpsOption`, `ttkOption`, `expectedShown`, `expectedHeadShare`) live in the preference store;
+// whoever changes one calls `Save()` right after. The modes and the health live only while the app
+// runs.
 //
 // The running scene's app context answers the stat calculation's context
 // (StatContext::Current()) from the registered instance.
@@ -48,22 +49,32 @@ public:
     std::vector<std::string> statOptionStats;
     std::vector<std::string> selectedStats;
     std::vector<std::string> selectedBodyOptions;
+    // The expected row of the card's TTK and SHOTS tables: shown or not, and the share of hits
+    // on the head in whole percent (a multiple of kExpectedHeadShareStep; the other hits on the
+    // chest). Off at first start.
+    bool expectedShown = false;
+    std::int32_t expectedHeadShare = 50;
+    static constexpr std::int32_t kExpectedHeadShareStep = 5;
 
-    // Preference keys of the five persisted settings.
+    // Preference keys of the persisted settings.
     static constexpr std::string_view kStatOptionStatsKey = "STAT_OPTION_STATS";
     static constexpr std::string_view kSelectedStatsKey = "STAT_SELECTED_STATS";
     static constexpr std::string_view kSelectedBodyOptionsKey = "STAT_SELECTED_BODY_OPTIONS";
     static constexpr std::string_view kDpsOptionKey = "STAT_DPS_OPTION";
     static constexpr std::string_view kTtkOptionKey = "STAT_TTK_OPTION";
+    // "ON" while the expected row is shown; absent or any other text: off.
+    static constexpr std::string_view kExpectedShownKey = "STAT_EXPECTED_SHOWN";
+    static constexpr std::string_view kExpectedHeadShareKey = "STAT_EXPECTED_HEAD_SHARE";
 
     // Restores the settings at first start.
     void start() override;
 
-    // Restores the five settings from the app's preference store (defaults for absent keys) and
-    // writes them back at once.
+    // Restores the settings from the app's preference store (defaults for absent keys) and
+    // writes them back at once. A stored head share outside 0-100 or off the 5 % steps is taken
+    // to the nearest step within.
     void Load();
     void Load(zv::Preferences& preferences);
-    // Writes the five settings to the app's preference store.
+    // Writes the settings to the app's preference store.
     void Save();
     void Save(zv::Preferences& preferences) const;
 
@@ -107,6 +118,8 @@ public:
     // at every "," keeping empty pieces (the empty text gives one empty entry).
     static std::string JoinList(const std::vector<std::string>& list);
     static std::vector<std::string> SplitList(std::string_view text);
+    // A head share in whole percent on the slider's steps: within 0-100, to the nearest step.
+    static std::int32_t ClampHeadShare(std::int32_t percent);
 };
 
 } // namespace zorvik

@@ -94,7 +94,29 @@ screen texts.
                           'zorvik list stats' lists them)
   --bodies LIST           body options of the tables, comma-separated: HEAD, CHEST, STOMACH,
                           LIMBS, ... (default and the app's: ALL)
+  --headshot-share P      add an expected row to the TTK and SHOTS tables: P % of the hits
+                          (a whole number from 0 to 100) on the head, counted over every way
+                          the hits can fall, the rest on --headshot-body
+  --headshot-body OPT     where the other hits land: CHEST (default), STOMACH, LIMBS or C_S_AVG
   --json                  one JSON object instead of text
+)";
+
+constexpr const char* kCrossoverUsage =
+    R"(usage: zorvik crossover --content FILE --game MW|CW|WZ --weapon NAME
+                        [--attachment SLOT=NAME]... --weapon NAME ... [OPTIONS]
+Prints, for 2 to 10 weapons, which one has the lowest time to kill at each range, as the strip
+under the TTK graph shows it: one line per interval, FROM-TO m: WEAPON (TTK s), from inclusive,
+to exclusive, up to the graph's 100 m. A tie goes to the weapon given first and says (tie).
+  --content FILE          a content document as served, or the app's content cache
+  --game MW|CW|WZ         the game
+  --weapon NAME           a weapon ('zorvik list weapons' lists them); repeat for each weapon
+  --attachment SLOT=NAME  an attachment of the --weapon before it, as for 'zorvik card'
+  --mode CODE             game mode: MW has MP (default), CDL and WZ; CW has MP (default) and
+                          ZOMBIES; WZ has none (leave --mode out)
+  --body OPTION           body option: CHEST (default), HEAD, STOMACH, LIMBS, H_C_AVG, ...
+  --health N              target health (default 100 for MW, 150 for CW, 250 for WZ)
+  --ttk-option OPT        TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE (default: none)
+  --json                  {"intervals": [{"from", "to", "weapon", "ttk", "tie"}]}
 )";
 
 constexpr const char* kChartUsage =
@@ -176,14 +198,15 @@ bool asksForHelp(const std::vector<std::string>& args) {
 } // namespace
 
 int runToolCommand(const std::string& tool, const std::vector<std::string>& args) {
-    if ((tool == "card" || tool == "chart" || tool == "list" || tool == "export" ||
-         tool == "import") &&
+    if ((tool == "card" || tool == "chart" || tool == "crossover" || tool == "list" ||
+         tool == "export" || tool == "import") &&
         asksForHelp(args)) {
-        std::fputs(tool == "card"     ? kCardUsage
-                   : tool == "chart"  ? kChartUsage
-                   : tool == "export" ? kExportUsage
-                   : tool == "import" ? kImportUsage
-                                      : kListUsage,
+        std::fputs(tool == "card"        ? kCardUsage
+                   : tool == "chart"     ? kChartUsage
+                   : tool == "crossover" ? kCrossoverUsage
+                   : tool == "export"    ? kExportUsage
+                   : tool == "import"    ? kImportUsage
+                                         : kListUsage,
                    stdout);
         return 0;
     }
@@ -195,6 +218,9 @@ int runToolCommand(const std::string& tool, const std::vector<std::string>& args
     }
     if (tool == "chart") {
         return runChartCommand(args);
+    }
+    if (tool == "crossover") {
+        return runCrossoverCommand(args);
     }
     if (tool == "export") {
         return runExportCommand(args);

@@ -5,8 +5,10 @@
 #include "content/StatContext.h"
 #include "engine/platform/Log.h"
 #include "stats/AttachmentSlots.h"
+#include "stats/ExpectedTTK.h"
 #include "stats/StatCard.h"
 #include "stats/StatTool.h"
+#include "stats/ZVFormat.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,21 +26,6 @@ constexpr int kUsageError = StatTool::kUsageError;
 
 int fail(int status, const std::string& message) {
     return StatTool::Fail("zorvik card", status, message);
-}
-
-// Puts the attachment `choice` ("SLOT=NAME", SLOT a number or a slot's name) into its slot.
-zv::Status choose(AttachmentSlots& slots, const std::string& choice) {
-    const size_t equals = choice.find('=');
-    if (equals == std::string::npos || equals == 0) {
-        return zv::Status::failure("--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a "
-                                   "slot's name), not \"" +
-                                   choice + "\"");
-    }
-    zv::Result<int> slot = slots.SlotOf(std::string_view(choice).substr(0, equals));
-    if (!slot) {
-        return zv::Status::failure(slot.error());
-    }
-    return slots.Choose(slot.value(), std::string_view(choice).substr(equals + 1));
 }
 
 // The stat groups of the card's filter row, in table order.
@@ -86,6 +73,37 @@ zv::Result<std::vector<std::string>> readList(const StatTool::Options& options,
         start = comma + 1;
     }
     return items;
+}
+
+// --headshot-share P (a whole percentage from 0 to 100) and --headshot-body OPT (the body
+// option of the other hits, CHEST by default); nothing without a share.
+zv::Result<std::optional<HeadshotShare>> readHeadshotShare(const StatTool::Options& options) {
+    using Result = zv::Result<std::optional<HeadshotShare>>;
+    if (!options.has("--headshot-share")) {
+        if (options.has("--headshot-body")) {
+            return Result::failure("--headshot-body needs --headshot-share");
+        }
+        return std::optional<HeadshotShare>();
+    }
+    const std::string text = options.get("--headshot-share");
+    std::optional<int> percent = ZVFormat::ReadInt(text);
+    if (!percent || *percent < 0 || *percent > 100 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return Result::failure("--headshot-share takes a whole percentage from 0 to 100, not \"" +
+                               text + "\"");
+    }
+    HeadshotShare share;
+    share.percent = *percent;
+    if (options.has("--headshot-body")) {
+        const std::string body = options.get("--headshot-body");
+        std::optional<std::string> match = StatTool::Match(body, ExpectedTTK::OtherHitOptions());
+        if (!match) {
+            return Result::failure("unknown body option \"" + body + "\" in --headshot-body; " +
+                                   StatTool::Choices(body, ExpectedTTK::OtherHitOptions()));
+        }
+        share.otherHits = *match;
+    }
+    return std::optional<HeadshotShare>(share);
 }
 
 nlohmann::ordered_json lineJson(const StatCardLine& line) {
@@ -200,7 +218,7 @@ int runCardCommand(const std::vector<std::string>& args) {
     zv::Result<StatTool::Options> parsed = StatTool::ParseOptions(
         args,
         {"--content", "--game", "--weapon", "--mode", "--attachment", "--health", "--ttk-option",
-         "--dps-option", "--groups", "--stats", "--bodies"},
+         "--dps-option", "--groups", "--stats", "--bodies", "--headshot-share", "--headshot-body"},
         {"--json"}, {"--content", "--game", "--weapon"});
     if (!parsed) {
         return fail(kUsageError, parsed.error());
@@ -230,6 +248,11 @@ int runCardCommand(const std::vector<std::string>& args) {
     selection.statOptionStats = groups.value();
     selection.selectedStats = stats.value();
     selection.selectedBodyOptions = bodies.value();
+    zv::Result<std::optional<HeadshotShare>> share = readHeadshotShare(options);
+    if (!share) {
+        return fail(kUsageError, share.error());
+    }
+    selection.expected = share.value();
 
     int status = 0;
     zv::Result<LocalData> content = StatTool::LoadContentOption(options, status);
@@ -238,26 +261,17 @@ int runCardCommand(const std::vector<std::string>& args) {
     }
     ContentScope scope =
         ContentScope::ForGame(content.value(), context.codGame, context.gameModeCode);
-    std::string weaponName = options.get("--weapon");
-    const Weapon* weapon = DataAccess::GetWeaponByName(scope, weaponName);
-    if (weapon == nullptr) {
-        std::vector<std::string> names;
-        for (const Weapon* w : DataAccess::GetAllWeapons(scope)) {
-            names.push_back(w->WeaponName.str());
-        }
-        if (std::optional<std::string> match = StatTool::Match(weaponName, names)) {
-            weapon = DataAccess::GetWeaponByName(scope, *match);
-        } else {
-            return fail(kUsageError, "unknown weapon \"" + weaponName + "\" in game " +
-                                         context.codGame + "; " +
-                                         StatTool::Choices(weaponName, names));
-        }
+    zv::Result<const Weapon*> found =
+        StatTool::FindWeapon(scope, options.get("--weapon"), context.codGame);
+    if (!found) {
+        return fail(kUsageError, found.error());
     }
+    const Weapon* weapon = found.value();
 
     // The working loadout: the built-in attachment, then the chosen ones, one per slot.
     AttachmentSlots slots(*weapon, context.codGame);
     for (const std::string& choice : options.all("--attachment")) {
-        if (zv::Status chosen = choose(slots, choice); !chosen) {
+        if (zv::Status chosen = StatTool::ChooseAttachment(slots, choice); !chosen) {
             return fail(kUsageError, chosen.error());
         }
     }

@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kUsage = R"(usage: zorvik [OPTIONS]
        zorvik card --content FILE --game MW|CW|WZ --weapon NAME [OPTIONS]
        zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
+       zorvik crossover --content FILE --game MW|CW|WZ --weapon NAME --weapon NAME... [OPTIONS]
        zorvik list weapons|attachments|stats|classes --content FILE --game MW|CW|WZ [OPTIONS]
        zorvik --validate-content FILE... [--strict]
        zorvik export FILE [--data-dir DIR]
@@ -42,8 +43,9 @@ Options:
   --validate-content FILE check a content document and list every problem and warning
   --strict                with --validate-content: warnings fail too
 
-'zorvik card --help', 'zorvik chart --help' and 'zorvik list --help' describe the tools;
-'zorvik export --help' and 'zorvik import --help' the moving of saved data to another device.
+'zorvik card --help', 'zorvik chart --help', 'zorvik crossover --help' and 'zorvik list --help'
+describe the tools; 'zorvik export --help' and 'zorvik import --help' the moving of saved data to
+another device.
 )";
 
 struct Args {
@@ -90,8 +92,8 @@ int runCommandLine(int argc, char** argv) {
     }
     if (!args.done()) {
         const std::string& first = args.items[0];
-        if (first == "card" || first == "chart" || first == "list" || first == "export" ||
-            first == "import") {
+        if (first == "card" || first == "chart" || first == "crossover" || first == "list" ||
+            first == "export" || first == "import") {
             std::vector<std::string> rest(args.items.begin() + 1, args.items.end());
             return runToolCommand(first, rest);
         }

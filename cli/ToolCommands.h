@@ -9,6 +9,7 @@ namespace zorvik {
 // standard output and problems to standard error, and returns the exit status.
 int runCardCommand(const std::vector<std::string>& args);
 int runChartCommand(const std::vector<std::string>& args);
+int runCrossoverCommand(const std::vector<std::string>& args);
 int runListCommand(const std::vector<std::string>& args);
 int runValidateContentCommand(const std::vector<std::string>& args);
 int runExportCommand(const std::vector<std::string>& args);

@@ -216,24 +216,37 @@ int CalculatedDamageStat::BTK(BodyPart part, int health) const {
     return result;
 }
 
+float CalculatedDamageStat::timeForShots(int shots, float singleShot) const {
+    if (IsBurst()) {
+        float sb = profileValue(&DamageStat::SingleBurst, formulaFields().singleBurst);
+        int bb =
+            truncateToInt(profileValue(&DamageStat::BurstBullets, formulaFields().burstBullets));
+        int c = floorToInt(static_cast<float>(shots) / static_cast<float>(bb) - 0.01f);
+        int remaining = clampToInt(std::int64_t(shots) - std::int64_t(bb) * c - 1);
+        return sb * static_cast<float>(c) + singleShot * static_cast<float>(remaining);
+    }
+    return singleShot * static_cast<float>(clampToInt(std::int64_t(shots) - 1));
+}
+
+float CalculatedDamageStat::TimeForShots(int shots) const {
+    if (!valid()) {
+        return 0.0f;
+    }
+    return timeForShots(shots, SingleShot());
+}
+
 float CalculatedDamageStat::TTK(BodyPart part, int health) const {
     if (!valid()) {
         return 0.0f;
     }
     int b = BTK(part, health);
-    if (IsBurst()) {
-        float sb = profileValue(&DamageStat::SingleBurst, formulaFields().singleBurst);
-        int bb =
-            truncateToInt(profileValue(&DamageStat::BurstBullets, formulaFields().burstBullets));
-        int c = floorToInt(static_cast<float>(b) / static_cast<float>(bb) - 0.01f);
-        int remaining = clampToInt(std::int64_t(b) - std::int64_t(bb) * c - 1);
-        return sb * static_cast<float>(c) + SingleShot() * static_cast<float>(remaining);
-    }
     float singleShot = SingleShot();
-    float result = singleShot * static_cast<float>(clampToInt(std::int64_t(b) - 1));
-    ZV_LOG_DEBUG(
-        ZVFormat::Format("[dbg] TTK (bodyPart: {0}, health: {1}, btk: {2}, SingleShot: {3}): {4}",
-                         {bodyPartName(part), health, b, singleShot, result}));
+    float result = timeForShots(b, singleShot);
+    if (!IsBurst()) {
+        ZV_LOG_DEBUG(ZVFormat::Format(
+            "[dbg] TTK (bodyPart: {0}, health: {1}, btk: {2}, SingleShot: {3}): {4}",
+            {bodyPartName(part), health, b, singleShot, result}));
+    }
     return result;
 }
 
@@ -331,17 +344,21 @@ float CalculatedDamageStat::GetTTK(std::string_view bodyOption) const {
     default:
         break;
     }
+    return WithOptionTime(result);
+}
+
+float CalculatedDamageStat::WithOptionTime(float ttk) const {
     if (weapon == nullptr) {
-        return result;
+        return ttk;
     }
     if (ttkOption == "TRIGGER_DELAY") {
-        result += ZVFormat::GetFloat(weapon->TriggerDelay);
+        ttk += ZVFormat::GetFloat(weapon->TriggerDelay);
     } else if (ttkOption == "ADS_SPEED") {
-        result += ZVFormat::GetFloat(weapon->ADSSpeed);
+        ttk += ZVFormat::GetFloat(weapon->ADSSpeed);
     } else if (ttkOption == "SPRINT_TO_FIRE") {
-        result += ZVFormat::GetFloat(weapon->SprintToFire);
+        ttk += ZVFormat::GetFloat(weapon->SprintToFire);
     }
-    return result;
+    return ttk;
 }
 
 float CalculatedDamageStat::GetVelocityTTK(std::string_view bodyOption, float currentRange) const {

@@ -68,6 +68,12 @@ public:
     float Damage(BodyPart part) const;
     int BTK(BodyPart part, int health) const;
     float TTK(BodyPart part, int health) const;
+    // The time from the first to the `shots`-th shot by the formula of TTK (bursts included),
+    // without the option time; writes no debug line.
+    float TimeForShots(int shots) const;
+    // `ttk` with the time of `ttkOption` added as GetTTK adds it (unchanged without an option or
+    // a weapon).
+    float WithOptionTime(float ttk) const;
     int DPS(BodyPart part) const;
     int DPS(BodyPart part, std::string_view formulaType) const;
 
@@ -85,6 +91,7 @@ public:
 
 private:
     void readProfile();
+    float timeForShots(int shots, float singleShot) const;
     // GetValue of a resolved field.
     float profileValue(const Text DamageStat::*field,
                        AttachmentModifier::Field attachmentField) const;

@@ -2,7 +2,10 @@
 
 #include "content/Definitions.h"
 #include "content/Loadout.h"
+#include "stats/CalculatedDamageStat.h"
 #include "stats/DamageQueries.h"
+#include "stats/ExpectedTTK.h"
+#include "stats/ZVFormat.h"
 #include "stats/ZVUIHelper.h"
 
 #include <algorithm>
@@ -135,6 +138,35 @@ zv::Result<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
     return table;
 }
 
+bool StatCard::HasExpectedRow(std::string_view key) {
+    return key == "TTK" || key == "STK";
+}
+
+zv::Result<DamageTableRow> StatCard::ExpectedRow(std::string_view key, const StatContext& context,
+                                                 const HeadshotShare& share,
+                                                 const std::vector<const DamageStat*>& columns) {
+    if (context.currentWeapon == nullptr) {
+        return zv::Failure{"no weapon is open on the stat card"};
+    }
+    DamageTableRow row{
+        std::string(ExpectedTTK::kBodyOption), ExpectedTTK::RowLabel(share.percent), {}};
+    row.cells.reserve(columns.size());
+    for (const DamageStat* column : columns) {
+        CalculatedDamageStat band(*context.currentWeapon, *column, context);
+        if (!band.valid()) {
+            return zv::Failure{band.error()};
+        }
+        band.currentHealth = context.currentHealth;
+        band.ttkOption = context.ttkOption;
+        band.dpsOption = context.dpsOption;
+        const ExpectedKill kill =
+            ExpectedTTK::Of(band, static_cast<double>(share.percent) / 100.0, share.otherHits);
+        row.cells.push_back(key == "STK" ? ZVFormat::FormatFloat("{0:0.00}", kill.shots)
+                                         : ZVFormat::FormatFloat("{0:0.000}", kill.ttk));
+    }
+    return row;
+}
+
 zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContext& cardContext,
                                           const StatCardSelection& selection) {
     StatContext context = cardContext;
@@ -165,10 +197,18 @@ zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
     card.tables.reserve(Definitions::DamageStatDefinitions.size());
     const Columns columns(weapon, context);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
+        DamageTable& table = card.tables.emplace_back();
         if (std::optional<std::string> error =
-                fillTable(card.tables.emplace_back(), entry.first, context,
-                          selection.selectedBodyOptions, columns)) {
+                fillTable(table, entry.first, context, selection.selectedBodyOptions, columns)) {
             return zv::Result<StatCardModel>::failure(*error);
+        }
+        if (selection.expected && HasExpectedRow(entry.first)) {
+            zv::Result<DamageTableRow> row =
+                ExpectedRow(entry.first, context, *selection.expected, columns.usable);
+            if (!row) {
+                return zv::Result<StatCardModel>::failure(row.error());
+            }
+            table.rows.push_back(std::move(row).value());
         }
     }
     return card;

@@ -5,16 +5,26 @@
 #include "engine/platform/Result.h"
 #include "stats/StatLine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zorvik {
 
-// What the stat card shows: which stat groups, stats and body options are switched on.
+// The expected row of the TTK and SHOTS tables: `percent` of the hits on the head, the rest on
+// `otherHits` (an ExpectedTTK::OtherHitOptions entry).
+struct HeadshotShare {
+    int percent = 50;
+    std::string otherHits = "CHEST";
+};
+
+// What the stat card shows: which stat groups, stats and body options are switched on, and
+// whether the time-to-kill and shots tables end with an expected row.
 struct StatCardSelection {
     std::vector<std::string> statOptionStats;
     std::vector<std::string> selectedStats;
     std::vector<std::string> selectedBodyOptions;
+    std::optional<HeadshotShare> expected;
 
     // Every stat group, every stat and every body option.
     static StatCardSelection Everything();
@@ -75,6 +85,14 @@ public:
     static zv::Result<DamageTable> BuildTable(const Weapon& weapon, std::string_view key,
                                               const StatContext& context,
                                               const std::vector<std::string>& bodyOptions);
+    // Whether the table of `key` ("TTK", "STK") takes the expected row.
+    static bool HasExpectedRow(std::string_view key);
+    // The expected row of the table `key` over `columns` (of TableColumns) for the card's
+    // weapon and loadout in `context`: "EXPECTED", "EXPECTED (P% HEAD)", the shots with two
+    // decimals or the time as the TTK table writes it.
+    static zv::Result<DamageTableRow> ExpectedRow(std::string_view key, const StatContext& context,
+                                                  const HeadshotShare& share,
+                                                  const std::vector<const DamageStat*>& columns);
 };
 
 } // namespace zorvik

@@ -2,10 +2,12 @@
 
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
+#include "content/DataAccess.h"
 #include "content/Definitions.h"
 #include "engine/graphics/RichText.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Storage.h"
+#include "stats/AttachmentSlots.h"
 #include "stats/ZVFormat.h"
 #include "stats/ZVUIHelper.h"
 
@@ -349,6 +351,36 @@ bool StatTool::IsDpsOption(std::string_view option) {
 int StatTool::Fail(std::string_view tool, int status, const std::string& message) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(tool.size()), tool.data(), message.c_str());
     return status;
+}
+
+zv::Result<const Weapon*> StatTool::FindWeapon(const ContentScope& scope, std::string_view name,
+                                               std::string_view game) {
+    if (const Weapon* weapon = DataAccess::GetWeaponByName(scope, name)) {
+        return weapon;
+    }
+    std::vector<std::string> names;
+    for (const Weapon* w : DataAccess::GetAllWeapons(scope)) {
+        names.push_back(w->WeaponName.str());
+    }
+    if (std::optional<std::string> match = Match(name, names)) {
+        return DataAccess::GetWeaponByName(scope, *match);
+    }
+    return zv::Failure{"unknown weapon \"" + std::string(name) + "\" in game " + std::string(game) +
+                       "; " + Choices(name, names)};
+}
+
+zv::Status StatTool::ChooseAttachment(AttachmentSlots& slots, std::string_view choice) {
+    const size_t equals = choice.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        return zv::Status::failure("--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a "
+                                   "slot's name), not \"" +
+                                   std::string(choice) + "\"");
+    }
+    zv::Result<int> slot = slots.SlotOf(choice.substr(0, equals));
+    if (!slot) {
+        return zv::Status::failure(slot.error());
+    }
+    return slots.Choose(slot.value(), choice.substr(equals + 1));
 }
 
 } // namespace zorvik

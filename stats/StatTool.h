@@ -14,6 +14,10 @@
 
 namespace zorvik {
 
+class AttachmentSlots;
+struct ContentScope;
+struct Weapon;
+
 // What the command-line stat tools ("zorvik card", "zorvik chart") share: reading their options,
 // loading a content file and the per-game defaults of the weapon list.
 class StatTool {
@@ -91,6 +95,12 @@ public:
     static std::vector<std::string> StatsOfGame(std::string_view game);
     // The eight body options, in table order.
     static std::vector<std::string> BodyOptions();
+    // The weapon named `name` in `scope` (the exact name, else the one equal to it ignoring
+    // letter case); an unknown name is a failure that names the closest choices.
+    static zv::Result<const Weapon*> FindWeapon(const ContentScope& scope, std::string_view name,
+                                                std::string_view game);
+    // Puts the attachment `choice` ("SLOT=NAME", SLOT a number or a slot's name) into its slot.
+    static zv::Status ChooseAttachment(AttachmentSlots& slots, std::string_view choice);
     // "", "TRIGGER_DELAY", "ADS_SPEED", "SPRINT_TO_FIRE".
     static bool IsTtkOption(std::string_view option);
     // "STANDARD", or "ALTERNATIVE" for the alternative formula.

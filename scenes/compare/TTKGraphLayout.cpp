@@ -10,8 +10,10 @@
 #include "engine/ui/Mesh.h"
 #include "engine/ui/RectMask.h"
 #include "scenes/Style.h"
+#include "scenes/compare/CrossoverStripLayout.h"
 #include "scenes/compare/WeaponSelectLayout.h"
 #include "scenes/frame/TopBarLayout.h"
+#include "screens/compare/CrossoverStrip.h"
 #include "screens/compare/Graph.h"
 #include "screens/compare/GraphLine.h"
 #include "screens/compare/Legend.h"
@@ -172,6 +174,13 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     graph.maxX = size::graphMaxRange;
     graph.xSteps = 5;
     graph.ySteps = 4;
+
+    // The strip below and `zorvik crossover` read the same range axis.
+    static_assert(size::graphMaxRange == Crossover::kRangeAxisEnd);
+    auto& crossover = buildCrossoverStrip(body);
+    crossover.lineColors = graph.lineColors;
+    crossover.axisEnd = graph.maxX;
+    view.crossoverStrip = &crossover;
 
     // One line naming every weapon in its colour beside the bar graph: they leave the landscape
     // plot its room.

@@ -1,5 +1,6 @@
 #include "scenes/weapons/StatOptionsLayout.h"
 
+#include "app/WeaponStatController.h"
 #include "content/Definitions.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Label.h"
@@ -143,6 +144,27 @@ void dpsOptions(ui::Node body, StatOptions& options) {
     }
 }
 
+// The expected row of the TTK and SHOTS tables: its switch, then the head share in 5 % steps.
+void expectedOption(ui::Node body, StatOptions& options) {
+    ui::Node part = section(body, "ExpectedSection", "EXPECTED TIME TO KILL");
+    StatOptionButton& option =
+        placedOption(part, "EXPECTED", StatOptions::ExpectedLabel(50), {.height = size::minTarget});
+    ui::onTap(*option.button, options, &StatOptions::ToggleExpected);
+    options.expectedOption = &option;
+    zv::Slider& slider =
+        part.slider("ExpectedShareSlider",
+                    {.track = palette::outline,
+                     .fill = palette::accent,
+                     .handle = palette::text,
+                     .handleSize = size::sliderHandle,
+                     .min = 0,
+                     .max = static_cast<float>(100 / WeaponStatController::kExpectedHeadShareStep),
+                     .wholeNumbers = true},
+                    {.height = size::minTarget});
+    options.expectedSlider = &slider;
+    ui::onChange(slider.onValueChanged, options, &StatOptions::onExpectedShareChange);
+}
+
 } // namespace
 
 zv::GameObject& buildStatOptions(ui::Node parent, WeaponStatCard& card) {
@@ -161,6 +183,7 @@ zv::GameObject& buildStatOptions(ui::Node parent, WeaponStatCard& card) {
     bodyOptions(body, options);
     ttkOptions(body, options);
     dpsOptions(body, options);
+    expectedOption(body, options);
 
     panel.show(false);
     return panel;

@@ -196,6 +196,21 @@ zv::Template tableRow() {
     });
 }
 
+// The expected row of a head share: its label on a line of its own across the table, the cells
+// under the columns.
+zv::Template expectedRow() {
+    return ui::templateOf<DamageStatBoxRow>(
+        "ExpectedRow", [](ui::Node row, DamageStatBoxRow& view) {
+            row.asColumn({});
+            ui::Node title = row.panel("Title", {.height = size::captionLine});
+            view.statNameText = &title.text("Text", "", type::captionAccent, {.wrap = false});
+            ui::Node cells = row.row("Cells", {.height = size::tableRow});
+            cells.spacer("Indent", {.width = size::tableTitle});
+            view.cellsContainer = &cells.object();
+            view.valueTemplate = valueCell();
+        });
+}
+
 // One damage table, scrolling sideways when its bands do not fit.
 zv::Template damageTable() {
     return [](zv::GameObject& parent) -> zv::GameObject& {
@@ -211,6 +226,7 @@ zv::Template damageTable() {
         table.image("Underline", {.color = palette::outline, .height = 2});
         box.headerRow = &headerRow;
         box.statBoxRowTemplate = tableRow();
+        box.expectedRowTemplate = expectedRow();
         return scroll.parent();
     };
 }

@@ -79,6 +79,7 @@ void StatOptions::Initialize() {
     InitBodyOptions();
     InitTTKOption();
     InitDPSOption();
+    InitExpectedOption();
 }
 
 void StatOptions::BuildOptions() {
@@ -167,6 +168,50 @@ void StatOptions::InitDPSOption() {
         return;
     }
     SelectIn(dpsContainer, [settings](const std::string& id) { return settings->dpsOption == id; });
+}
+
+std::string StatOptions::ExpectedLabel(std::int32_t percent) {
+    return "EXPECTED (HEAD " + std::to_string(percent) + " %)";
+}
+
+void StatOptions::InitExpectedOption() {
+    WeaponStatController* settings = Settings();
+    if (settings == nullptr) {
+        return;
+    }
+    if (StatOptionButton* option = expectedOption.get()) {
+        if (option->label) {
+            option->label->setText(ExpectedLabel(settings->expectedHeadShare));
+        }
+        option->Select(settings->expectedShown);
+    }
+    if (zv::Slider* slider = expectedSlider.get()) {
+        slider->setValueWithoutNotify(static_cast<float>(
+            settings->expectedHeadShare / WeaponStatController::kExpectedHeadShareStep));
+    }
+}
+
+void StatOptions::ToggleExpected() {
+    WeaponStatController* settings = Settings();
+    if (settings == nullptr) {
+        return;
+    }
+    settings->expectedShown = !settings->expectedShown;
+    settings->Save();
+    InitExpectedOption();
+}
+
+void StatOptions::onExpectedShareChange() {
+    WeaponStatController* settings = Settings();
+    zv::Slider* slider = expectedSlider.get();
+    if (settings == nullptr || slider == nullptr) {
+        return;
+    }
+    settings->expectedHeadShare = WeaponStatController::ClampHeadShare(
+        static_cast<std::int32_t>(std::lround(slider->value())) *
+        WeaponStatController::kExpectedHeadShareStep);
+    settings->Save();
+    InitExpectedOption();
 }
 
 void StatOptions::SelectBodyOption(const std::string& bodyOption) {

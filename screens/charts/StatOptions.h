@@ -44,6 +44,10 @@ public:
     zv::ObjectRef dpsContainer;
     // Shows the health in force next to the slider.
     zv::Ref<zv::Label> healthText;
+    // The expected row of the TTK and SHOTS tables: its switch (labelled with the share) and
+    // the share's slider, whole-number positions of kExpectedHeadShareStep percent.
+    zv::Ref<StatOptionButton> expectedOption;
+    zv::Ref<zv::Slider> expectedSlider;
 
     // Puts the slider on the position of the settings' health.
     void start() override;
@@ -61,6 +65,8 @@ public:
     void InitBodyOptions();
     void InitTTKOption();
     void InitDPSOption();
+    // Restyles the expected row's switch and puts its slider on the settings' share.
+    void InitExpectedOption();
 
     // Toggles the body option in the settings and saves them.
     void SelectBodyOption(const std::string& bodyOption);
@@ -68,6 +74,13 @@ public:
     void SelectTTKOption(const std::string& ttkOption);
     // Turns the damage-per-second option on; the one on stays on when tapped again.
     void SelectDPSOption(const std::string& dpsOption);
+    // Turns the expected row on or off and saves.
+    void ToggleExpected();
+    // The share slider's change action: the settings' share becomes the slider's position
+    // times the step, saved; the switch's label follows.
+    void onExpectedShareChange();
+    // "EXPECTED (HEAD 50 %)".
+    static std::string ExpectedLabel(std::int32_t percent);
     // Rebuilds the stat card with the new settings.
     void Close();
     // Shows the panel with the settings as they are now (the card's OPTIONS).

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
+#include "screens/compare/CrossoverStrip.h"
 #include "screens/compare/Graph.h"
 #include "screens/compare/WeaponSelect.h"
 #include "screens/compare/ZVGraphController.h"
@@ -92,6 +93,9 @@ void TTKGraphView::OnSelected(std::shared_ptr<WeaponList> loadedWeapons) {
     if (Graph* graph = ttkGraph.get()) {
         const WeaponList none;
         graph->Initialize(loadedWeapons ? *loadedWeapons : none, this);
+        if (CrossoverStrip* strip = crossoverStrip.get()) {
+            strip->Initialize(loadedWeapons ? *loadedWeapons : none, graph->BodyOption);
+        }
     }
     updateCaption();
 }

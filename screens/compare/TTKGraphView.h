@@ -10,6 +10,7 @@
 
 namespace zorvik {
 
+class CrossoverStrip;
 class Graph;
 class WeaponSelect;
 class ZVGraphController;
@@ -21,6 +22,8 @@ public:
     zv::Ref<WeaponSelect> weaponSelect;
     zv::ObjectRef statOptions;
     zv::Ref<Graph> ttkGraph;
+    // Who kills fastest at each range, for the graph's weapons and body option.
+    zv::Ref<CrossoverStrip> crossoverStrip;
     // Turns the app to landscape while the screen shows.
     zv::Ref<ZVGraphController> graphController;
 

@@ -39,6 +39,22 @@ void DamageStatBox::Initialize(const Weapon& weapon, std::string_view statName) 
             row->Initialize(statName, bodyOption, columns);
         }
     }
+    // The expected row of a head share, last, while the stat options show it.
+    if (!stats->expectedShown || !StatCard::HasExpectedRow(statName)) {
+        return;
+    }
+    zv::Result<DamageTableRow> expected =
+        StatCard::ExpectedRow(statName, StatContext::Current(),
+                              HeadshotShare{stats->expectedHeadShare, "CHEST"}, columns);
+    if (!expected) {
+        zv::ZVDebug::Log(std::string(statName) + " table: no expected row: " + expected.error());
+        return;
+    }
+    const zv::Template& rowTemplate =
+        expectedRowTemplate ? expectedRowTemplate : statBoxRowTemplate;
+    if (auto* row = rowTemplate.instantiate<DamageStatBoxRow>(gameObject())) {
+        row->InitializeTexts(expected.value().label, expected.value().cells);
+    }
 }
 
 void DamageStatBox::destroyAll() {

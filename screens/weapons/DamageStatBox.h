@@ -24,6 +24,8 @@ public:
     zv::Ref<DamageStatBoxHeaderRow> headerRow;
     // One body-option row (DamageStatBoxRow).
     zv::Template statBoxRowTemplate;
+    // The expected row of a head share (DamageStatBoxRow); the body-option row when not set.
+    zv::Template expectedRowTemplate;
 
     void Initialize(const Weapon& weapon, std::string_view statName);
     void destroyAll();

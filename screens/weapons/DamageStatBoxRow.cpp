@@ -31,7 +31,34 @@ void DamageStatBoxRow::Initialize(std::string_view damageStatType, std::string_v
     }
 }
 
+void DamageStatBoxRow::InitializeTexts(const std::string& label,
+                                       const std::vector<std::string>& cells) {
+    destroyAll();
+    if (statNameText) {
+        statNameText->setText(label);
+    }
+    if (!valueTemplate) {
+        return;
+    }
+    zv::GameObject& parent = cellsContainer ? *cellsContainer : gameObject();
+    for (const std::string& text : cells) {
+        if (auto* cell = valueTemplate.instantiate<DamageStatBoxValue>(parent)) {
+            if (cell->statValueText) {
+                cell->statValueText->setText(text);
+            }
+        }
+    }
+}
+
 void DamageStatBoxRow::destroyAll() {
+    if (zv::GameObject* container = cellsContainer.get()) {
+        for (zv::GameObject* child : container->children()) {
+            if (child->name() != "Indent") {
+                zv::destroy(child);
+            }
+        }
+        return;
+    }
     for (zv::GameObject* child : gameObject().children()) {
         if (child->name() != kFixedChild) {
             zv::destroy(child);

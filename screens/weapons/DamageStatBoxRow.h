@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     zv::Ref<zv::Label> statNameText;
     // One cell (DamageStatBoxValue).
     zv::Template valueTemplate;
+    // Where the cells go: the row itself when not set. Its child named "Indent" stays.
+    zv::ObjectRef cellsContainer;
 
     void Initialize(const Weapon& weapon, std::string_view damageStatType,
                     std::string_view bodyOption);
@@ -30,6 +33,8 @@ public:
     // once by the table for all its rows.
     void Initialize(std::string_view damageStatType, std::string_view bodyOption,
                     const std::vector<const DamageStat*>& columns);
+    // A row whose texts are computed already: its label and one cell per text.
+    void InitializeTexts(const std::string& label, const std::vector<std::string>& cells);
     void destroyAll();
 };
 

@@ -35,8 +35,10 @@ void WeaponStatsContainer::Initialize(const Weapon& weapon) {
         return;
     }
     const StatContext context = StatContext::Current();
-    StatCardSelection selection{stats->statOptionStats, stats->selectedStats,
-                                stats->selectedBodyOptions};
+    StatCardSelection selection;
+    selection.statOptionStats = stats->statOptionStats;
+    selection.selectedStats = stats->selectedStats;
+    selection.selectedBodyOptions = stats->selectedBodyOptions;
 
     // The ordinary stat lines, in table order.
     for (const StatCardLine& line : StatCard::OrdinaryLines(weapon, context, selection)) {

@@ -76,6 +76,39 @@ TEST_F(WeaponStatControllerTest, FreshInstallStoresTheDefaults) {
     EXPECT_EQ(controller.statOptionStats, std::vector<std::string>{"Damage"});
 }
 
+// The expected row's switch and head share: off and 50 % on a fresh install, a stored share
+// taken onto the slider's 5 % steps within 0-100, the switch on only for "ON".
+TEST_F(WeaponStatControllerTest, TheExpectedRowStartsOffAndItsShareStaysOnTheSteps) {
+    WeaponStatController& fresh = start();
+    EXPECT_FALSE(fresh.expectedShown);
+    EXPECT_EQ(fresh.expectedHeadShare, 50);
+    EXPECT_EQ(stored("STAT_EXPECTED_SHOWN"), "OFF");
+    runtime.reset();
+    struct Case {
+        const char* shown;
+        int share;
+        bool expectedShown;
+        int expectedShare;
+    };
+    const Case cases[] = {
+        {"ON", 35, true, 35},   {"ON", 37, true, 35}, {"yes", 38, false, 40},
+        {"ON", 130, true, 100}, {"", -5, false, 0},
+    };
+    for (const Case& c : cases) {
+        {
+            zv::Storage storage(dir.path());
+            zv::Preferences prefs(storage);
+            prefs.setString(WeaponStatController::kExpectedShownKey, c.shown);
+            prefs.setInt(WeaponStatController::kExpectedHeadShareKey, c.share);
+            ASSERT_TRUE(prefs.save().ok());
+        }
+        WeaponStatController& controller = start();
+        EXPECT_EQ(controller.expectedShown, c.expectedShown) << c.shown << " " << c.share;
+        EXPECT_EQ(controller.expectedHeadShare, c.expectedShare) << c.share;
+        runtime.reset();
+    }
+}
+
 TEST_F(WeaponStatControllerTest, ChangedSettingsSurviveARestart) {
     WeaponStatController& first = start();
     first.statOptionStats = {"Damage", "Speed"};

@@ -279,9 +279,77 @@ TEST_F(StatToolCommandTest, CardJsonHasEveryTableAndRow) {
     }
 }
 
+// The expected row of a head share: in the TTK and SHOTS tables only, after the body rows, the
+// shots with two decimals. Alpha (MW, 100 health, MP) first band: head 40 (3 shots), chest 30
+// (4 shots), 0.1 s a shot: at 50 % any head hit among the first three kills with the third shot
+// (chance 7/8), three chest hits need a fourth (1/8): 3.125 shots, 0.2125 s.
+TEST_F(StatToolCommandTest, CardAddsTheExpectedRowOfAHeadshotShare) {
+    CommandRun plain = card({"--game", "MW", "--weapon", "Alpha", "--json"});
+    CommandRun r = card({"--game", "MW", "--weapon", "Alpha", "--json", "--headshot-share", "50"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json json = nlohmann::json::parse(r.out);
+    nlohmann::json before = nlohmann::json::parse(plain.out);
+    for (std::size_t t = 0; t < 4; ++t) {
+        nlohmann::json rows = json["tables"][t]["rows"];
+        const bool expected = t == 1 || t == 2;
+        ASSERT_EQ(rows.size(), before["tables"][t]["rows"].size() + (expected ? 1 : 0));
+        if (!expected) {
+            continue;
+        }
+        EXPECT_EQ(rows.back()["bodyOption"], "EXPECTED");
+        EXPECT_EQ(rows.back()["label"], "EXPECTED (50% HEAD)");
+        EXPECT_EQ(rows.back()["cells"][0], t == 2 ? "3.13" : "0.213");
+    }
+    // 0 % is the chest row, 100 % the head row; another body for the other hits.
+    nlohmann::json none = nlohmann::json::parse(
+        card({"--game", "MW", "--weapon", "Alpha", "--json", "--headshot-share", "0"}).out);
+    EXPECT_EQ(none["tables"][1]["rows"].back()["cells"], none["tables"][1]["rows"][1]["cells"]);
+    EXPECT_EQ(none["tables"][2]["rows"].back()["cells"][0], "4.00");
+    nlohmann::json limbs =
+        nlohmann::json::parse(card({"--game", "MW", "--weapon", "Alpha", "--json",
+                                    "--headshot-share", "100", "--headshot-body", "limbs"})
+                                  .out);
+    EXPECT_EQ(limbs["tables"][1]["rows"].back()["cells"], limbs["tables"][1]["rows"][0]["cells"]);
+    // Without the option the output is what it was.
+    EXPECT_EQ(plain.out, card({"--game", "MW", "--weapon", "Alpha", "--json"}).out);
+}
+
+// Crossover: Bravo (900 RPM, to 15 m) wins close, Charlie (750 RPM, to 30 m) next, Alpha (600
+// RPM) to the end, chest hits at 100 health.
+TEST_F(StatToolCommandTest, CrossoverListsWhoKillsFastestAtEachRange) {
+    auto crossover = [this](std::vector<std::string> extra) {
+        std::vector<std::string> args{"--content", content, "--game", "MW"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(runCrossoverCommand, args);
+    };
+    CommandRun text = crossover({"--weapon", "Alpha", "--weapon", "Bravo", "--weapon", "charlie"});
+    ASSERT_EQ(text.status, 0) << text.out;
+    EXPECT_EQ(text.out, "0\u201315 m: Bravo (0.200 s)\n"
+                        "15\u201330 m: Charlie (0.240 s)\n"
+                        "30\u2013100 m: Alpha (0.300 s)\n");
+    // Alpha's long barrel (range x1.1) moves its band boundary to 22 m, where its time does not
+    // change: nothing new in the list.
+    CommandRun json = crossover({"--weapon", "Alpha", "--attachment", "1=Long Barrel", "--weapon",
+                                 "Bravo", "--weapon", "Charlie", "--json"});
+    ASSERT_EQ(json.status, 0) << json.out;
+    nlohmann::json intervals = nlohmann::json::parse(json.out)["intervals"];
+    ASSERT_EQ(intervals.size(), 3u) << json.out;
+    EXPECT_EQ(intervals[0]["weapon"], "Bravo");
+    EXPECT_EQ(intervals[0]["from"], 0);
+    EXPECT_EQ(intervals[0]["to"], 15);
+    EXPECT_EQ(intervals[1]["from"], 15);
+    EXPECT_EQ(intervals[1]["weapon"], "Charlie");
+    EXPECT_EQ(intervals[2]["to"], 100);
+    EXPECT_NEAR(intervals[2]["ttk"].get<double>(), 0.3, 1e-6);
+    EXPECT_EQ(intervals[2]["tie"], false);
+    // Alpha twice: a tie, to the first; its two head bands take the same 3 shots, one interval.
+    CommandRun tie = crossover({"--weapon", "Alpha", "--weapon", "Alpha", "--body", "head"});
+    EXPECT_EQ(tie.out, "0\u2013100 m: Alpha (0.200 s) (tie)\n");
+}
+
 // Every message of the tools for what they refuse: the status and a part of the message.
 TEST_F(StatToolCommandTest, ToolsRefuseWhatTheScreensWouldWithAReason) {
-    enum Tool { Card, Chart, List };
+    enum Tool { Card, Chart, List, Cross };
     struct Case {
         Tool tool;
         std::vector<std::string> args;
@@ -413,6 +481,45 @@ TEST_F(StatToolCommandTest, ToolsRefuseWhatTheScreensWouldWithAReason) {
          2,
          "cannot read the content file"},
         {List, {"weapons", "--game", "MW", "--mode", "ZOMBIES"}, 2, "unknown mode"},
+        // card: the expected row
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--headshot-share", "101"},
+         2,
+         "--headshot-share takes a whole percentage from 0 to 100, not \"101\""},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--headshot-share", "12.5"},
+         2,
+         "--headshot-share takes a whole percentage"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--headshot-share", "20", "--headshot-body", "HEAD"},
+         2,
+         "unknown body option \"HEAD\" in --headshot-body; choices: CHEST, STOMACH, LIMBS, "
+         "C_S_AVG"},
+        {Card,
+         {"--game", "MW", "--weapon", "Alpha", "--headshot-body", "CHEST"},
+         2,
+         "--headshot-body needs --headshot-share"},
+        // crossover
+        {Cross, {"--game", "MW", "--weapon", "Alpha"}, 2, "give from 2 to 10 weapons"},
+        {Cross,
+         {"--game", "MW", "--attachment", "1=Long Barrel", "--weapon", "Alpha", "--weapon",
+          "Bravo"},
+         2,
+         "comes before any --weapon"},
+        {Cross,
+         {"--game", "MW", "--weapon", "Alpha", "--weapon", "Bravo", "--attachment",
+          "1=Long Barrel"},
+         2,
+         "Bravo: "},
+        {Cross,
+         {"--game", "MW", "--weapon", "Alpha", "--weapon", "Nobody"},
+         2,
+         "unknown weapon \"Nobody\" in game MW"},
+        {Cross,
+         {"--game", "MW", "--weapon", "Alpha", "--weapon", "Bravo", "--body", "ARM"},
+         2,
+         "unknown body option \"ARM\""},
+        {Cross, {"--weapon", "Alpha", "--weapon", "Bravo"}, 2, "--game is required"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -432,7 +539,10 @@ TEST_F(StatToolCommandTest, ToolsRefuseWhatTheScreensWouldWithAReason) {
             if (!ownContent) {
                 args.insert(args.begin(), {"--content", content});
             }
-            r = run(c.tool == Card ? runCardCommand : runChartCommand, args);
+            r = run(c.tool == Card    ? runCardCommand
+                    : c.tool == Chart ? runChartCommand
+                                      : runCrossoverCommand,
+                    args);
         }
         EXPECT_EQ(r.status, c.status) << c.message << "\n" << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
