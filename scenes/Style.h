@@ -178,7 +178,8 @@ inline constexpr float rangeCaption = 170;
 inline constexpr float sliderKnob = 60;
 // The line graph.
 inline constexpr float graphDot = 12;
-inline constexpr float graphBarWidth = 560;
+// The side column of the landscape graph: legend, fastest-by-range list, bar graph.
+inline constexpr float graphSide = 480;
 inline constexpr float graphYAxis = 130;
 inline constexpr float graphXAxis = 56;
 inline constexpr float graphXLabel = 120;

@@ -221,6 +221,7 @@ TextLayout TextLayout::build(const std::vector<TextRun>& allRuns, const TextStyl
     TextLine line;
     float x = 0.0f;
     bool lineHasWords = false;
+    int wordsInLine = 0;
     auto finishLine = [&]() {
         settle(line);
         lineMetrics(line, fallback);
@@ -230,10 +231,28 @@ TextLayout TextLayout::build(const std::vector<TextRun>& allRuns, const TextStyl
         line = TextLine();
         x = 0.0f;
         lineHasWords = false;
+        wordsInLine = 0;
+    };
+    // The line with `w` added, measured as it will be drawn.
+    auto drawnWidthWith = [&line](const Word& w) {
+        TextLine candidate;
+        candidate.pieces = line.pieces;
+        candidate.pieces.insert(candidate.pieces.end(), w.pieces.begin(), w.pieces.end());
+        settle(candidate);
+        return candidate.width;
     };
     for (Word& w : words) {
-        if (limit > 0.0f && lineHasWords && x + w.width > limit + 0.5f) {
-            finishLine();
+        if (limit > 0.0f && lineHasWords) {
+            // The sum of word widths falls short of the drawn line by under a pixel a word:
+            // near the limit, the drawn width decides.
+            const float sum = x + w.width;
+            const float nearBy = static_cast<float>(wordsInLine + 1);
+            if (sum > limit + 0.5f || (sum > limit - nearBy && drawnWidthWith(w) > limit + 0.5f)) {
+                finishLine();
+            }
+        }
+        if (!w.pieces.empty()) {
+            ++wordsInLine;
         }
         for (TextPiece& p : w.pieces) {
             p.x = x;

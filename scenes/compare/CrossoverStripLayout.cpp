@@ -18,24 +18,21 @@ constexpr float kStripHeight = 12;
 
 } // namespace
 
-CrossoverStrip& buildCrossoverStrip(ui::Node body) {
-    ui::Node row = body.row("Crossover", {.spacing = space::xs,
-                                          .height = kStripHeight + space::xs + size::captionLine});
+CrossoverStrip& buildCrossoverStrip(ui::Node graphColumn, ui::Node side) {
+    ui::Node row = graphColumn.row("Crossover", {.spacing = space::xs, .height = kStripHeight});
     row.spacer("UnderYAxis", {.width = size::graphYAxis});
-    ui::Node area = row.column("CrossoverArea", {.spacing = space::xs, .flexWidth = 1});
-    auto& strip = area.add<CrossoverStrip>();
-    ui::Node band = area.panel("Strip", {.color = palette::surface, .height = kStripHeight});
+    ui::Node band = row.panel("Strip", {.color = palette::surface, .flexWidth = 1});
+    auto& strip = band.add<CrossoverStrip>();
     strip.stripContainer = &band.object();
     strip.segmentTemplate = [](zv::GameObject& parent) -> zv::GameObject& {
         return ui::Node(parent).image("Segment", {.place = ui::Place::fill()}).gameObject();
     };
-    ui::Node list =
-        area.scrollSideways("CrossoverList", {.height = size::captionLine}, {.spacing = space::l});
+    side.text("CrossoverCaption", "FASTEST BY RANGE", type::caption, {.height = size::captionLine});
+    ui::Node list = side.scroll("CrossoverList", {.flexHeight = 1}, {.spacing = space::xs});
     strip.listContainer = &list.object();
     strip.lineTemplate = [](zv::GameObject& parent) -> zv::GameObject& {
         return ui::Node(parent)
-            .text("Interval", "", type::detailBright,
-                  {.align = TextAnchor::MiddleLeft, .wrap = false, .height = size::captionLine})
+            .text("Interval", "", type::detailBright, {.align = TextAnchor::MiddleLeft})
             .gameObject();
     };
     return strip;

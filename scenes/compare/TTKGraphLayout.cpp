@@ -70,13 +70,14 @@ zv::Template axisLabel(const char* name, zv::Vec2 anchor, zv::Vec2 pivot, TextAn
 
 zv::Template legendItem() {
     return ui::templateOf<LegendItem>("LegendItem", [](ui::Node item, LegendItem& view) {
+        item.asColumn({});
+        // As tall as the names wrap to, one control high at least.
         ui::Node button =
-            item.button("Button", {.color = palette::surfaceRaised, .place = ui::Place::fill()});
+            item.button("Button", {.color = palette::surfaceRaised, .minHeight = size::minTarget});
+        button.asColumn({.padding = {36, space::s, 12, 12}, .align = TextAnchor::MiddleLeft});
         view.button = &button.get<zv::Button>();
         view.image = &button.image("Swatch", {.place = ui::Place::left(size::stripe * 2)});
-        view.label = &button.text("Label", "", type::detailBright,
-                                  {.wrap = false, .place = ui::Place::fill({36, 12, 0, 0})});
-        item.sized({.height = size::minTarget});
+        view.label = &button.text("Label", "", type::detailBright, {});
     });
 }
 
@@ -143,15 +144,19 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     options.text("Label", "OPTIONS", type::control, {.align = TextAnchor::MiddleCenter});
     ui::onTap(options, view, &TTKGraphView::ShowStats);
 
+    // Landscape: the plot takes the screen's width but a side column, which names the weapons,
+    // lists who is fastest where and holds the bar graph.
     ui::Node body =
-        screen.column("Body", {.padding = {space::side / 2, space::side, space::s, space::s},
-                               .spacing = space::s,
-                               .flexHeight = 1});
-    auto& graph = body.add<Graph>();
+        screen.row("Body", {.padding = {space::side / 2, space::side, space::s, space::s},
+                            .spacing = space::l,
+                            .flexHeight = 1});
+    ui::Node graphColumn =
+        body.column("GraphColumn", {.spacing = space::s, .width = 0, .flexWidth = 1});
+    auto& graph = graphColumn.add<Graph>();
     graph.statAndBodyLabel =
-        &body.text("Caption", "", type::captionAccent,
-                   {.align = TextAnchor::MiddleLeft, .height = size::captionLine});
-    ui::Node plot = body.row("Plot", {.spacing = space::xs, .flexHeight = 1});
+        &graphColumn.text("Caption", "", type::captionAccent,
+                          {.align = TextAnchor::MiddleLeft, .height = size::captionLine});
+    ui::Node plot = graphColumn.row("Plot", {.spacing = space::xs, .flexHeight = 1});
     // The value axis is as tall as the plotting area: the range axis's height stays free below.
     ui::Node yColumn = plot.column("YColumn", {.width = size::graphYAxis});
     ui::Node yAxis = yColumn.panel("YAxis", {.flexHeight = 1});
@@ -175,24 +180,24 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     graph.xSteps = 5;
     graph.ySteps = 4;
 
-    // The strip below and `zorvik crossover` read the same range axis.
-    static_assert(size::graphMaxRange == Crossover::kRangeAxisEnd);
-    auto& crossover = buildCrossoverStrip(body);
-    crossover.lineColors = graph.lineColors;
-    crossover.axisEnd = graph.maxX;
-    view.crossoverStrip = &crossover;
-
-    // One line naming every weapon in its colour beside the bar graph: they leave the landscape
-    // plot its room.
-    ui::Node foot = body.row("Foot", {.spacing = space::s, .height = size::minTarget});
-    ui::Node legendRow = foot.column("Legend", {.width = 0, .flexWidth = 1});
+    ui::Node side = body.column("Side", {.spacing = space::s, .width = size::graphSide});
+    // One text naming every weapon in its colour; a tap opens the picker.
+    ui::Node legendRow = side.column("Legend", {});
     auto& legend = legendRow.add<Legend>();
     legend.isText = true;
     legend.legendItemTemplate = legendItem();
     graph.legend = &legend;
 
-    // The bar graph under the legend.
-    ui::Node barGraph = foot.row("BarGraph", {.width = size::graphBarWidth});
+    // The strip under the plot and `zorvik crossover` read the same range axis; its list of
+    // intervals is in the side column.
+    static_assert(size::graphMaxRange == Crossover::kRangeAxisEnd);
+    auto& crossover = buildCrossoverStrip(graphColumn, side);
+    crossover.lineColors = graph.lineColors;
+    crossover.axisEnd = graph.maxX;
+    view.crossoverStrip = &crossover;
+
+    // The bar graph at the foot of the side column.
+    ui::Node barGraph = side.row("BarGraph", {.width = size::graphSide, .height = size::tableRow});
     auto& bars = barGraph.add<ZVGraphBar>();
     bars.elementTemplate = ui::templateOf<ZVGraphBarElement>(
         "Segment", [](ui::Node segment, ZVGraphBarElement& element) {

@@ -1,6 +1,7 @@
 #include "screens/compare/ZVGraphBar.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "screens/compare/ZVGraphBarElement.h"
 
@@ -16,8 +17,14 @@ void ZVGraphBar::start() {
 void ZVGraphBar::Initialize() {
     // Three fixed segments and the last one.
     assert(elementColors.size() >= 4);
-    // The bar's own width in canvas units (the segments' widths are layout sizes).
-    zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
+    // The bar's own width in canvas units (the segments' widths are layout sizes). It comes from
+    // the layout groups it sits in, which may not have been laid out yet: lay out from the
+    // outermost of them.
+    zv::GameObject* top = &gameObject();
+    while (top->parent() != nullptr && top->parent()->getComponent<zv::LayoutGroup>() != nullptr) {
+        top = top->parent();
+    }
+    zv::LayoutRebuilder::forceRebuildLayoutImmediate(*top);
     const float width = zv::rectSize(gameObject()).x;
     float previous = 0.0f;
     const std::size_t count = std::size(kBoundaries);

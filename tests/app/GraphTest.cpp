@@ -184,7 +184,8 @@ TEST(Graph, OnAWindowThatDoesNotTurnThePickerLiesTurnedOverThePortraitScreen) {
     EXPECT_NEAR(turned.upperRight.y - turned.upperLeft.y, w, 1.5f);
     tapInPicker(app, "Brenna AR");
     app.run("tap DONE");
-    const Graph* graph = app.driver().find("Canvas/TTKGraph/Body")->getComponent<Graph>();
+    const Graph* graph =
+        app.driver().find("Canvas/TTKGraph/Body/GraphColumn")->getComponent<Graph>();
     EXPECT_GT(graph->maxY, 0.1f) << "the weapon marked there is drawn";
     // Back in portrait, the picker is in its own place again.
     app.run("tap BACK");
@@ -216,7 +217,8 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     app.run("screenshot " + app.dir().str() + "/graph.png");
     auto shot = zv::Picture::decode(app.dir().read("graph.png"));
     ASSERT_TRUE(shot.ok());
-    const Graph* graph = app.driver().find("Canvas/TTKGraph/Body")->getComponent<Graph>();
+    const Graph* graph =
+        app.driver().find("Canvas/TTKGraph/Body/GraphColumn")->getComponent<Graph>();
     ASSERT_GE(graph->lineColors.size(), 4u);
     for (std::size_t n = 0; n < 4; ++n) {
         EXPECT_GT(pixelsOf(shot.value(), graph->lineColors[n]), 50) << "line " << n;
