@@ -126,21 +126,25 @@ struct App : zorvik::bench::BenchApp {
     }
 };
 
-bool everyPictureShows(zorvik::NewsPageView& page) {
-    if (!page.videoImage->showsPicture()) {
-        return false;
-    }
+int picturesShown(zorvik::NewsPageView& page) {
+    int shown = page.videoImage->showsPicture() ? 1 : 0;
     for (zv::GameObject* child : page.otherNewsContainer->children()) {
-        if (!child->getComponent<zorvik::OtherNewsStory>()->videoImage->showsPicture()) {
-            return false;
-        }
+        shown += child->getComponent<zorvik::OtherNewsStory>()->videoImage->showsPicture() ? 1 : 0;
     }
-    return true;
+    return shown;
+}
+
+bool everyPictureShows(zorvik::NewsPageView& page) {
+    return picturesShown(page) == 1 + static_cast<int>(page.otherNewsContainer->children().size());
 }
 
 void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
     App app;
     double longestFrameMs = 0.0;
+    // The longest of the frames in which pictures came on screen (decoded, set, made into
+    // textures and drawn), apart from the first frame, which also lays out the new page and
+    // starts its downloads.
+    double longestArrivalFrameMs = 0.0;
     int totalFrames = 0;
     for (auto _ : state) {
         zorvik::MainMenu::Instance()->OpenNews();
@@ -150,12 +154,18 @@ void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
         // Bounded by time, not frames: an unchanged frame costs next to nothing, so thousands of
         // them pass while the pictures are still on their way.
         const auto deadline = Clock::now() + std::chrono::seconds(60);
+        int shown = picturesShown(page);
         while (!everyPictureShows(page) && Clock::now() < deadline) {
             const auto start = Clock::now();
             app.host->frame();
-            longestFrameMs =
-                std::max(longestFrameMs,
-                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            longestFrameMs = std::max(longestFrameMs, ms);
+            const int nowShown = picturesShown(page);
+            if (frames > 0 && nowShown > shown) {
+                longestArrivalFrameMs = std::max(longestArrivalFrameMs, ms);
+            }
+            shown = nowShown;
             ++frames;
         }
         totalFrames += frames;
@@ -166,6 +176,7 @@ void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
         zv::Navigator::current()->back();
     }
     state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["longest_arrival_frame_ms"] = longestArrivalFrameMs;
     // At 60 frames per second on a device that draws in well under a frame, the wait is this
     // many frames.
     state.counters["frames"] = static_cast<double>(totalFrames) / 5.0;

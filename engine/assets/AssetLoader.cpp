@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace zv {
 
-AssetLoader::AssetLoader(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+AssetLoader::AssetLoader(std::filesystem::path folder, std::shared_ptr<PictureDecoder> decoder)
+    : m_folder(std::move(folder)), m_decoder(std::move(decoder)) {
+    if (!m_decoder) {
+        m_decoder = std::make_shared<PictureDecoder>(1);
+    }
+}
 
 Result<std::filesystem::path> AssetLoader::resolve(const std::filesystem::path& folder,
                                                    const std::string& address) {
@@ -41,11 +44,29 @@ Result<std::filesystem::path> AssetLoader::resolve(const std::filesystem::path& 
 }
 
 void AssetLoader::loadSprite(std::string address, Callback callback) {
+    start(address);
     m_queue.push_back(Job{std::move(address), std::move(callback), {}, false});
 }
 
 void AssetLoader::loadSprite(std::string address, Component& owner, Callback callback) {
+    start(address);
     m_queue.push_back(Job{std::move(address), std::move(callback), Ref<Component>(owner), true});
+}
+
+void AssetLoader::start(const std::string& address) {
+    if (m_decoding.count(address) != 0) {
+        return;
+    }
+    auto cached = m_cache.find(address);
+    if (cached != m_cache.end() && !cached->second.expired()) {
+        return;
+    }
+    auto path = resolve(m_folder, address);
+    if (!path) {
+        m_decoding[address] = Decoding{nullptr, path.error()};
+        return;
+    }
+    m_decoding[address] = Decoding{m_decoder->decodeFile(std::move(path).value(), address), {}};
 }
 
 AssetLoad AssetLoader::load(const std::string& address) {
@@ -59,21 +80,18 @@ AssetLoad AssetLoader::load(const std::string& address) {
             return out;
         }
     }
-    auto path = resolve(m_folder, address);
-    if (!path) {
-        out.error = path.error();
+    // The picture was at hand when the load was asked for and has been let go since.
+    start(address);
+    Decoding decoding = std::move(m_decoding.at(address));
+    m_decoding.erase(address);
+    if (!decoding.task) {
+        out.error = std::move(decoding.error);
         return out;
     }
-    std::ifstream in(path.value(), std::ios::binary);
-    if (!in) {
-        out.error = "Asset not found: \"" + address + "\"";
-        return out;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto pic = Picture::decode(std::move(ss).str());
+    decoding.task->wait();
+    Result<Picture> pic = decoding.task->take();
     if (!pic) {
-        out.error = "Asset \"" + address + "\": " + pic.error();
+        out.error = pic.error();
         return out;
     }
     auto shared = std::make_shared<const Picture>(std::move(pic).value());
@@ -110,8 +128,13 @@ void AssetLoader::pump() {
             Log::error("Exception in the callback of sprite \"" + job.address + "\"");
         }
     }
-    // Forget pictures nobody holds any more.
+    // Forget pictures nobody holds any more, and decodes no load waits for (their owners
+    // went away); a decode still running finishes on its worker and is freed there.
     std::erase_if(m_cache, [](const auto& kv) { return kv.second.expired(); });
+    std::erase_if(m_decoding, [this](const auto& kv) {
+        return std::none_of(m_queue.begin(), m_queue.end(),
+                            [&](const Job& job) { return job.address == kv.first; });
+    });
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/platform/Result.h"
 #include "engine/scene/Ref.h"
 
@@ -30,11 +31,18 @@ struct AssetLoad {
 // resolves (through links) outside the asset folder fails without anything outside the folder
 // being opened. Decoded pictures are shared between loads of the same address while in use. A
 // callback that throws is logged, and the other loads of the frame still arrive.
+//
+// Files are read and decoded on the picture decoder's workers from the moment a load is asked
+// for, side by side with the rest of the frame (and with each other); pump() only waits for what
+// is still being decoded of the loads it delivers, so the frame that delivers many sprites costs
+// about the slowest of them rather than their sum, and the frame a load arrives in stays the same.
 class AssetLoader {
 public:
     using Callback = std::function<void(const AssetLoad&)>;
 
-    explicit AssetLoader(std::filesystem::path folder);
+    // Decodes on `decoder`; none: on a decoder of its own with one worker.
+    explicit AssetLoader(std::filesystem::path folder,
+                         std::shared_ptr<PictureDecoder> decoder = nullptr);
 
     const std::filesystem::path& folder() const { return m_folder; }
 
@@ -60,9 +68,18 @@ private:
         Ref<Component> owner;
         bool hasOwner = false;
     };
+    // A decode under way for an address, or why it was refused.
+    struct Decoding {
+        std::shared_ptr<PictureDecoder::Task> task;
+        std::string error;
+    };
+    // Starts reading and decoding `address` unless its picture is at hand or on its way.
+    void start(const std::string& address);
     AssetLoad load(const std::string& address);
 
     std::filesystem::path m_folder;
+    std::shared_ptr<PictureDecoder> m_decoder;
+    std::map<std::string, Decoding> m_decoding;
     std::vector<Job> m_queue;
     std::map<std::string, std::weak_ptr<const Picture>> m_cache;
     std::size_t m_due = 0;

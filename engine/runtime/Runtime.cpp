@@ -53,7 +53,8 @@ Runtime::Runtime(RuntimeOptions options) : m_options(std::move(options)) {
               Log::printable(InstallLayout::dataFolder().string()));
     m_prefs = std::make_unique<Preferences>(*m_storage);
     m_http = std::make_unique<HttpClient>(m_options.http);
-    m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options));
+    m_pictures = std::make_shared<PictureDecoder>();
+    m_assets = std::make_unique<AssetLoader>(chooseAssetsDir(m_options), m_pictures);
     m_scene = std::make_unique<Scene>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
@@ -46,6 +47,7 @@ struct RuntimeOptions {
 //
 //   auto& rt = zv::Runtime::current();
 //   rt.prefs().getString("CODGame", "MW");  rt.http().get(url);  rt.time().deltaTime();
+//   rt.pictures().decode(bytes);  // a task the frame loop polls, see PictureDecoder
 //   rt.assets().loadSprite("Weapons/AK.png", *this, [this](const zv::AssetLoad& r) {...});
 //
 // tick() runs one frame without any window, in this order: advance time; pump HTTP; first
@@ -77,6 +79,8 @@ public:
     Storage& storage() { return *m_storage; }
     Preferences& prefs() { return *m_prefs; }
     AssetLoader& assets() { return *m_assets; }
+    // Decodes pictures off the main thread (the sprites of assets() and downloaded pictures).
+    PictureDecoder& pictures() { return *m_pictures; }
     const RuntimeOptions& options() const { return m_options; }
 
     // Runs one frame.
@@ -101,6 +105,8 @@ public:
 private:
     RuntimeOptions m_options;
     Time m_time;
+    // Declared first of the services: its workers end last.
+    std::shared_ptr<PictureDecoder> m_pictures;
     std::unique_ptr<Storage> m_storage;
     std::unique_ptr<Preferences> m_prefs;
     std::unique_ptr<HttpClient> m_http;

@@ -3,6 +3,7 @@
 #include "app/ZorvikController.h"
 #include "content/ContentLinks.h"
 #include "content/DataController.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/ZVDebug.h"
@@ -10,6 +11,9 @@
 #include "engine/ui/RawImage.h"
 
 #include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
 
 namespace zorvik {
 
@@ -62,7 +66,21 @@ zv::Routine NewsPicture::loadSpriteImageFromUrl(std::string url, zv::Ref<NewsPic
         zv::ZVDebug::Log("Picture " + url + " is larger than the picture limit");
         co_return;
     }
-    zv::Result<zv::Picture> picture = zv::Picture::decode(req.bytes());
+    // Nothing to decode for a display gone or showing something else by now.
+    if (NewsPicture* display = target.get(); display == nullptr || display->m_request != request) {
+        co_return;
+    }
+    // Decoded on a worker: many pictures arriving in one frame would otherwise hold it up. The
+    // task is kept alive by this routine and the worker; the display is looked up again after.
+    const std::span<const std::uint8_t> bytes = req.bytes();
+    std::shared_ptr<zv::PictureDecoder::Task> task = zv::Runtime::current().pictures().decode(
+        std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // The condition captures a plain pointer: the task lives in this routine's frame, and a
+    // lambda holding a shared_ptr inside a co_await expression is released once too often by
+    // GCC 12.
+    const zv::PictureDecoder::Task* decoding = task.get();
+    co_await zv::until([decoding] { return decoding->done(); });
+    zv::Result<zv::Picture> picture = task->take();
     if (!picture) {
         zv::ZVDebug::Log("Picture " + url + " not shown: " + picture.error());
         co_return;

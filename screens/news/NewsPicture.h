@@ -20,7 +20,8 @@ namespace zorvik {
 // A picture display of the news pages. It shows its placeholder (the display's own colour)
 // until the picture asked for last has downloaded; a download asked for earlier that arrives
 // later is dropped, so the display always ends on the picture of what it shows. Downloads run
-// on ZorvikController and are not cancelled: they finish even when the page closes.
+// on ZorvikController and are not cancelled: they finish even when the page closes. Pictures are
+// decoded on the runtime's picture decoder, off the main thread, and set on the main thread.
 class NewsPicture : public zv::Component {
 public:
     // A picture larger than this, or one that takes longer than the time-out, is not shown.

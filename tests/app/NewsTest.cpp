@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "content/DataAccess.h"
 #include "engine/assets/Picture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -301,6 +302,43 @@ TEST(News, TheSingleStoryViewShowsTheStoryWithTheContentVersion) {
     app.run("settle 30");
     app.run("frames 2");
     EXPECT_TRUE(display.showsPicture());
+}
+
+// Pictures decoded on the picture decoder's workers show; displays destroyed, and a page closed
+// and destroyed, before their pictures arrive are left alone when the pictures do.
+TEST(News, PicturesDecodedOffTheMainThreadShowAndSkipDisplaysGoneMeanwhile) {
+    NewsServer news(kVersion, contentOf({story("2", "slow.png"), story("1", "news/update-8.png")}));
+    news.slowMs = 300;
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    ASSERT_GE(zv::Runtime::current().pictures().threads(), 1u);
+    zv::GameObject& root = zv::Navigator::current()->gameObject().createChild("Pictures");
+    std::vector<NewsPicture*> kept;
+    for (int i = 0; i < 6; ++i) {
+        zv::GameObject& object = root.createChild("Picture" + std::to_string(i));
+        auto& display = object.addComponent<NewsPicture>();
+        display.videoImage = &object.addComponent<zv::RawImage>();
+        display.Show(i % 2 == 0 ? "slow.png" : "news/update-8.png");
+        if (i < 3) {
+            zv::destroy(object);
+        } else {
+            kept.push_back(&display);
+        }
+    }
+    // The news page opened, closed at once and destroyed while its pictures are on their way.
+    NewsPageView& page = openNews(app);
+    app.run("tap BACK");
+    zv::destroy(page.gameObject());
+    app.run("frames 2");
+    app.run("settle 30");
+    app.run("frames 2");
+    for (NewsPicture* display : kept) {
+        EXPECT_TRUE(display->showsPicture());
+    }
+    EXPECT_EQ(kept[0]->videoImage->texture->height(), 256);
+    // Home still works.
+    EXPECT_EQ(zv::Navigator::current()->currentScreen()->name(), "Home");
 }
 
 } // namespace

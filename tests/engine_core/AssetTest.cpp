@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Picture.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/LogCapture.h"
@@ -83,6 +84,51 @@ TEST(Picture, RefusesOtherFormatsDamageAndOversizePictures) {
         auto r = zv::Picture::decode(c.bytes);
         EXPECT_FALSE(r) << c.why;
         EXPECT_NE(r.error().find(c.why), std::string::npos) << r.error();
+    }
+}
+
+// Pictures decoded on the workers come back whole, side by side with failures; a task given up
+// before it is done, and tasks still queued when the decoder goes, end without harm.
+TEST(PictureDecoder, DecodesOnWorkersAndOutlivesWhoeverGivesUp) {
+    zv::test::TempDir dir;
+    writePicture(dir.path() / "a.png", 64, 32);
+    writePicture(dir.path() / "b.jpg", 16, 8, true);
+    const std::string png = readAll(dir.path() / "a.png");
+    std::vector<std::shared_ptr<zv::PictureDecoder::Task>> kept;
+    {
+        zv::PictureDecoder decoder(2);
+        EXPECT_EQ(decoder.threads(), 2u);
+        auto good = decoder.decode(png);
+        auto file = decoder.decodeFile(dir.path() / "b.jpg", "b.jpg");
+        auto missing = decoder.decodeFile(dir.path() / "none.png", "none.png");
+        auto damaged = decoder.decode(png.substr(0, 30));
+        for (int i = 0; i < 20; ++i) {
+            decoder.decode(png); // dropped at once: the worker alone holds it
+        }
+        for (const auto& task : {good, file, missing, damaged}) {
+            task->wait();
+            EXPECT_TRUE(task->done());
+        }
+        auto a = good->take();
+        ASSERT_TRUE(a) << a.error();
+        EXPECT_EQ(a.value().width(), 64);
+        EXPECT_EQ(a.value().surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_EQ(static_cast<const std::uint8_t*>(a.value().surface()->pixels)[1], 20);
+        EXPECT_FALSE(good->take()); // once only
+        auto b = file->take();
+        ASSERT_TRUE(b) << b.error();
+        EXPECT_EQ(b.value().height(), 8);
+        EXPECT_NE(missing->take().error().find("Asset not found: \"none.png\""), std::string::npos);
+        EXPECT_NE(damaged->take().error().find("Cannot decode"), std::string::npos);
+        for (int i = 0; i < 50; ++i) {
+            kept.push_back(decoder.decode(png));
+        }
+    }
+    // The decoder is gone: each kept task is done, decoded or stopped, never left waiting.
+    for (const auto& task : kept) {
+        ASSERT_TRUE(task->done());
+        auto r = task->take();
+        EXPECT_TRUE(r || r.error().find("stopped") != std::string::npos) << r.error();
     }
 }
 
