@@ -84,7 +84,7 @@ public:
     // every object whether it is a layout input and whether it is a layout controller, several
     // times a pass). Each slot stands for one type throughout the program; the layers that own
     // those types number them.
-    static constexpr int kCastSlots = 2;
+    static constexpr int kCastSlots = 4;
     template <class T, int Slot>
     T* cachedCast() const {
         static_assert(Slot >= 0 && Slot < kCastSlots);

@@ -31,9 +31,16 @@ void CanvasRenderer::draw(Scene& scene, Renderer& renderer, const Observer& obse
     float ratio = static_cast<float>(renderer.width()) / static_cast<float>(Screen::windowWidth());
     Affine2 screenToPixels = Affine2::scale({ratio, ratio}) * Screen::screenToWindowTransform();
     bool clipping = false;
-    UiTree::walk(scene, [&](const UiNode& node) {
-        auto graphics = node.object->getComponents<Graphic>();
-        if (graphics.empty()) {
+    // What the masks cut away is left out of the walk, so a long scroll view costs what its
+    // viewport shows.
+    UiTree::walkShown(scene, [&](const UiNode& node) {
+        Graphic* first = nullptr;
+        node.object->forEachCachedComponent<Graphic, kGraphicCastSlot>([&first](Graphic& g) {
+            if (first == nullptr) {
+                first = &g;
+            }
+        });
+        if (first == nullptr) {
             return;
         }
         float scale = node.canvas->scaleFactor();
@@ -49,18 +56,18 @@ void CanvasRenderer::draw(Scene& scene, Renderer& renderer, const Observer& obse
             return;
         }
         DrawContext ctx{renderer, canvasToPixels * node.toCanvas, scale * ratio};
-        for (Graphic* g : graphics) {
-            if (!g->visible) {
-                continue;
+        node.object->forEachCachedComponent<Graphic, kGraphicCastSlot>([&](Graphic& g) {
+            if (!g.visible) {
+                return;
             }
             if (observer) {
-                observer(node, *g, canvasToPixels, false);
+                observer(node, g, canvasToPixels, false);
             }
-            g->draw(ctx, node.rect);
+            g.draw(ctx, node.rect);
             if (observer) {
-                observer(node, *g, canvasToPixels, true);
+                observer(node, g, canvasToPixels, true);
             }
-        }
+        });
     });
     if (clipping) {
         renderer.setClip(std::nullopt);

@@ -6,6 +6,9 @@
 
 namespace zv {
 
+// The cast slot (Component::cachedCast) of graphics: drawing and hit-testing ask every object.
+inline constexpr int kGraphicCastSlot = 2;
+
 // Base of components that draw into their object's rectangle. `color` is the graphic's own
 // colour; buttons and other controls tint it through crossFadeColor() without touching it.
 // Graphics with `raycastTarget` set catch pointer events (see EventSystem).

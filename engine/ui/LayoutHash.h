@@ -18,9 +18,10 @@ public:
     void add(float v) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
     void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void add(bool v) { add(static_cast<std::uint64_t>(v ? 1 : 2)); }
+    // Both coordinates in one step (the signature walk hashes several of them per object).
     void add(Vec2 v) {
-        add(v.x);
-        add(v.y);
+        add((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.x)) << 32) |
+            static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.y)));
     }
     void add(std::string_view s) {
         std::uint64_t h = 1469598103934665603ull;

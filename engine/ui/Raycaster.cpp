@@ -9,26 +9,26 @@ namespace zv {
 
 GameObject* Raycaster::raycast(Scene& scene, Vec2 screenPoint) {
     GameObject* hit = nullptr;
-    UiTree::walk(scene, [&](const UiNode& node) {
-        bool catches = false;
-        for (Graphic* g : node.object->getComponents<Graphic>()) {
-            if (g->raycastTarget && g->visible) {
-                catches = true;
-                break;
+    // Subtrees whose masks cut the point away (or that lie outside them) cannot be hit.
+    UiTree::walkShown(
+        scene,
+        [&](const UiNode& node) {
+            bool catches = false;
+            node.object->forEachCachedComponent<Graphic, kGraphicCastSlot>(
+                [&catches](Graphic& g) { catches = catches || (g.raycastTarget && g.visible); });
+            if (!catches) {
+                return;
             }
-        }
-        if (!catches) {
-            return;
-        }
-        Vec2 p = screenPoint / node.canvas->scaleFactor();
-        if (node.masked && !node.clip.contains(p)) {
-            return;
-        }
-        Vec2 local = node.toCanvas.inverse().apply(p);
-        if (node.rect.contains(local)) {
-            hit = node.object;
-        }
-    });
+            Vec2 p = screenPoint / node.canvas->scaleFactor();
+            if (node.masked && !node.clip.contains(p)) {
+                return;
+            }
+            Vec2 local = node.toCanvas.inverse().apply(p);
+            if (node.rect.contains(local)) {
+                hit = node.object;
+            }
+        },
+        &screenPoint);
     return hit;
 }
 

@@ -11,6 +11,18 @@ namespace zv {
 
 namespace {
 
+bool hasMask(const GameObject& o) {
+    bool found = false;
+    o.forEachCachedComponent<RectMask, kRectMaskCastSlot>([&found](RectMask&) { found = true; });
+    return found;
+}
+
+bool outside(const Rect& bounds, const Rect& clip) {
+    return bounds.x > clip.x + clip.width || bounds.x + bounds.width < clip.x ||
+           bounds.y > clip.y + clip.height || bounds.y + bounds.height < clip.y ||
+           clip.width <= 0.0f || clip.height <= 0.0f;
+}
+
 void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
               const Rect& clip, bool masked, const std::function<void(const UiNode&)>& visit) {
     UiNode node;
@@ -24,7 +36,7 @@ void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, cons
     visit(node);
     Rect childClip = clip;
     bool childMasked = masked;
-    if (o.getComponent<RectMask>() != nullptr) {
+    if (hasMask(o)) {
         childClip = intersection(clip, node.bounds);
         childMasked = true;
     }
@@ -36,12 +48,76 @@ void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, cons
     }
 }
 
+// Whether every active descendant of an object (local space `rect`, `toCanvas`) lies wholly
+// outside `clip`. Masks further down are not looked for (they would only cut away more): the
+// answer costs the rectangles alone.
+bool descendantsOutside(const GameObject& o, const Affine2& toCanvas, const Rect& rect,
+                        const Rect& clip) {
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        const GameObject* c = o.child(i);
+        if (!c->activeSelf()) {
+            continue;
+        }
+        const Rect childRect = c->rect.rect(rect.size());
+        const Affine2 childToCanvas = toCanvas * c->rect.toParent(rect);
+        if (!outside(transformedBounds(childToCanvas, childRect), clip)) {
+            return false;
+        }
+        if (!descendantsOutside(*c, childToCanvas, childRect, clip)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct ShownWalk {
+    const Vec2* screenPoint;
+    void (*visit)(void*, const UiNode&);
+    void* context;
+    Vec2 point; // the screen point on the current canvas
+
+    void node(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
+              const Rect& clip, bool masked) {
+        UiNode node;
+        node.object = &o;
+        node.canvas = canvas;
+        node.rect = o.rect.rect(parentRect.size());
+        node.toCanvas = parentToCanvas * o.rect.toParent(parentRect);
+        node.bounds = transformedBounds(node.toCanvas, node.rect);
+        node.clip = clip;
+        node.masked = masked;
+        const bool mask = hasMask(o);
+        if (masked) {
+            // What lies below the object is clipped to `clip` (or less) as well; below a mask
+            // of its own that lies outside, nothing is left.
+            if (screenPoint != nullptr && !clip.contains(point)) {
+                return;
+            }
+            if (outside(node.bounds, clip) &&
+                (mask || descendantsOutside(o, node.toCanvas, node.rect, clip))) {
+                return;
+            }
+        }
+        visit(context, node);
+        Rect childClip = clip;
+        bool childMasked = masked;
+        if (mask) {
+            childClip = intersection(clip, node.bounds);
+            childMasked = true;
+        }
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            GameObject* c = o.child(i);
+            if (c->activeSelf()) {
+                this->node(*c, canvas, node.toCanvas, node.rect, childClip, childMasked);
+            }
+        }
+    }
+};
+
 } // namespace
 
 bool UiNode::clippedOut() const {
-    return bounds.x > clip.x + clip.width || bounds.x + bounds.width < clip.x ||
-           bounds.y > clip.y + clip.height || bounds.y + bounds.height < clip.y ||
-           clip.width <= 0.0f || clip.height <= 0.0f;
+    return outside(bounds, clip);
 }
 
 void UiTree::walk(Scene& scene, const std::function<void(const UiNode&)>& visit) {
@@ -49,6 +125,19 @@ void UiTree::walk(Scene& scene, const std::function<void(const UiNode&)>& visit)
         GameObject& root = canvas->gameObject();
         Vec2 size = canvas->size();
         walkNode(root, canvas, Affine2{}, Rect{}, Rect{0, 0, size.x, size.y}, false, visit);
+    }
+}
+
+void UiTree::walkShownWith(Scene& scene, const Vec2* screenPoint,
+                           void (*visit)(void*, const UiNode&), void* context) {
+    ShownWalk walk{screenPoint, visit, context, {}};
+    for (Canvas* canvas : Canvas::canvasesOf(scene)) {
+        if (screenPoint != nullptr) {
+            walk.point = *screenPoint / canvas->scaleFactor();
+        }
+        Vec2 size = canvas->size();
+        walk.node(canvas->gameObject(), canvas, Affine2{}, Rect{}, Rect{0, 0, size.x, size.y},
+                  false);
     }
 }
 
@@ -70,7 +159,7 @@ bool UiTree::nodeOf(GameObject& object, UiNode& out) {
         chain.push_back(o);
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if ((*it)->getComponent<RectMask>() != nullptr) {
+        if (hasMask(**it)) {
             clip = intersection(clip, rectOnCanvas(**it));
             masked = true;
         }

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace zv {
 
@@ -29,8 +30,26 @@ struct UiNode {
 class UiTree {
 public:
     static void walk(Scene& scene, const std::function<void(const UiNode&)>& visit);
+    // The same walk without what its masks hide: an object cut away by the masks above it is
+    // left out together with its subtree when nothing of that subtree shows either (a scroll
+    // view's rows outside its viewport). Every object it meets is one walk() meets too, in the
+    // same order. With `screenPoint`, it also leaves out every subtree whose masks cut that
+    // screen point away: nothing there can be hit at it. For drawing and hit-testing; checks of
+    // the whole tree (the driver, the audit) use walk().
+    template <class F>
+    static void walkShown(Scene& scene, F&& visit, const Vec2* screenPoint = nullptr) {
+        using Visit = std::remove_reference_t<F>;
+        walkShownWith(
+            scene, screenPoint,
+            [](void* f, const UiNode& node) { (*static_cast<Visit*>(f))(node); },
+            const_cast<void*>(static_cast<const void*>(&visit)));
+    }
     // The node of one object (its canvas, transform and clip), when it is in an active canvas.
     static bool nodeOf(GameObject& object, UiNode& out);
+
+private:
+    static void walkShownWith(Scene& scene, const Vec2* screenPoint,
+                              void (*visit)(void*, const UiNode&), void* context);
 };
 
 } // namespace zv

@@ -8,7 +8,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiCounters.h"
 
 #include <SDL_image.h>
@@ -186,6 +188,57 @@ TEST(Rendering, ClipsToMasksDrawsRotatedBarsAndPictures) {
     f = frame.surface();
     EXPECT_EQ(pixelAt(f, 40, 780).r, 0); // left of the centred square (x 70..170)
     EXPECT_EQ(pixelAt(f, 120, 780).r, 250);
+}
+
+// Drawing and hit-testing leave out what a scroll view's viewport cuts away: what sticks out
+// of a row below the viewport into it still shows, and a row scrolled into view is drawn and
+// tapped like any other.
+TEST(Rendering, AScrollViewShowsAndHitsWhatItsViewportShowsWhereverItsRowIs) {
+    UiTestHost h;
+    // The view spans window x 120..420, y 280..680; its rows (canvas x 290..790) sit 300 units
+    // apart from canvas y 1210 down: rows 0..2 show, row 9 (canvas y -1490) is far below.
+    GameObject& view = h.canvas->createChild("Scroll");
+    place(view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 800});
+    view.addComponent<zv::Image>().color = zv::Color::rgba8(0, 0, 0);
+    GameObject& content = view.createChild("Content");
+    place(content, {0, 1}, {1, 1}, {0, 0}, {0, 3000}, {0.5f, 1});
+    int taps = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto& row = makeButton(content, "Row" + std::to_string(i), "Row " + std::to_string(i),
+                               {0, 1500 - 150.0f - 300.0f * static_cast<float>(i)}, {500, 200},
+                               zv::Color::rgba8(200, 30, 60));
+        if (i == 9) {
+            row.onClick.addListener([&] { ++taps; });
+        }
+    }
+    // A flag of row 9 reaching up into the view beside the rows (window x 395..415, y 455..505).
+    GameObject& flag = content.child(9)->createChild("Flag");
+    place(flag, {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 2450}, {40, 100});
+    flag.addComponent<zv::Image>().color = zv::Color::rgba8(10, 250, 20);
+    auto& scroll = view.addComponent<zv::ScrollRect>();
+    scroll.content = zv::ObjectRef(content);
+    scroll.horizontal = false;
+
+    h.host->frame();
+    zv::Picture frame = h.host->renderer().capture();
+    EXPECT_EQ(pixelAt(frame.surface(), 405, 480).g, 250);
+    EXPECT_EQ(zv::Raycaster::raycast(h.scene(), {405, 480}), &flag);
+    EXPECT_FALSE(h.run("tap \"Row 9\"").ok);
+    EXPECT_TRUE(h.run("texts --all").message.find("Row 9") != std::string::npos);
+
+    // Scrolled to the end, row 9 shows at the bottom of the view and takes taps; the flag has
+    // left the view with it.
+    scroll.setVerticalNormalizedPosition(0.0f);
+    h.host->frame();
+    const SDL_Point row = windowCenter(*content.child(9));
+    ASSERT_GT(row.y, 280);
+    ASSERT_LT(row.y, 680);
+    frame = h.host->renderer().capture();
+    EXPECT_EQ(pixelAt(frame.surface(), row.x - 100, row.y).r, 200); // beside its caption
+    EXPECT_EQ(pixelAt(frame.surface(), 405, 480).g, 0);
+    auto r = h.run("tap \"Row 9\"");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(Rendering, ASpriteLoadedFromTheAssetFolderIsDrawn) {
