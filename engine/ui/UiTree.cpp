@@ -23,8 +23,9 @@ bool outside(const Rect& bounds, const Rect& clip) {
            clip.width <= 0.0f || clip.height <= 0.0f;
 }
 
-void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
-              const Rect& clip, bool masked, const std::function<void(const UiNode&)>& visit) {
+// An object's place on its canvas, under its parent's place and clip.
+UiNode placed(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
+              const Rect& clip, bool masked) {
     UiNode node;
     node.object = &o;
     node.canvas = canvas;
@@ -33,6 +34,12 @@ void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, cons
     node.bounds = transformedBounds(node.toCanvas, node.rect);
     node.clip = clip;
     node.masked = masked;
+    return node;
+}
+
+void walkNode(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
+              const Rect& clip, bool masked, const std::function<void(const UiNode&)>& visit) {
+    const UiNode node = placed(o, canvas, parentToCanvas, parentRect, clip, masked);
     visit(node);
     Rect childClip = clip;
     bool childMasked = masked;
@@ -78,14 +85,7 @@ struct ShownWalk {
 
     void node(GameObject& o, Canvas* canvas, const Affine2& parentToCanvas, const Rect& parentRect,
               const Rect& clip, bool masked) {
-        UiNode node;
-        node.object = &o;
-        node.canvas = canvas;
-        node.rect = o.rect.rect(parentRect.size());
-        node.toCanvas = parentToCanvas * o.rect.toParent(parentRect);
-        node.bounds = transformedBounds(node.toCanvas, node.rect);
-        node.clip = clip;
-        node.masked = masked;
+        const UiNode node = placed(o, canvas, parentToCanvas, parentRect, clip, masked);
         const bool mask = hasMask(o);
         if (masked) {
             // What lies below the object is clipped to `clip` (or less) as well; below a mask
