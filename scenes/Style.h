@@ -152,6 +152,8 @@ inline constexpr float sliderHandle = 64;
 inline constexpr zv::Vec2 weaponCell{480, 330};
 // A control in a top bar beside the title.
 inline constexpr float barButton = 240;
+// A picker's class filter beside its title.
+inline constexpr float classFilter = 370;
 // The stat card.
 inline constexpr float cardHeader = 270;
 inline constexpr zv::Vec2 cardPicture{380, 220};

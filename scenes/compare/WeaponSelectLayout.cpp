@@ -43,14 +43,19 @@ WeaponSelect& buildWeaponSelect(ui::Node screen) {
     ui::Node top = panel.row(
         "Header",
         {.spacing = space::m, .align = TextAnchor::MiddleLeft, .height = size::minTarget});
-    select.label = &top.text("Title", "", type::screenTitle, {.wrap = false, .flexWidth = 1});
+    select.label =
+        &top.text("Title", "", type::screenTitle, {.wrap = false, .width = 0, .flexWidth = 1});
+    // The class filter beside the title: the list keeps the room (on the turned graph screen
+    // it is most of what is left).
+    select.filterDropdown = &top.dropdown("ClassFilter", type::body,
+                                          {.color = palette::surfaceRaised,
+                                           .padding = {24, 24, 0, 0},
+                                           .width = size::classFilter,
+                                           .height = size::minTarget});
     ui::Node done = top.button(
         "Done", {.color = palette::accent, .width = size::barButton, .height = size::minTarget});
     done.text("Label", "DONE", type::onAccent, {.align = TextAnchor::MiddleCenter});
     select.doneButton = &done.get<zv::Button>();
-    select.filterDropdown = &panel.dropdown(
-        "ClassFilter", type::body,
-        {.color = palette::surfaceRaised, .padding = {24, 24, 0, 0}, .height = size::minTarget});
     ui::Node rows = panel.scroll("List", {.flexHeight = 1}, {.spacing = space::xs});
     select.rowContainer = &rows.object();
     select.selectionRowTemplate = selectionRow();
