@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "screens/camos/QuickAccessInfoView.h"
-#include "screens/camos/SavedCamoProgress.h"
 #include "screens/camos/TrackerSlider.h"
 
 namespace zorvik {
@@ -28,65 +27,19 @@ zv::Slider* infoSlider(QuickAccessInfoView* info) {
 } // namespace
 
 void CamoBoxQuickAccess::Initialize(std::string_view camoName, const SavedCamoRef& savedCamo) {
-    _savedCamo = savedCamo;
-    _camoName = std::string(camoName);
-    if (!_savedCamo) {
+    if (!savedCamo) {
+        _savedCamo = savedCamo;
+        _camoName = std::string(camoName);
         return;
     }
     if (zv::Label* label = description.get()) {
-        label->setText(std::string(_savedCamo->camo.getDescriptionByName(camoName)));
+        label->setText(std::string(savedCamo->camo.getDescriptionByName(camoName)));
     }
-    _camoValues = _savedCamo->camo.getNumbersByName(camoName);
-    currentValue = GetValue();
-    currentIndex = GetIndex();
-    lastIndex = static_cast<int>(_camoValues.size()) - 1;
-    if (zv::GameObject* fill = completedFill.get()) {
-        fill->setActive(false);
-    }
-    UpdateCamoValue(currentIndex, false);
+    Load(camoName, savedCamo);
     if (zv::Button* b = button.get()) {
         b->onClick.removeAllListeners();
         zv::ui::onTap(*b, *this, &CamoBoxQuickAccess::Open);
     }
-}
-
-std::string CamoBoxQuickAccess::GetValue() const {
-    return _savedCamo ? std::string(_savedCamo->operator[](_camoName).value_or("")) : std::string();
-}
-
-int CamoBoxQuickAccess::GetIndex() const {
-    return SavedCamoProgress::ReachedStep(_camoValues, GetValue());
-}
-
-void CamoBoxQuickAccess::UpdateCamoValue(int newValue, bool save) {
-    if (newValue < 0 || newValue > lastIndex) {
-        return;
-    }
-    const std::string& step = _camoValues[static_cast<std::size_t>(newValue)];
-    zv::GameObject* fill = completedFill.get();
-    if (fill != nullptr) {
-        fill->setActive(false);
-    }
-    if (save && _savedCamo) {
-        _savedCamo->set(_camoName, step);
-        currentValue = step;
-        currentIndex = newValue;
-        if (CamoController* camos = CamoController::Instance()) {
-            camos->Save();
-        }
-    }
-    const bool complete = newValue == lastIndex;
-    if (zv::Label* label = camoValue.get()) {
-        label->setText(complete ? "X" : step);
-        label->color = complete ? completedValueColor : valueColor;
-    }
-    if (complete && fill != nullptr) {
-        fill->setActive(true);
-    }
-}
-
-void CamoBoxQuickAccess::MarkComplete() {
-    UpdateCamoValue(lastIndex, true);
 }
 
 void CamoBoxQuickAccess::Open() {

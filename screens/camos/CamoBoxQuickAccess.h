@@ -3,7 +3,7 @@
 #include "engine/graphics/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "screens/camos/CamoController.h"
+#include "screens/camos/CamoStepBox.h"
 
 #include <string>
 #include <string_view>
@@ -16,29 +16,13 @@ class Label;
 
 namespace zorvik {
 
-// One challenge on a home-screen camo card: the step reached, or "X" when complete. A tap opens
-// the home screen's detail panel on it.
-class CamoBoxQuickAccess : public zv::Component {
+// One challenge on a home-screen camo card (see CamoStepBox). A tap opens the home screen's
+// detail panel on it.
+class CamoBoxQuickAccess : public CamoStepBox {
 public:
-    zv::Ref<zv::Label> camoValue;
     zv::Ref<zv::Label> description;
-    zv::Ref<zv::Button> button;
-    zv::ObjectRef completedFill;
-    zv::Color valueColor = zv::Color::white();
-    zv::Color completedValueColor = zv::Color::black();
-
-    SavedCamoRef _savedCamo;
-    std::string _camoName;
-    std::vector<std::string> _camoValues;
-    std::string currentValue;
-    int currentIndex = -1;
-    int lastIndex = -1;
 
     void Initialize(std::string_view camoName, const SavedCamoRef& savedCamo);
-    std::string GetValue() const;
-    int GetIndex() const;
-    void UpdateCamoValue(int newValue, bool save);
-    void MarkComplete();
     // The tap: opens the detail panel with this box's slider and stop-tracking action.
     void Open();
     // The detail slider's change action.
