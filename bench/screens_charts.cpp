@@ -79,7 +79,8 @@ void BM_InitializeChartOfEveryWeapon(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeChartOfEveryWeapon)->Unit(benchmark::kMillisecond);
 
-void BM_ScrolledChartFrame(benchmark::State& state) {
+// The rows moved by most of a screen each step, then a whole frame (`draw`) or the layout only.
+void scrollChart(benchmark::State& state, bool draw) {
     App app;
     if (!app.open()) {
         state.SkipWithError("no content fixture (set ZV_FIXTURES)");
@@ -92,29 +93,24 @@ void BM_ScrolledChartFrame(benchmark::State& state) {
     for (auto _ : state) {
         position = position > height * 0.8f ? 0.0f : position + 997.0f;
         app.rows->rect.anchoredPosition = {0.0f, position};
-        app.host->frame();
+        if (draw) {
+            app.host->frame();
+        } else {
+            app.host->layout();
+        }
     }
-    state.SetLabel("one frame (layout and drawing) after the rows moved");
+    state.SetLabel(draw ? "one frame (layout and drawing) after the rows moved"
+                        : "the rows moved and laid out, without drawing");
+}
+
+void BM_ScrolledChartFrame(benchmark::State& state) {
+    scrollChart(state, true);
 }
 BENCHMARK(BM_ScrolledChartFrame)->Unit(benchmark::kMillisecond);
 
 // The part of a scrolled frame that is not drawing: the rows moved and the canvas laid out.
 void BM_ScrolledChartLayout(benchmark::State& state) {
-    App app;
-    if (!app.open()) {
-        state.SkipWithError("no content fixture (set ZV_FIXTURES)");
-        return;
-    }
-    app.view->Initialize();
-    app.host->frame();
-    const float height = app.rows->rect.sizeDelta.y;
-    float position = 0.0f;
-    for (auto _ : state) {
-        position = position > height * 0.8f ? 0.0f : position + 997.0f;
-        app.rows->rect.anchoredPosition = {0.0f, position};
-        app.host->layout();
-    }
-    state.SetLabel("the rows moved and laid out, without drawing");
+    scrollChart(state, false);
 }
 BENCHMARK(BM_ScrolledChartLayout)->Unit(benchmark::kMillisecond);
 
