@@ -126,15 +126,20 @@ void BM_PickerInitializeWith1000Loadouts(benchmark::State& state) {
 }
 BENCHMARK(BM_PickerInitializeWith1000Loadouts)->Unit(benchmark::kMillisecond);
 
-void BM_CompareRebuildElevenWeaponsDamageMode(benchmark::State& state) {
-    App app;
-    auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+// The comparison of eleven weapons of the app's content in damage mode (40 columns).
+zorvik::CompareWeaponsView* compareElevenInDamageMode(App& app) {
     auto* compare = zorvik::CompareWeaponsController::Instance();
     auto weapons = app.entries(11);
     compare->mainWeapon = weapons->front();
     compare->otherWeapons =
         std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->begin() + 1, weapons->end());
     compare->statMode = "DAMAGE";
+    return app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+}
+
+void BM_CompareRebuildElevenWeaponsDamageMode(benchmark::State& state) {
+    App app;
+    auto* view = compareElevenInDamageMode(app);
     for (auto _ : state) {
         view->Initialize();
         app.host->frame();
@@ -147,13 +152,8 @@ BENCHMARK(BM_CompareRebuildElevenWeaponsDamageMode)->Unit(benchmark::kMillisecon
 // cells' texts change and are measured and drawn again.
 void BM_CompareRebuildElevenWeaponsAtAnotherRange(benchmark::State& state) {
     App app;
-    auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+    auto* view = compareElevenInDamageMode(app);
     auto* compare = zorvik::CompareWeaponsController::Instance();
-    auto weapons = app.entries(11);
-    compare->mainWeapon = weapons->front();
-    compare->otherWeapons =
-        std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->begin() + 1, weapons->end());
-    compare->statMode = "DAMAGE";
     bool near = false;
     for (auto _ : state) {
         near = !near;
