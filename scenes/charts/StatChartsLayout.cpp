@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "scenes/Style.h"
+#include "scenes/frame/SavedRecordRowLayout.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/charts/SavedChartRow.h"
 #include "screens/charts/StatChartOptionButton.h"
@@ -220,34 +221,18 @@ void builder(ui::Node body, StatChartsView& view) {
 // One saved chart: number, name (renamed in place), what it ranks, DELETE.
 zv::Template savedChartRow() {
     return ui::templateOf<SavedChartRow>("SavedChartRow", [](ui::Node row, SavedChartRow& view) {
-        row.asRow({.color = palette::surfaceRaised,
-                   .padding = {16, 16, 16, 16},
-                   .spacing = space::m,
-                   .fitHeight = ui::Fit::Preferred});
-        view.chartNumber =
-            &row.text("Number", "", type::screenTitle,
-                      {.align = TextAnchor::UpperCenter, .wrap = false, .width = 60});
-        ui::Node body = row.column("Body", {.spacing = space::s, .width = 0, .flexWidth = 1});
-        ui::Node open =
-            body.button("Open", {.color = palette::surface, .minHeight = size::minTarget});
-        open.asColumn({.padding = {16, 16, 12, 12}, .spacing = space::xs});
-        view.button = &open.get<zv::Button>();
-        view.chartName = &open.text("Name", "", type::heading, {.wrap = false});
+        const SavedRecordRow parts = buildSavedRecordRow(row, "Name this chart");
+        view.chartNumber = parts.number;
+        view.button = parts.openButton;
+        view.chartName = parts.name;
+        ui::Node open(*parts.open);
         view.selectedWeaponClasses =
             &open.text("Classes", "", type::attachmentList, {.align = TextAnchor::UpperLeft});
         view.selectedOptions =
             &open.text("Options", "", type::attachmentList, {.align = TextAnchor::UpperLeft});
-        zv::InputField& input = body.input(
-            "NameInput", type::body, "Name this chart",
-            {.color = palette::surface, .padding = {16, 16, 0, 0}, .height = size::minTarget});
-        input.characterLimit = size::nameLimit;
-        view.chartNameInput = &input;
-        ui::onChange(input.onEndEdit, view, &SavedChartRow::OnNameEdited);
-        ui::Node remove = row.button(
-            "Delete",
-            {.color = palette::danger, .width = size::actionButton, .height = size::minTarget});
-        remove.text("Label", "DELETE", type::onDanger, {.align = TextAnchor::MiddleCenter});
-        view.deleteButton = &remove.get<zv::Button>();
+        view.chartNameInput = parts.nameInput;
+        ui::onChange(parts.nameInput->onEndEdit, view, &SavedChartRow::OnNameEdited);
+        view.deleteButton = parts.deleteButton;
     });
 }
 

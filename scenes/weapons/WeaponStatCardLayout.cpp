@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/NavigationButton.h"
 #include "scenes/Style.h"
+#include "scenes/frame/SavedRecordRowLayout.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/weapons/AttachmentSelectionRow.h"
 #include "screens/weapons/DamageStatBox.h"
@@ -309,37 +310,20 @@ WeaponStatAttachmentsSelection& attachmentsPane(ui::Node panes, WeaponStatCard& 
 // One saved loadout: number, name (edited in place), attachments in two columns, DELETE.
 zv::Template loadoutRow() {
     return ui::templateOf<LoadoutRow>("LoadoutRow", [](ui::Node row, LoadoutRow& view) {
-        row.asRow({.color = palette::surfaceRaised,
-                   .padding = {16, 16, 16, 16},
-                   .spacing = space::m,
-                   .fitHeight = ui::Fit::Preferred});
-        view.loadoutNumber =
-            &row.text("Number", "", type::screenTitle,
-                      {.align = TextAnchor::UpperCenter, .wrap = false, .width = 60});
-        ui::Node body = row.column("Body", {.spacing = space::s, .width = 0, .flexWidth = 1});
-        ui::Node open =
-            body.button("Open", {.color = palette::surface, .minHeight = size::minTarget});
-        open.asColumn({.padding = {16, 16, 12, 12}, .spacing = space::xs});
-        view.button = &open.get<zv::Button>();
-        view.loadoutName = &open.text("Name", "", type::heading, {.wrap = false});
-        ui::Node columns = open.row("Attachments", {.spacing = space::m});
+        const SavedRecordRow parts = buildSavedRecordRow(row, "Name this loadout");
+        view.loadoutNumber = parts.number;
+        view.button = parts.openButton;
+        view.loadoutName = parts.name;
+        ui::Node columns = ui::Node(*parts.open).row("Attachments", {.spacing = space::m});
         view.attachments1 =
             &columns.text("Column1", "", type::attachmentList,
                           {.align = TextAnchor::UpperLeft, .width = 0, .flexWidth = 1});
         view.attachments2 =
             &columns.text("Column2", "", type::attachmentList,
                           {.align = TextAnchor::UpperLeft, .width = 0, .flexWidth = 1});
-        zv::InputField& input = body.input(
-            "NameInput", type::body, "Name this loadout",
-            {.color = palette::surface, .padding = {16, 16, 0, 0}, .height = size::minTarget});
-        input.characterLimit = size::nameLimit;
-        view.loadoutNameInput = &input;
-        zv::ui::onChange(input.onEndEdit, view, &LoadoutRow::OnNameEdited);
-        ui::Node remove = row.button(
-            "Delete",
-            {.color = palette::danger, .width = size::actionButton, .height = size::minTarget});
-        remove.text("Label", "DELETE", type::onDanger, {.align = TextAnchor::MiddleCenter});
-        view.deleteButton = &remove.get<zv::Button>();
+        view.loadoutNameInput = parts.nameInput;
+        zv::ui::onChange(parts.nameInput->onEndEdit, view, &LoadoutRow::OnNameEdited);
+        view.deleteButton = parts.deleteButton;
         row.add<zv::NavigationButton>().navigationEnabled = false;
     });
 }
