@@ -61,6 +61,8 @@ endif()
 if(NOT ZV_SIMDJSON_ONDEMAND_GENERIC)
     message(STATUS "simdjson: no generic On-Demand section found; only its built-in kernel runs")
 endif()
+# xxHash checks the content cache (its XXH3 runs at memory speed; the cache is read at start).
+pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 

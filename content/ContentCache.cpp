@@ -2,6 +2,8 @@
 
 #include "content/DataFile.h"
 #include "content/RecordCodec.h"
+#include "content/SlotCodec.h"
+#include "content/TextArena.h"
 #include "engine/platform/ZVDebug.h"
 
 namespace zorvik {
@@ -10,28 +12,29 @@ namespace {
 
 DataFile::Kind cacheKind() {
     return {ContentCache::kMagic, ContentCache::kFormatVersion,
-            RecordCodec::schemaFingerprint<LocalData>()};
+            RecordCodec::schemaFingerprint<LocalData>(), DataFile::Checksum::Xxh3};
+}
+
+// The content set of a cache file held in `arena`; its long texts stay in the arena.
+zv::Result<LocalData> decodeArena(TextArena& arena) {
+    ZV_TRY_ASSIGN(const std::string_view payload, DataFile::unwrap(cacheKind(), arena.view()));
+    LocalData data;
+    if (zv::Status read = SlotCodec::read(arena, DataFile::kHeaderSize, payload.size(), data);
+        !read) {
+        return zv::Failure{read.error()};
+    }
+    return zv::Result<LocalData>::success(std::move(data));
 }
 
 } // namespace
 
 std::string ContentCache::encode(const LocalData& data) {
-    RecordCodec::Writer w;
-    RecordCodec::writePositional(w, data);
-    return DataFile::wrap(cacheKind(), w.bytes);
+    return DataFile::wrap(cacheKind(), SlotCodec::write(data, DataFile::kHeaderSize));
 }
 
 zv::Result<LocalData> ContentCache::decode(std::string_view file) {
-    ZV_TRY_ASSIGN(const std::string_view payload, DataFile::unwrap(cacheKind(), file));
-    RecordCodec::Reader r(payload);
-    LocalData data;
-    if (!RecordCodec::readPositional(r, data)) {
-        return zv::Failure{r.error};
-    }
-    if (!r.atEnd()) {
-        return zv::Failure{"the content ends before the file"};
-    }
-    return zv::Result<LocalData>::success(std::move(data));
+    TextArena arena = TextArena::copyOf(file);
+    return decodeArena(arena);
 }
 
 LocalData ContentCache::load(const zv::Storage& storage) {
@@ -43,8 +46,8 @@ LocalData ContentCache::load(const zv::Storage& storage) {
         }
         return empty;
     }
-    auto bytes = DataFile::readFile(storage.pathOf(kFileName).string());
-    auto data = bytes ? decode(bytes.value()) : zv::Result<LocalData>::failure(bytes.error());
+    auto arena = TextArena::readFile(storage.pathOf(kFileName), zv::Storage::kMaxFileSize);
+    auto data = arena ? decodeArena(arena.value()) : zv::Result<LocalData>::failure(arena.error());
     if (!data) {
         zv::ZVDebug::Log("DataController LoadData: the content cache cannot be read (" +
                          data.error() + "); starting with empty content");

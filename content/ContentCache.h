@@ -11,14 +11,15 @@
 
 namespace zorvik {
 
-// The content cache file: the whole content set, version included, in the positional record
-// encoding inside a DataFile frame. Read at every start before anything shows, so reading it is
-// one sized file read and one pass over the bytes.
+// The content cache file: the whole content set, version included, in the slot layout
+// (SlotCodec) inside a DataFile frame. Read at every start before anything shows, so reading it
+// is one sized read into a TextArena, a checksum and one pass of word copies; the content's long
+// texts stay in the arena, whose pages past its text pool are given back.
 class ContentCache {
 public:
     static constexpr std::string_view kFileName = "/zorvik_appdata.data";
     static constexpr std::string_view kMagic = "ZVCACHE\x1a";
-    static constexpr std::uint32_t kFormatVersion = 1;
+    static constexpr std::uint32_t kFormatVersion = 2;
 
     static std::string encode(const LocalData& data);
     static zv::Result<LocalData> decode(std::string_view file);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include <xxhash.h>
+
 namespace zorvik {
 
 namespace {
@@ -29,6 +31,13 @@ std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     return v;
 }
 
+std::uint64_t checksumOf(const DataFile::Kind& kind, std::string_view payload) {
+    if (kind.checksum == DataFile::Checksum::Xxh3) {
+        return XXH3_64bits(payload.data(), payload.size());
+    }
+    return RecordCodec::checksum(payload);
+}
+
 } // namespace
 
 std::string DataFile::wrap(const Kind& kind, std::string_view payload) {
@@ -40,7 +49,7 @@ std::string DataFile::wrap(const Kind& kind, std::string_view payload) {
     w.u32(0);
     w.u64(kind.fingerprint);
     w.u64(payload.size());
-    w.u64(RecordCodec::checksum(payload));
+    w.u64(checksumOf(kind, payload));
     w.raw(payload);
     return std::move(w.bytes);
 }
@@ -67,7 +76,7 @@ zv::Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view
                                                            : "the file has extra bytes");
     }
     std::string_view payload = file.substr(kHeaderSize);
-    if (RecordCodec::checksum(payload) != readU64(file, 32)) {
+    if (checksumOf(kind, payload) != readU64(file, 32)) {
         return R::failure("checksum mismatch (the file is damaged)");
     }
     return R::success(payload);

@@ -23,10 +23,15 @@ class DataFile {
 public:
     static constexpr std::size_t kHeaderSize = 40;
 
+    // How the payload is checked: Mixed64 (RecordCodec::checksum) for the files that always had
+    // it, XXH3 (64 bits) for large ones read at start.
+    enum class Checksum { Mixed64, Xxh3 };
+
     struct Kind {
         std::string_view magic; // 8 bytes
         std::uint32_t formatVersion;
         std::uint64_t fingerprint;
+        Checksum checksum = Checksum::Mixed64;
     };
 
     static std::string wrap(const Kind& kind, std::string_view payload);

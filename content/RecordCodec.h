@@ -8,20 +8,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace zorvik {
 
-// Binary encodings of records, driven by their field tables. Two forms:
-//
-//  - positional (the content cache): every field in table order with no names. Texts of up to
-//    6 bytes are a length byte and the bytes; longer texts are written once and then referred
-//    to by number, so that equal long texts share one block again after reading. Fast to read;
-//    the file header carries a fingerprint of the field tables (schemaFingerprint), so a file
-//    written with other tables is refused as a whole.
-//  - tagged (the saved user data): every field with its name and kind, so that a file written
-//    before fields were added or removed still reads (known fields by name, others skipped).
+// The tagged binary encoding of records (the saved user data), driven by their field tables:
+// every field with its name and kind, so that a file written before fields were added or
+// removed still reads (known fields by name, others skipped). Also the fingerprint of a record
+// graph's tables (schemaFingerprint), which the content cache's header carries so that a file
+// written with other tables is refused as a whole.
 //
 // Numbers are little-endian; counts and lengths are LEB128 varints. Readers check every length
 // against the bytes left and fail (false, with a message) instead of reading past the end.
@@ -55,26 +50,6 @@ public:
             varint(s.size());
             raw(s);
         }
-        // A text in the positional form.
-        void text(const Text& t) {
-            std::string_view s = t;
-            if (s.size() <= kShortText) {
-                byte(static_cast<std::uint8_t>(s.size()));
-                raw(s);
-                return;
-            }
-            auto [it, added] = m_longTexts.try_emplace(s, m_longTexts.size());
-            if (added) {
-                byte(kNewLongText);
-                lengthPrefixed(s);
-            } else {
-                byte(kLongTextRef);
-                varint(it->second);
-            }
-        }
-
-    private:
-        std::unordered_map<std::string_view, std::size_t> m_longTexts;
     };
 
     // ---- reading ----
@@ -160,74 +135,11 @@ public:
             n = static_cast<std::size_t>(v);
             return true;
         }
-        // A text in the positional form.
-        bool text(Text& out) {
-            if (m_p == m_end) {
-                return fail("unexpected end of data");
-            }
-            auto tag = static_cast<std::uint8_t>(*m_p);
-            if (tag <= kShortText) {
-                if (left() >= 9) {
-                    out.assignPadded(m_p + 1, tag); // 8 bytes readable after the tag
-                    m_p += 1 + tag;
-                    return true;
-                }
-                std::string_view s;
-                ++m_p;
-                if (!raw(tag, s)) {
-                    return false;
-                }
-                out = s;
-                return true;
-            }
-            ++m_p;
-            if (tag == kNewLongText) {
-                std::string_view s;
-                if (!lengthPrefixed(s)) {
-                    return false;
-                }
-                out = s;
-                m_longTexts.push_back(out);
-                return true;
-            }
-            if (tag == kLongTextRef) {
-                std::uint64_t index;
-                if (!varint(index)) {
-                    return false;
-                }
-                if (index >= m_longTexts.size()) {
-                    return fail("reference to an unknown text");
-                }
-                out = m_longTexts[static_cast<std::size_t>(index)];
-                return true;
-            }
-            return fail("malformed text");
-        }
 
     private:
         const char* m_p;
         const char* m_end;
-        std::vector<Text> m_longTexts;
     };
-
-    // ---- the positional form ----
-    template <FieldRecord R>
-    static void writePositional(Writer& w, const R& record) {
-        for (const auto& field : R::fieldTable().fields()) {
-            std::visit([&](auto member) { writeValue(w, record.*member); }, field.member);
-        }
-    }
-    template <FieldRecord R>
-    static bool readPositional(Reader& r, R& record) {
-        for (const auto& field : R::fieldTable().fields()) {
-            bool ok =
-                std::visit([&](auto member) { return readValue(r, record.*member); }, field.member);
-            if (!ok) {
-                return false;
-            }
-        }
-        return true;
-    }
 
     // A text naming every field and its type through the whole record graph of R: files
     // written with the same tables carry the same fingerprint.
@@ -309,10 +221,6 @@ public:
     static std::uint64_t checksum(std::string_view bytes);
 
 private:
-    static constexpr std::size_t kShortText = 6;
-    static_assert(kShortText <= Text::kMaxInline);
-    static constexpr std::uint8_t kNewLongText = 0xFE;
-    static constexpr std::uint8_t kLongTextRef = 0xFD;
     static constexpr int kMaxDepth = 16;
 
     enum Kind : std::uint8_t { KText = 1, KInt32, KFloat, KBool, KRecord, KList };
@@ -360,46 +268,6 @@ private:
             return schema<T>();
         } else {
             return std::string(1, static_cast<char>('0' + kindOf<T>()));
-        }
-    }
-
-    // Positional values.
-    template <class T>
-    static void writeValue(Writer& w, const T& value) {
-        if constexpr (std::is_same_v<T, Text>) {
-            w.text(value);
-        } else if constexpr (IsVector<T>::value) {
-            w.varint(value.size());
-            for (const auto& item : value) {
-                writeValue(w, item);
-            }
-        } else if constexpr (FieldRecord<T>) {
-            writePositional(w, value);
-        } else {
-            writeScalar(w, value);
-        }
-    }
-    template <class T>
-    static bool readValue(Reader& r, T& value) {
-        if constexpr (std::is_same_v<T, Text>) {
-            return r.text(value);
-        } else if constexpr (IsVector<T>::value) {
-            std::size_t n;
-            if (!r.count(n)) {
-                return false;
-            }
-            value.clear();
-            value.reserve(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!readValue(r, value.emplace_back())) {
-                    return false;
-                }
-            }
-            return true;
-        } else if constexpr (FieldRecord<T>) {
-            return readPositional(r, value);
-        } else {
-            return readScalar(r, value);
         }
     }
 

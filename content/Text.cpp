@@ -1,5 +1,7 @@
 #include "content/Text.h"
 
+#include "content/TextArena.h"
+
 #include <atomic>
 #include <limits>
 #include <new>
@@ -9,12 +11,7 @@ namespace zorvik {
 
 namespace {
 
-// Header in front of the characters of a shared text.
-struct SharedHeader {
-    std::atomic<std::uint32_t> refs;
-    std::uint32_t size;
-};
-static_assert(sizeof(SharedHeader) == 8);
+using SharedHeader = TextArena::BlockHeader;
 
 SharedHeader* headerOf(const char* chars) {
     return reinterpret_cast<SharedHeader*>(const_cast<char*>(chars) - sizeof(SharedHeader));
@@ -37,12 +34,25 @@ void Text::setShared(std::string_view s) {
     std::memcpy(m_bytes, &block, sizeof block);
 }
 
+// A heap block's count stays far below kBlockFlag (2^31 copies of one text would take 16 GB),
+// and an arena block's count word never changes, so one load tells the two apart.
 void Text::addRef() const noexcept {
-    headerOf(sharedChars())->refs.fetch_add(1, std::memory_order_relaxed);
+    SharedHeader* header = headerOf(sharedChars());
+    const std::uint32_t word = header->refs.load(std::memory_order_relaxed);
+    if (word & TextArena::kBlockFlag) {
+        TextArena::addRef(header, word);
+        return;
+    }
+    header->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Text::releaseShared() noexcept {
     SharedHeader* header = headerOf(sharedChars());
+    const std::uint32_t word = header->refs.load(std::memory_order_relaxed);
+    if (word & TextArena::kBlockFlag) {
+        TextArena::release(header, word);
+        return;
+    }
     if (header->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         header->~SharedHeader();
         ::operator delete(header);

@@ -18,8 +18,10 @@ namespace zorvik {
 // Content holds millions of mostly short, often repeated texts, so a field is 8 bytes:
 //  - texts of up to 6 bytes live inside the object itself (no allocation; copying copies
 //    8 bytes);
-//  - longer texts live in an immutable, reference-counted block on the heap that every copy
-//    shares (copying bumps a counter; the block goes when the last copy goes).
+//  - longer texts live in an immutable, reference-counted block that every copy shares (copying
+//    bumps a counter; the block goes when the last copy goes). A block is either on the heap on
+//    its own or inside a TextArena (a loaded cache file), whose one counter stands for all of its
+//    blocks.
 // A Text therefore never dangles: a record copied out of a content set (a loadout's
 // attachments, a saved camo record) stays valid after the content set is replaced. Loaders
 // share one block between equal long texts of a document.
@@ -132,7 +134,7 @@ public:
     }
     bool empty() const noexcept { return !isShared() && inlineSize() == 0; }
 
-    // True when the text lives in a shared heap block (longer than kMaxInline bytes).
+    // True when the text lives in a shared block (longer than kMaxInline bytes).
     bool isShared() const noexcept { return (m_bytes[0] & 1) == 0; }
 
     template <class T>
@@ -146,10 +148,13 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
 
 private:
+    friend class TextArena;
+
     // Inline: byte 0 holds (size << 1) | 1, bytes 1..6 the text, the rest zeros (so the text is
     // always terminated). Shared: the 8 bytes hold the address of the block (8-aligned, so its
-    // lowest bit, in byte 0, is 0); the block holds a reference count,
-    // the size and the characters with a terminating '\0'.
+    // lowest bit, in byte 0, is 0); the block holds a count word, the size and the characters
+    // with a terminating '\0'. The count word of a heap block is its reference count; that of an
+    // arena block has TextArena::kBlockFlag set and tells where the arena's counter is.
     static constexpr std::uint64_t inlineTag(std::size_t size) { return (size << 1) | 1; }
     // The inline form of the `size` (<= 6) bytes at `data`, read with one 8-byte load.
     static std::uint64_t paddedWord(const char* data, std::size_t size) noexcept {

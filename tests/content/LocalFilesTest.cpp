@@ -2,6 +2,7 @@
 #include "content/DataFile.h"
 #include "content/RecordCodec.h"
 #include "content/SavedDataFile.h"
+#include "content/SlotCodec.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Storage.h"
 #include "tests/content/RecordFiller.h"
@@ -166,15 +167,15 @@ TEST(LocalFilesTest, FilesPastTheSizeLimitAreUnreadable) {
 
 TEST(LocalFilesTest, DamagedPayloadsWithValidFramesFailCleanly) {
     // A frame that checks out around a payload that does not: every cut of a real payload.
-    RecordCodec::Writer content;
-    RecordCodec::writePositional(content, filledContent());
+    const std::string content = SlotCodec::write(filledContent(), DataFile::kHeaderSize);
     RecordCodec::Writer saved;
     RecordCodec::writeTagged(saved, filledSavedData());
     const DataFile::Kind cacheKind{ContentCache::kMagic, ContentCache::kFormatVersion,
-                                   RecordCodec::schemaFingerprint<LocalData>()};
+                                   RecordCodec::schemaFingerprint<LocalData>(),
+                                   DataFile::Checksum::Xxh3};
     const DataFile::Kind savedKind{SavedDataFile::kMagic, SavedDataFile::kFormatVersion, 0};
-    for (std::size_t cut = 0; cut < content.bytes.size(); cut += 97) {
-        std::string payload = content.bytes.substr(0, cut);
+    for (std::size_t cut = 0; cut < content.size(); cut += 97) {
+        std::string payload = content.substr(0, cut);
         EXPECT_FALSE(ContentCache::decode(DataFile::wrap(cacheKind, payload))) << cut;
         payload[payload.size() / 2] = '\xff';
         EXPECT_FALSE(ContentCache::decode(DataFile::wrap(cacheKind, payload + "\xff\xff\xff")))
