@@ -1,5 +1,6 @@
 #include "content/ContentCache.h"
 
+#include "content/ContentFeed.h"
 #include "content/DataFile.h"
 #include "content/RecordCodec.h"
 #include "content/SlotCodec.h"
@@ -19,7 +20,8 @@ DataFile::Kind cacheKind() {
 zv::Result<LocalData> decodeArena(TextArena& arena) {
     ZV_TRY_ASSIGN(const std::string_view payload, DataFile::unwrap(cacheKind(), arena.view()));
     LocalData data;
-    if (zv::Status read = SlotCodec::read(arena, DataFile::kHeaderSize, payload.size(), data);
+    if (zv::Status read = SlotCodec::read(arena, DataFile::kHeaderSize, payload.size(),
+                                          ContentFeed::kMaxRecords, data);
         !read) {
         return zv::Failure{read.error()};
     }

@@ -5,6 +5,7 @@
 #include "engine/platform/Status.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -19,21 +20,27 @@
 namespace zorvik {
 
 // The slot layout of a record graph (the content cache), made to be read by one pass of word
-// copies out of a TextArena. Every record type met in lists under the root has a section: an
-// array of fixed-size slots, one per record, each field in table order:
+// copies out of a TextArena. Every record type met in lists under the root has a section, the
+// slots of its records one after the other; a record's slot is
 //
-//   a text    8 bytes: Text's own inline form, or the offset of its block in the pool
-//   a number  4 bytes (int32 or IEEE float), a flag 1 byte (0 or 1)
-//   a record  its own fields, in place
-//   a list    8 bytes: the index of its first item in the item type's section, and the count
+//   its texts    a presence word per 64 text fields (bit i: text field i is not empty), then the
+//                8-byte image of each text present, in table order: Text's own inline form, or
+//                the offset of its block in the pool
+//   then its other fields in table order:
+//   a number     4 bytes (int32 or IEEE float), a flag 1 byte (0 or 1)
+//   a record     its own slot, in place
+//   a list       8 bytes: the index of its first item among the records of the item type's
+//                section, and the count
 //
-// The pool holds each distinct long text once, as a block in TextArena's layout. List items are
+// Content records are mostly empty texts (four in five), so only present texts take room. The
+// pool holds each distinct long text once, as a block in TextArena's layout. List items are
 // stored in the order a depth-first walk meets them, and the reader checks that every list starts
-// where the previous list of its type ended: each slot is read exactly once, so damaged bytes can
-// neither make the reader loop nor build more records than the file holds.
+// where the previous list of its type ended: each slot is read exactly once, in order, so damaged
+// bytes can neither make the reader loop nor build more records than the file holds.
 //
 // Payload (little-endian, offsets from its start): u32 section count, u32 zero, u64 pool offset,
-// u64 pool size, per section u64 offset and u64 slot count, then the pool, then the sections.
+// u64 pool size, per section u64 offset, u64 size and u64 record count, then the pool, then the
+// sections.
 class SlotCodec {
 public:
     // The payload of `root` and everything under it, for a file that places it at byte
@@ -44,12 +51,13 @@ public:
     }
 
     // Fills `root` (a default record) from the payload at [payloadAt, payloadAt + payloadSize)
-    // of `arena`; its texts then point into the arena. On success the arena's pages past the pool
-    // are given back. On failure `root` holds what was read so far and the message says why.
+    // of `arena`; its texts then point into the arena. A payload of more than `maxRecords`
+    // records in lists is refused before any is built. On success the arena's pages past the
+    // pool are given back. On failure `root` holds what was read so far and the message says why.
     template <FieldRecord Root>
     static zv::Status read(TextArena& arena, std::size_t payloadAt, std::size_t payloadSize,
-                           Root& root) {
-        return Reader<Root>(arena, payloadAt, payloadSize).run(root);
+                           std::size_t maxRecords, Root& root) {
+        return Reader<Root>(arena, payloadAt, payloadSize).run(root, maxRecords);
     }
 
 private:
@@ -72,11 +80,14 @@ private:
     };
     template <class T>
     static constexpr bool kIsList = !std::is_void_v<typename ListOf<T>::type>;
+    template <class T>
+    static constexpr bool kIsNumber = std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>;
 
     static constexpr std::size_t kHeadSize = 24;
-    static constexpr std::size_t kSectionEntrySize = 16;
+    static constexpr std::size_t kSectionEntrySize = 24;
 
-    // ---- the shape of the graph ----
+    // ---- the shape of the graph: one section per type of list item, in the order a walk of the
+    // root's field types meets them ----
 
     template <class T>
     static const void* keyOf() {
@@ -84,40 +95,8 @@ private:
         return &key;
     }
 
-    template <class T>
-    static std::size_t slotSizeOfField() {
-        if constexpr (std::is_same_v<T, Text> || kIsList<T>) {
-            return 8;
-        } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>) {
-            return 4;
-        } else if constexpr (std::is_same_v<T, bool>) {
-            return 1;
-        } else {
-            static_assert(FieldRecord<T>, "field type without a slot form");
-            return slotSize<T>();
-        }
-    }
-    template <class T>
-    static std::size_t slotSize() {
-        if constexpr (std::is_same_v<T, Text>) {
-            return 8;
-        } else {
-            static const std::size_t size = [] {
-                std::size_t n = 0;
-                for (const auto& field : T::fieldTable().fields()) {
-                    std::visit([&](auto m) { n += slotSizeOfField<MemberType<decltype(m)>>(); },
-                               field.member);
-                }
-                assert(n > 0 && "a record without fields has no slot");
-                return n;
-            }();
-            return size;
-        }
-    }
-
     struct Shape {
         std::vector<const void*> keys;
-        std::vector<std::size_t> slotSizes;
         std::vector<const void*> open; // types being walked (a type inside itself cannot be stored)
     };
     template <class T>
@@ -129,7 +108,6 @@ private:
             return;
         }
         shape.keys.push_back(key);
-        shape.slotSizes.push_back(slotSize<T>());
         if constexpr (!std::is_same_v<T, Text>) {
             shape.open.push_back(key);
             addFieldTypes<T>(shape);
@@ -170,6 +148,18 @@ private:
         return index;
     }
 
+    template <class R>
+    static std::size_t textFieldCount() {
+        static const std::size_t n = [] {
+            std::size_t count = 0;
+            for (const auto& field : R::fieldTable().fields()) {
+                count += std::holds_alternative<Text R::*>(field.member) ? 1 : 0;
+            }
+            return count;
+        }();
+        return n;
+    }
+
     // ---- writing ----
 
     template <class Root>
@@ -184,7 +174,8 @@ private:
         }
 
         std::string run(const Root& root) {
-            fields(sectionOf<Root, Root>(), reserve<Root>(1) * slotSize<Root>(), root);
+            m_counts[sectionOf<Root, Root>()] = 1;
+            slot(m_sections[sectionOf<Root, Root>()], root);
             std::string out;
             const std::size_t n = m_sections.size();
             put(out, static_cast<std::uint32_t>(n));
@@ -194,6 +185,7 @@ private:
             std::size_t at = m_poolAt + m_pool.size();
             for (std::size_t i = 0; i < n; ++i) {
                 put(out, std::uint64_t{at});
+                put(out, std::uint64_t{m_sections[i].size()});
                 put(out, std::uint64_t{m_counts[i]});
                 at += padded(m_sections[i].size());
             }
@@ -211,20 +203,6 @@ private:
         static void put(std::string& out, V value) {
             out.append(reinterpret_cast<const char*>(&value), sizeof value);
         }
-        template <class V>
-        void put(std::size_t section, std::size_t at, V value) {
-            std::memcpy(m_sections[section].data() + at, &value, sizeof value);
-        }
-
-        // Sets aside `n` slots of T's section; gives the index of the first.
-        template <class T>
-        std::size_t reserve(std::size_t n) {
-            const std::size_t section = sectionOf<Root, T>();
-            const std::size_t first = m_counts[section];
-            m_counts[section] += n;
-            m_sections[section].resize(m_counts[section] * slotSize<T>());
-            return first;
-        }
 
         std::uint64_t image(const Text& text) {
             if (!text.isShared()) {
@@ -235,41 +213,65 @@ private:
             if (added) {
                 const std::uint32_t word =
                     TextArena::blockWord(m_payloadAt + m_poolAt + it->second);
-                const auto size = static_cast<std::uint32_t>(s.size());
                 put(m_pool, word);
-                put(m_pool, size);
+                put(m_pool, static_cast<std::uint32_t>(s.size()));
                 m_pool += s;
                 m_pool.append(padded(s.size() + 1) - s.size(), '\0');
             }
             return it->second;
         }
 
-        template <class T>
-        std::size_t value(std::size_t section, std::size_t at, const T& v) {
-            if constexpr (std::is_same_v<T, Text>) {
-                put(section, at, image(v));
-            } else if constexpr (std::is_same_v<T, bool>) {
-                put(section, at, static_cast<std::uint8_t>(v ? 1 : 0));
-            } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float>) {
-                put(section, at, v);
-            } else if constexpr (kIsList<T>) {
-                using Item = typename ListOf<T>::type;
-                const std::size_t first = reserve<Item>(v.size());
-                put(section, at, static_cast<std::uint32_t>(first));
-                put(section, at + 4, static_cast<std::uint32_t>(v.size()));
-                const std::size_t itemSection = sectionOf<Root, Item>();
-                for (std::size_t i = 0; i < v.size(); ++i) {
-                    value(itemSection, (first + i) * slotSize<Item>(), v[i]);
-                }
-            } else {
-                fields(section, at, v);
-            }
-            return slotSizeOfField<T>();
-        }
         template <class R>
-        void fields(std::size_t section, std::size_t at, const R& record) {
+        void slot(std::string& out, const R& record) {
+            // The presence words, then the texts present.
+            const std::size_t words = (textFieldCount<R>() + 63) / 64;
+            const std::size_t presenceAt = out.size();
+            out.append(8 * words, '\0');
+            std::size_t textIndex = 0;
             for (const auto& field : R::fieldTable().fields()) {
-                std::visit([&](auto m) { at += value(section, at, record.*m); }, field.member);
+                if (auto* member = std::get_if<Text R::*>(&field.member)) {
+                    const Text& text = record.**member;
+                    if (!text.empty()) {
+                        out[presenceAt + 8 * (textIndex / 64) + (textIndex % 64) / 8] |=
+                            static_cast<char>(1u << (textIndex % 8));
+                        put(out, image(text));
+                    }
+                    ++textIndex;
+                }
+            }
+            // The other fields.
+            for (const auto& field : R::fieldTable().fields()) {
+                std::visit(
+                    [&](auto m) {
+                        using F = MemberType<decltype(m)>;
+                        const F& value = record.*m;
+                        if constexpr (std::is_same_v<F, bool>) {
+                            put(out, static_cast<std::uint8_t>(value ? 1 : 0));
+                        } else if constexpr (kIsNumber<F>) {
+                            put(out, value);
+                        } else if constexpr (kIsList<F>) {
+                            list(out, value);
+                        } else if constexpr (!std::is_same_v<F, Text>) {
+                            slot(out, value);
+                        }
+                    },
+                    field.member);
+            }
+        }
+
+        template <class Item>
+        void list(std::string& out, const std::vector<Item>& items) {
+            const std::size_t section = sectionOf<Root, Item>();
+            assert(m_counts[section] + items.size() <= UINT32_MAX);
+            put(out, static_cast<std::uint32_t>(m_counts[section]));
+            put(out, static_cast<std::uint32_t>(items.size()));
+            m_counts[section] += items.size();
+            for (const Item& item : items) {
+                if constexpr (std::is_same_v<Item, Text>) {
+                    put(m_sections[section], image(item));
+                } else {
+                    slot(m_sections[section], item);
+                }
             }
         }
 
@@ -291,8 +293,8 @@ private:
             assert(payloadAt % 8 == 0 && payloadAt + payloadSize <= arena.size());
         }
 
-        zv::Status run(Root& root) {
-            if (!head()) {
+        zv::Status run(Root& root, std::size_t maxRecords) {
+            if (!head(maxRecords)) {
                 return zv::Status::failure(m_error);
             }
             Section& rootSection = m_sections[sectionOf<Root, Root>()];
@@ -300,32 +302,35 @@ private:
                 return zv::Status::failure("the file holds no content set");
             }
             rootSection.next = 1;
-            if (!fill<Root>(reinterpret_cast<char*>(&root), rootSection.slots)) {
+            if (!fill<Root>(reinterpret_cast<char*>(&root), rootSection)) {
                 return zv::Status::failure(m_error);
             }
             for (const Section& section : m_sections) {
-                if (section.next != section.count) {
+                if (section.next != section.count || section.at != section.end) {
                     return zv::Status::failure("records that belong to no list");
                 }
             }
-            m_arena.trim(m_poolEnd);
+            m_arena.trim(m_poolBegin + m_pool.size);
             return zv::Status::success();
         }
 
     private:
         struct Section {
-            const char* slots = nullptr;
-            std::size_t count = 0;
-            std::size_t next = 0;
+            const char* at = nullptr; // the next slot
+            const char* end = nullptr;
+            std::size_t count = 0; // records in the section
+            std::size_t next = 0;  // index of the next record
         };
-        // What reading one field of a record takes: `texts` texts in a row (consecutive members
-        // and slots), a 4-byte number, a flag, or a call (a list, a record in place).
+        // A field other than a text: a 4-byte number, a flag, or a call (a list, a record in
+        // place).
         struct Step {
-            enum Kind : std::uint8_t { Texts, Number, Flag, Call } kind;
+            enum Kind : std::uint8_t { Number, Flag, Call } kind;
             std::uint32_t member; // byte offset of the member in the record
-            std::uint32_t slot;   // byte offset of the field in the slot
-            std::uint32_t texts = 0;
-            bool (*call)(Reader&, char*, const char*) = nullptr;
+            bool (*call)(Reader&, char*, Section&) = nullptr;
+        };
+        struct Program {
+            std::vector<std::uint32_t> texts; // byte offsets of the text members, in table order
+            std::vector<Step> steps;
         };
 
         bool fail(const char* message) {
@@ -342,9 +347,9 @@ private:
             return v;
         }
 
-        bool head() {
-            const Shape& shape = shapeOf<Root>();
-            const std::size_t n = shape.keys.size();
+        bool head(std::size_t maxRecords) {
+            const auto& keys = shapeOf<Root>().keys;
+            const std::size_t n = keys.size();
             if (m_payloadSize < kHeadSize + kSectionEntrySize * n) {
                 return fail("the file is too short for its content");
             }
@@ -357,21 +362,29 @@ private:
                 return fail("the text pool lies outside the file");
             }
             m_poolBegin = m_payloadAt + poolAt;
-            m_poolEnd = m_poolBegin + poolSize;
+            m_pool = TextArena::Pool{m_arena.data() + m_poolBegin, poolSize,
+                                     TextArena::blockWord(m_poolBegin)};
             m_sections.resize(n);
+            std::size_t records = 0;
             for (std::size_t i = 0; i < n; ++i) {
-                const auto at = get<std::uint64_t>(kHeadSize + kSectionEntrySize * i);
-                const auto count = get<std::uint64_t>(kHeadSize + kSectionEntrySize * i + 8);
-                if (at > m_payloadSize || count > (m_payloadSize - at) / shape.slotSizes[i]) {
+                const std::size_t entry = kHeadSize + kSectionEntrySize * i;
+                const auto at = get<std::uint64_t>(entry);
+                const auto size = get<std::uint64_t>(entry + 8);
+                const auto count = get<std::uint64_t>(entry + 16);
+                // Every record takes at least one byte, so a count past the size is damage.
+                if (at > m_payloadSize || size > m_payloadSize - at || count > size) {
                     return fail("a list of records lies outside the file");
                 }
-                m_sections[i] = Section{m_arena.data() + m_payloadAt + at, count, 0};
+                if (keys[i] != keyOf<Text>() && keys[i] != keyOf<Root>()) {
+                    records += static_cast<std::size_t>(count);
+                    if (records > maxRecords) {
+                        return fail("more records than a content set may hold");
+                    }
+                }
+                const char* begin = m_arena.data() + m_payloadAt + at;
+                m_sections[i] = Section{begin, begin + size, count, 0};
             }
             return true;
-        }
-
-        bool texts(Text* out, const char* images, std::size_t n) {
-            return m_arena.adopt(out, images, n, m_poolBegin, m_poolEnd) || fail("a damaged text");
         }
 
         template <class R>
@@ -382,57 +395,86 @@ private:
         }
 
         template <class R>
-        static const std::vector<Step>& steps() {
-            static const std::vector<Step> program = [] {
-                std::vector<Step> out;
-                std::uint32_t slot = 0;
+        static const Program& program() {
+            static const Program built = [] {
+                Program out;
                 for (const auto& field : R::fieldTable().fields()) {
                     std::visit(
                         [&](auto m) {
                             using F = MemberType<decltype(m)>;
                             const std::uint32_t member = memberOffset<R>(m);
                             if constexpr (std::is_same_v<F, Text>) {
-                                if (!out.empty() && out.back().kind == Step::Texts &&
-                                    out.back().member + 8 * out.back().texts == member &&
-                                    out.back().slot + 8 * out.back().texts == slot) {
-                                    ++out.back().texts;
-                                } else {
-                                    out.push_back({Step::Texts, member, slot, 1});
-                                }
+                                out.texts.push_back(member);
                             } else if constexpr (std::is_same_v<F, bool>) {
-                                out.push_back({Step::Flag, member, slot});
-                            } else if constexpr (std::is_same_v<F, std::int32_t> ||
-                                                 std::is_same_v<F, float>) {
-                                out.push_back({Step::Number, member, slot});
+                                out.steps.push_back({Step::Flag, member});
+                            } else if constexpr (kIsNumber<F>) {
+                                out.steps.push_back({Step::Number, member});
                             } else if constexpr (kIsList<F>) {
-                                out.push_back({Step::Call, member, slot, 0, &Reader::list<F>});
+                                out.steps.push_back({Step::Call, member, &Reader::list<F>});
                             } else {
-                                out.push_back({Step::Call, member, slot, 0, &Reader::nested<F>});
+                                out.steps.push_back({Step::Call, member, &Reader::nested<F>});
                             }
-                            slot += static_cast<std::uint32_t>(slotSizeOfField<F>());
                         },
                         field.member);
                 }
                 return out;
             }();
-            return program;
+            return built;
+        }
+
+        bool need(const Section& section, std::size_t bytes) {
+            return static_cast<std::size_t>(section.end - section.at) >= bytes ||
+                   fail("a record runs past its list");
         }
 
         template <class R>
-        bool fill(char* record, const char* slot) {
-            for (const Step& step : steps<R>()) {
+        bool fill(char* record, Section& section) {
+            const Program& shape = program<R>();
+            const std::size_t words = (shape.texts.size() + 63) / 64;
+            if (!need(section, 8 * words)) {
+                return false;
+            }
+            const char* presence = section.at;
+            std::size_t present = 0;
+            for (std::size_t w = 0; w < words; ++w) {
+                std::uint64_t bits;
+                std::memcpy(&bits, presence + 8 * w, 8);
+                present += static_cast<std::size_t>(std::popcount(bits));
+            }
+            section.at += 8 * words;
+            if (!need(section, 8 * present)) {
+                return false;
+            }
+            for (std::size_t w = 0; w < words; ++w) {
+                std::uint64_t bits;
+                std::memcpy(&bits, presence + 8 * w, 8);
+                const std::size_t base = 64 * w;
+                if (base + 64 > shape.texts.size() && (bits >> (shape.texts.size() - base)) != 0) {
+                    return fail("a text field the record does not have");
+                }
+                for (; bits != 0; bits &= bits - 1) {
+                    const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(bits));
+                    if (!m_arena.adopt(*reinterpret_cast<Text*>(record + shape.texts[i]),
+                                       section.at, m_pool)) {
+                        return fail("a damaged text");
+                    }
+                    section.at += 8;
+                }
+            }
+            for (const Step& step : shape.steps) {
                 switch (step.kind) {
-                case Step::Texts:
-                    if (!texts(reinterpret_cast<Text*>(record + step.member), slot + step.slot,
-                               step.texts)) {
+                case Step::Number:
+                    if (!need(section, 4)) {
                         return false;
                     }
-                    break;
-                case Step::Number:
-                    std::memcpy(record + step.member, slot + step.slot, 4);
+                    std::memcpy(record + step.member, section.at, 4);
+                    section.at += 4;
                     break;
                 case Step::Flag: {
-                    const auto b = static_cast<std::uint8_t>(slot[step.slot]);
+                    if (!need(section, 1)) {
+                        return false;
+                    }
+                    const auto b = static_cast<std::uint8_t>(*section.at++);
                     if (b > 1) {
                         return fail("a damaged flag");
                     }
@@ -440,7 +482,7 @@ private:
                     break;
                 }
                 case Step::Call:
-                    if (!step.call(*this, record + step.member, slot + step.slot)) {
+                    if (!step.call(*this, record + step.member, section)) {
                         return false;
                     }
                     break;
@@ -450,43 +492,53 @@ private:
         }
 
         template <class R>
-        static bool nested(Reader& r, char* record, const char* slot) {
-            return r.fill<R>(record, slot);
+        static bool nested(Reader& r, char* record, Section& section) {
+            return r.fill<R>(record, section);
         }
 
         template <class L>
-        static bool list(Reader& r, char* member, const char* slot) {
+        static bool list(Reader& r, char* member, Section& from) {
             using Item = typename ListOf<L>::type;
-            auto& items = *reinterpret_cast<L*>(member);
+            if (!r.need(from, 8)) {
+                return false;
+            }
             std::uint32_t first;
             std::uint32_t count;
-            std::memcpy(&first, slot, 4);
-            std::memcpy(&count, slot + 4, 4);
+            std::memcpy(&first, from.at, 4);
+            std::memcpy(&count, from.at + 4, 4);
+            from.at += 8;
             Section& section = r.m_sections[sectionOf<Root, Item>()];
             if (first != section.next || count > section.count - section.next) {
                 return r.fail("a list out of place");
             }
             section.next += count;
+            auto& items = *reinterpret_cast<L*>(member);
             items.resize(count);
-            const std::size_t size = slotSize<Item>();
-            const char* at = section.slots + std::size_t{first} * size;
             if constexpr (std::is_same_v<Item, Text>) {
-                return r.texts(items.data(), at, count);
+                if (!r.need(section, 8 * std::size_t{count})) {
+                    return false;
+                }
+                for (Text& item : items) {
+                    if (!r.m_arena.adopt(item, section.at, r.m_pool)) {
+                        return r.fail("a damaged text");
+                    }
+                    section.at += 8;
+                }
             } else {
-                for (std::uint32_t i = 0; i < count; ++i, at += size) {
-                    if (!r.fill<Item>(reinterpret_cast<char*>(&items[i]), at)) {
+                for (Item& item : items) {
+                    if (!r.fill<Item>(reinterpret_cast<char*>(&item), section)) {
                         return false;
                     }
                 }
-                return true;
             }
+            return true;
         }
 
         TextArena& m_arena;
         std::size_t m_payloadAt;
         std::size_t m_payloadSize;
         std::size_t m_poolBegin = 0;
-        std::size_t m_poolEnd = 0;
+        TextArena::Pool m_pool;
         std::vector<Section> m_sections;
         const char* m_error = nullptr;
     };

@@ -111,50 +111,6 @@ zv::Result<TextArena> TextArena::readFile(const std::filesystem::path& path, std
     return R::success(std::move(arena));
 }
 
-bool TextArena::adopt(Text* out, const char* images, std::size_t n, std::size_t poolBegin,
-                      std::size_t poolEnd) noexcept {
-    assert(poolBegin % 8 == 0 && poolBegin <= poolEnd && poolEnd <= m_size);
-    const char* pool = data() + poolBegin;
-    const std::uint64_t poolSize = poolEnd - poolBegin;
-    const std::uint32_t firstWord = blockWord(poolBegin);
-    constexpr std::uint64_t kLongestInlineTag = Text::inlineTag(Text::kMaxInline);
-    std::uint64_t handedOut = 0;
-    bool ok = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t image;
-        std::memcpy(&image, images + 8 * i, 8);
-        if (image & 1) {
-            // Inline: the size tag, the bytes, then zeros up to the end of the word.
-            const std::uint64_t tag = image & 0xFF;
-            if (tag > kLongestInlineTag || (image >> (8 * ((tag >> 1) + 1))) != 0) {
-                ok = false;
-                break;
-            }
-            std::memcpy(out[i].m_bytes, &image, 8);
-            continue;
-        }
-        // A block: its header, more than kMaxInline characters and the '\0', all in the pool.
-        if ((image & 7) != 0 || image >= poolSize || poolSize - image < 16) {
-            ok = false;
-            break;
-        }
-        const char* block = pool + image;
-        std::uint32_t word;
-        std::uint32_t size;
-        std::memcpy(&word, block, 4);
-        std::memcpy(&size, block + 4, 4);
-        if (word != firstWord + (image >> 3) || size <= Text::kMaxInline ||
-            size > poolSize - image - 9 || block[8 + size] != '\0') {
-            ok = false;
-            break;
-        }
-        std::memcpy(out[i].m_bytes, &block, sizeof block);
-        ++handedOut;
-    }
-    m_handedOut += handedOut;
-    return ok;
-}
-
 void TextArena::trim(std::size_t from) noexcept {
     if (from >= m_size) {
         return;

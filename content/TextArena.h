@@ -57,13 +57,48 @@ public:
         return kBlockFlag | static_cast<std::uint32_t>((kHeaderSize + offset) / 8);
     }
 
-    // Makes out[0..n) the texts whose 8-byte images lie at `images`: an inline text as Text keeps
-    // it, or the offset of a block from byte `poolBegin` (8-aligned) of the arena, inside
-    // [poolBegin, poolEnd). The texts must be empty. False when an image is neither (damaged
+    // Where a file's text blocks lie: `size` bytes from `begin` (8-aligned, inside the arena),
+    // whose first byte carries the count word `firstWord` = blockWord(its offset).
+    struct Pool {
+        const char* begin = nullptr;
+        std::uint64_t size = 0;
+        std::uint32_t firstWord = 0;
+    };
+
+    // Makes the empty text `out` the one whose 8-byte image lies at `image`: an inline text as
+    // Text keeps it, or the offset of a block in `pool`. False when the image is neither (damaged
     // bytes: a bad inline text, or an offset that is not a whole block of the pool carrying its
-    // count word); the texts made before it stay valid.
-    bool adopt(Text* out, const char* images, std::size_t n, std::size_t poolBegin,
-               std::size_t poolEnd) noexcept;
+    // count word); `out` then stays empty.
+    bool adopt(Text& out, const char* image, const Pool& pool) noexcept {
+        assert(out.empty());
+        std::uint64_t bits;
+        std::memcpy(&bits, image, 8);
+        if (bits & 1) {
+            // Inline: the size tag, the bytes, then zeros up to the end of the word.
+            const std::uint64_t tag = bits & 0xFF;
+            if (tag > Text::inlineTag(Text::kMaxInline) || (bits >> (8 * ((tag >> 1) + 1))) != 0) {
+                return false;
+            }
+            std::memcpy(out.m_bytes, &bits, 8);
+            return true;
+        }
+        // A block: its header, more than kMaxInline characters and the '\0', all in the pool.
+        if ((bits & 7) != 0 || bits >= pool.size || pool.size - bits < 16) {
+            return false;
+        }
+        const char* block = pool.begin + bits;
+        std::uint32_t word;
+        std::uint32_t size;
+        std::memcpy(&word, block, 4);
+        std::memcpy(&size, block + 4, 4);
+        if (word != pool.firstWord + (bits >> 3) || size <= Text::kMaxInline ||
+            size > pool.size - bits - 9 || block[8 + size] != '\0') {
+            return false;
+        }
+        std::memcpy(out.m_bytes, &block, sizeof block);
+        ++m_handedOut;
+        return true;
+    }
 
     // The 8 bytes of a text that is not shared, as adopt() takes them.
     static std::uint64_t inlineImage(const Text& text) noexcept {
