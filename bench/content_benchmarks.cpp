@@ -194,6 +194,8 @@ void BM_CacheReadFile(benchmark::State& state, const std::string& name) {
     setThroughput(state, size);
 }
 
+// Loading the cache as the app does at start; the content set is freed outside the timing
+// (BM_CacheReloadAndFree includes it).
 void BM_CacheReload(benchmark::State& state, const std::string& name) {
     CacheFolder folder;
     zv::Storage storage(folder.path);
@@ -203,11 +205,26 @@ void BM_CacheReload(benchmark::State& state, const std::string& name) {
     for (auto _ : state) {
         LocalData data = zorvik::ContentCache::load(storage);
         benchmark::DoNotOptimize(data.MW_Weapons.data());
+        state.PauseTiming();
+        data = LocalData{};
+        state.ResumeTiming();
     }
     setThroughput(state, size);
     if (!(zorvik::ContentCache::load(storage) == original)) {
         state.SkipWithError("the reloaded content differs");
     }
+}
+
+void BM_CacheReloadAndFree(benchmark::State& state, const std::string& name) {
+    CacheFolder folder;
+    zv::Storage storage(folder.path);
+    (void)zorvik::ContentCache::save(storage, parsedFixture(name));
+    std::size_t size = std::filesystem::file_size(storage.pathOf(zorvik::ContentCache::kFileName));
+    for (auto _ : state) {
+        LocalData data = zorvik::ContentCache::load(storage);
+        benchmark::DoNotOptimize(data.MW_Weapons.data());
+    }
+    setThroughput(state, size);
 }
 
 // --- memory of the content set ---
@@ -270,6 +287,7 @@ void registerAll() {
         add("CacheWrite", BM_CacheWrite);
         add("CacheReadFile", BM_CacheReadFile);
         add("CacheReload", BM_CacheReload);
+        add("CacheReloadAndFree", BM_CacheReloadAndFree);
         add("ContentSetMemory", BM_ContentSetMemory);
     }
 }
@@ -286,12 +304,55 @@ int touchProcess(const char* path) {
     return 0;
 }
 
+// --cache-of=JSON --to=FOLDER writes the content cache of JSON into FOLDER; --read=FILE reads
+// FILE with one sized read; --reload=FOLDER loads the content cache of FOLDER as the app does at
+// start: the fresh-process pair of bench/cache_process.sh. Each prints a count so that nothing
+// is left out.
+int cacheOf(const char* json, const char* folder) {
+    auto bytes = zorvik::DataFile::readFile(json);
+    auto data = bytes ? zorvik::ContentFeed::parseContent(std::string_view(bytes.value()))
+                      : zv::Result<LocalData>::failure(bytes.error());
+    if (!data || !zorvik::ContentCache::save(zv::Storage(folder), data.value())) {
+        std::fprintf(stderr, "cannot write the cache of %s into %s\n", json, folder);
+        return 1;
+    }
+    return 0;
+}
+
+int readProcess(const char* path) {
+    auto bytes = zorvik::DataFile::readFile(path);
+    if (!bytes) {
+        std::fprintf(stderr, "%s\n", bytes.error().c_str());
+        return 1;
+    }
+    std::printf("%zu bytes\n", bytes.value().size());
+    return 0;
+}
+
+int reloadProcess(const char* folder) {
+    const LocalData data = zorvik::ContentCache::load(zv::Storage(folder));
+    std::printf("%zu weapons\n",
+                data.MW_Weapons.size() + data.CW_Weapons.size() + data.WZ_Weapons.size());
+    std::fflush(stdout);
+    std::_Exit(0); // only the load is measured: the content set is not freed piece by piece
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--touch=", 8) == 0) {
             return touchProcess(argv[i] + 8);
+        }
+        if (std::strncmp(argv[i], "--read=", 7) == 0) {
+            return readProcess(argv[i] + 7);
+        }
+        if (std::strncmp(argv[i], "--reload=", 9) == 0) {
+            return reloadProcess(argv[i] + 9);
+        }
+        if (std::strncmp(argv[i], "--cache-of=", 11) == 0 && i + 1 < argc &&
+            std::strncmp(argv[i + 1], "--to=", 5) == 0) {
+            return cacheOf(argv[i] + 11, argv[i + 1] + 5);
         }
     }
     registerAll();

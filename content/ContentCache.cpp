@@ -11,14 +11,10 @@ namespace zorvik {
 
 namespace {
 
-DataFile::Kind cacheKind() {
-    return {ContentCache::kMagic, ContentCache::kFormatVersion,
-            RecordCodec::schemaFingerprint<LocalData>(), DataFile::Checksum::Xxh3};
-}
-
 // The content set of a cache file held in `arena`; its long texts stay in the arena.
 zv::Result<LocalData> decodeArena(TextArena& arena) {
-    ZV_TRY_ASSIGN(const std::string_view payload, DataFile::unwrap(cacheKind(), arena.view()));
+    ZV_TRY_ASSIGN(const std::string_view payload,
+                  DataFile::unwrap(ContentCache::fileKind(), arena.view()));
     LocalData data;
     if (zv::Status read = SlotCodec::read(arena, DataFile::kHeaderSize, payload.size(),
                                           ContentFeed::kMaxRecords, data);
@@ -30,8 +26,13 @@ zv::Result<LocalData> decodeArena(TextArena& arena) {
 
 } // namespace
 
+DataFile::Kind ContentCache::fileKind() {
+    return {kMagic, kFormatVersion, RecordCodec::schemaFingerprint<LocalData>(),
+            DataFile::Checksum::Xxh3};
+}
+
 std::string ContentCache::encode(const LocalData& data) {
-    return DataFile::wrap(cacheKind(), SlotCodec::write(data, DataFile::kHeaderSize));
+    return DataFile::wrap(fileKind(), SlotCodec::write(data, DataFile::kHeaderSize));
 }
 
 zv::Result<LocalData> ContentCache::decode(std::string_view file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/DataFile.h"
 #include "content/LocalData.h"
 #include "engine/platform/Result.h"
 #include "engine/platform/Status.h"
@@ -20,6 +21,9 @@ public:
     static constexpr std::string_view kFileName = "/zorvik_appdata.data";
     static constexpr std::string_view kMagic = "ZVCACHE\x1a";
     static constexpr std::uint32_t kFormatVersion = 2;
+
+    // The frame of the file: its magic, version, layout fingerprint and checksum.
+    static DataFile::Kind fileKind();
 
     static std::string encode(const LocalData& data);
     static zv::Result<LocalData> decode(std::string_view file);

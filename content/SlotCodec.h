@@ -435,16 +435,7 @@ private:
                 return false;
             }
             const char* presence = section.at;
-            std::size_t present = 0;
-            for (std::size_t w = 0; w < words; ++w) {
-                std::uint64_t bits;
-                std::memcpy(&bits, presence + 8 * w, 8);
-                present += static_cast<std::size_t>(std::popcount(bits));
-            }
             section.at += 8 * words;
-            if (!need(section, 8 * present)) {
-                return false;
-            }
             for (std::size_t w = 0; w < words; ++w) {
                 std::uint64_t bits;
                 std::memcpy(&bits, presence + 8 * w, 8);
@@ -453,6 +444,9 @@ private:
                     return fail("a text field the record does not have");
                 }
                 for (; bits != 0; bits &= bits - 1) {
+                    if (section.end - section.at < 8) {
+                        return fail("a record runs past its list");
+                    }
                     const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(bits));
                     if (!m_arena.adopt(*reinterpret_cast<Text*>(record + shape.texts[i]),
                                        section.at, m_pool)) {

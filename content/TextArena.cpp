@@ -111,6 +111,25 @@ zv::Result<TextArena> TextArena::readFile(const std::filesystem::path& path, std
     return R::success(std::move(arena));
 }
 
+bool TextArena::adoptBlock(Text& out, std::uint64_t offset, const Pool& pool) noexcept {
+    // A block: its header, more than kMaxInline characters and the '\0', all in the pool.
+    if ((offset & 7) != 0 || offset >= pool.size || pool.size - offset < 16) {
+        return false;
+    }
+    const char* block = pool.begin + offset;
+    std::uint32_t word;
+    std::uint32_t size;
+    std::memcpy(&word, block, 4);
+    std::memcpy(&size, block + 4, 4);
+    if (word != pool.firstWord + (offset >> 3) || size <= Text::kMaxInline ||
+        size > pool.size - offset - 9 || block[8 + size] != '\0') {
+        return false;
+    }
+    std::memcpy(out.m_bytes, &block, sizeof block);
+    ++m_handedOut;
+    return true;
+}
+
 void TextArena::trim(std::size_t from) noexcept {
     if (from >= m_size) {
         return;

@@ -82,22 +82,7 @@ public:
             std::memcpy(out.m_bytes, &bits, 8);
             return true;
         }
-        // A block: its header, more than kMaxInline characters and the '\0', all in the pool.
-        if ((bits & 7) != 0 || bits >= pool.size || pool.size - bits < 16) {
-            return false;
-        }
-        const char* block = pool.begin + bits;
-        std::uint32_t word;
-        std::uint32_t size;
-        std::memcpy(&word, block, 4);
-        std::memcpy(&size, block + 4, 4);
-        if (word != pool.firstWord + (bits >> 3) || size <= Text::kMaxInline ||
-            size > pool.size - bits - 9 || block[8 + size] != '\0') {
-            return false;
-        }
-        std::memcpy(out.m_bytes, &block, sizeof block);
-        ++m_handedOut;
-        return true;
+        return adoptBlock(out, bits, pool);
     }
 
     // The 8 bytes of a text that is not shared, as adopt() takes them.
@@ -124,6 +109,7 @@ private:
     static constexpr std::uint64_t kPending = std::uint64_t{1} << 40;
 
     explicit TextArena(std::size_t size);
+    bool adoptBlock(Text& out, std::uint64_t offset, const Pool& pool) noexcept;
     char* bytes() noexcept { return reinterpret_cast<char*>(m_header) + kHeaderSize; }
     static Header* headerOf(BlockHeader* block, std::uint32_t word) noexcept {
         return reinterpret_cast<Header*>(reinterpret_cast<char*>(block) -

@@ -4,7 +4,6 @@
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "content/DataFile.h"
-#include "content/RecordCodec.h"
 #include "fuzz/DataFileFuzz.h"
 #include "tests/content/RecordFiller.h"
 
@@ -43,10 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorvik;
     zv::fuzz::quietLog();
-    const auto input =
-        zv::fuzz::dataFileInput(data, size,
-                                DataFile::Kind{ContentCache::kMagic, ContentCache::kFormatVersion,
-                                               RecordCodec::schemaFingerprint<LocalData>()});
+    const auto input = zv::fuzz::dataFileInput(data, size, ContentCache::fileKind());
     if (!input) {
         return 0;
     }

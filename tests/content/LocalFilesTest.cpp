@@ -170,9 +170,7 @@ TEST(LocalFilesTest, DamagedPayloadsWithValidFramesFailCleanly) {
     const std::string content = SlotCodec::write(filledContent(), DataFile::kHeaderSize);
     RecordCodec::Writer saved;
     RecordCodec::writeTagged(saved, filledSavedData());
-    const DataFile::Kind cacheKind{ContentCache::kMagic, ContentCache::kFormatVersion,
-                                   RecordCodec::schemaFingerprint<LocalData>(),
-                                   DataFile::Checksum::Xxh3};
+    const DataFile::Kind cacheKind = ContentCache::fileKind();
     const DataFile::Kind savedKind{SavedDataFile::kMagic, SavedDataFile::kFormatVersion, 0};
     for (std::size_t cut = 0; cut < content.size(); cut += 97) {
         std::string payload = content.substr(0, cut);
