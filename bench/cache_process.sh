@@ -5,8 +5,9 @@
 #   bench/cache_process.sh build-release CONTENT.json [RUNS]
 #
 # Writes the cache of CONTENT.json into a temporary folder, then prints the median wall time of
-# each over RUNS runs (default 11, the two alternating) and their ratio (reload / read: 1 would
-# mean loading costs no more than reading the file).
+# each over RUNS runs (default 11, the three alternating) and their ratio (reload / read: 1 would
+# mean loading costs no more than reading the file), both as whole processes and less the time
+# the same program takes to start and read an empty file.
 set -euo pipefail
 build="$1"
 content="$2"
@@ -16,6 +17,7 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 "$bench" "--cache-of=$content" "--to=$folder"
 cache="$folder/zorvik_appdata.data"
+: >"$folder/empty"
 
 # Wall time of one run in microseconds.
 run_us() {
@@ -30,13 +32,17 @@ median_ms() {
     printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'
 }
 
+start_times=()
 read_times=()
 reload_times=()
 for i in $(seq 1 "$runs"); do
+    start_times+=("$(run_us "$bench" "--read=$folder/empty")")
     read_times+=("$(run_us "$bench" "--read=$cache")")
     reload_times+=("$(run_us "$bench" "--reload=$folder")")
 done
+start="$(median_ms "${start_times[@]}")"
 read="$(median_ms "${read_times[@]}")"
 reload="$(median_ms "${reload_times[@]}")"
-awk -v r="$read" -v l="$reload" -v s="$(stat -c %s "$cache")" \
-    'BEGIN { printf "cache %.1f MB: read %s ms, reload %s ms: %.2fx\n", s / 1e6, r, l, l / r }'
+awk -v z="$start" -v r="$read" -v l="$reload" -v s="$(stat -c %s "$cache")" 'BEGIN {
+    printf "cache %.1f MB: start %s ms, read %s ms, reload %s ms: %.2fx; less the start %.1f / %.1f ms: %.2fx\n",
+        s / 1e6, z, r, l, l / r, r - z, l - z, (l - z) / (r - z) }'
