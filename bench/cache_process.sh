@@ -19,18 +19,7 @@ trap 'rm -rf "$folder"' EXIT
 cache="$folder/zorvik_appdata.data"
 : >"$folder/empty"
 
-# Wall time of one run in microseconds.
-run_us() {
-    local start end
-    start="$(date +%s%N)"
-    "$@" >/dev/null
-    end="$(date +%s%N)"
-    echo $(((end - start) / 1000))
-}
-
-median_ms() {
-    printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/process_timing.sh"
 
 start_times=()
 read_times=()

@@ -14,18 +14,7 @@ content="$2"
 runs="${3:-7}"
 weapon="$(grep -o -m1 '"WeaponName":"[^"]*"' "$content" | head -1 | cut -d'"' -f4 || true)"
 
-# Wall time of one run in microseconds.
-run_us() {
-    local start end
-    start="$(date +%s%N)"
-    "$@" >/dev/null
-    end="$(date +%s%N)"
-    echo $(((end - start) / 1000))
-}
-
-median_ms() {
-    printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/process_timing.sh"
 
 # The two alternate, so that a change of the machine's load falls on both alike.
 touch_times=()

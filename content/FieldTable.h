@@ -129,6 +129,17 @@ concept FieldRecord = requires {
     R::fieldTable();
 };
 
+// The type of the member a member pointer of a Field names: FieldMemberType<Text Weapon::*> is
+// Text.
+template <class M>
+struct FieldMemberOf;
+template <class R, class T>
+struct FieldMemberOf<T R::*> {
+    using type = T;
+};
+template <class M>
+using FieldMemberType = typename FieldMemberOf<M>::type;
+
 } // namespace zorvik
 
 // Declares one text member per name of an X-macro field list (see Weapon.h).

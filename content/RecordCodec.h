@@ -226,13 +226,7 @@ private:
     enum Kind : std::uint8_t { KText = 1, KInt32, KFloat, KBool, KRecord, KList };
 
     template <class M>
-    struct MemberOf;
-    template <class R, class T>
-    struct MemberOf<T R::*> {
-        using type = T;
-    };
-    template <class M>
-    using MemberType = typename MemberOf<M>::type;
+    using MemberType = FieldMemberType<M>;
 
     template <class T>
     struct IsVector : std::false_type {};

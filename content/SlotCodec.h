@@ -62,13 +62,7 @@ public:
 
 private:
     template <class M>
-    struct MemberOf;
-    template <class R, class T>
-    struct MemberOf<T R::*> {
-        using type = T;
-    };
-    template <class M>
-    using MemberType = typename MemberOf<M>::type;
+    using MemberType = FieldMemberType<M>;
 
     template <class T>
     struct ListOf {
