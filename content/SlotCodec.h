@@ -501,20 +501,20 @@ private:
             }
             section.next += count;
             auto& items = *reinterpret_cast<L*>(member);
-            items.resize(count);
+            // Each item is made and filled in one go, while its bytes are at hand.
+            items.reserve(count);
             if constexpr (std::is_same_v<Item, Text>) {
                 if (!r.need(section, 8 * std::size_t{count})) {
                     return false;
                 }
-                for (Text& item : items) {
-                    if (!r.m_arena.adopt(item, section.at, r.m_pool)) {
+                for (std::uint32_t i = 0; i < count; ++i, section.at += 8) {
+                    if (!r.m_arena.adopt(items.emplace_back(), section.at, r.m_pool)) {
                         return r.fail("a damaged text");
                     }
-                    section.at += 8;
                 }
             } else {
-                for (Item& item : items) {
-                    if (!r.fill<Item>(reinterpret_cast<char*>(&item), section)) {
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    if (!r.fill<Item>(reinterpret_cast<char*>(&items.emplace_back()), section)) {
                         return false;
                     }
                 }
