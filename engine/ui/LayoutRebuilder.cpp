@@ -95,6 +95,7 @@ void LayoutRebuilder::notifySizeListeners(GameObject& o) {
         if (changed) {
             l->onRectSizeChanged();
         }
+        l->onLayoutPass();
     }
     for (GameObject* c : o.children()) {
         if (c->activeSelf()) {

@@ -25,7 +25,8 @@ public:
     // Lays out every canvas now, changed or not.
     static void forceLayoutScene(Scene& scene);
     // Tells the RectSizeListener components below `root` whose rectangle changed size since
-    // they last looked (the layout pass of each canvas does it).
+    // they last looked, and then every one of them that a pass is over (the layout pass of each
+    // canvas does it).
     static void notifySizeListeners(GameObject& root);
     // The fingerprint of everything the layout of `root`'s subtree depends on.
     static std::uint64_t layoutSignature(const GameObject& root);

@@ -13,6 +13,7 @@
 #include "screens/camos/CamosView.h"
 #include "screens/camos/CamosWeaponClass.h"
 #include "screens/camos/CamosWeaponRow.h"
+#include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
 #include <string>
@@ -228,6 +229,7 @@ zv::GameObject& buildCamos(ui::Node canvas, const ui::Place& place, zv::Navigato
         {.padding = {space::side, space::side, space::m, space::xl}, .spacing = space::l});
     list.named("CamosContainer");
     view.camosContainer = &list.object();
+    view.rowCulling = &list.parent().add<ViewportRowCulling>();
     list.text(std::string(CamosView::kColumnNames), "CAMO CHALLENGES BY WEAPON CLASS",
               type::caption, {.align = TextAnchor::LowerLeft, .height = size::captionLine});
     view.camoWeaponClassTemplate = weaponClass();

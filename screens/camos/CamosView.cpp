@@ -11,6 +11,7 @@
 #include "screens/camos/CamosWeaponClass.h"
 #include "screens/camos/CamosWeaponRow.h"
 #include "screens/weapons/WeaponStatsList.h"
+#include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
 namespace zorvik {
@@ -62,6 +63,10 @@ void CamosView::Initialize() {
         destroyAll(*container);
         container->rect.anchoredPosition = {0, 0};
     }
+    ViewportRowCulling* culling = rowCulling.get();
+    if (culling != nullptr) {
+        culling->clearRows();
+    }
     show(mainInfoText, true);
     show(camoProgressArea, false);
     if (container == nullptr) {
@@ -70,6 +75,11 @@ void CamosView::Initialize() {
     for (const std::string& weaponClass : DataAccess::GetCamoWeaponClasses(m_scope)) {
         if (CamosWeaponClass* section = AddCamoWeaponClassRow(*container)) {
             section->Initialize(weaponClass, *this);
+            for (const zv::Ref<CamosWeaponRow>& row : section->_camosWeaponRows) {
+                if (culling != nullptr && row) {
+                    culling->addRow(row->gameObject());
+                }
+            }
         }
     }
 }

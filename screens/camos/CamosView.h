@@ -20,6 +20,7 @@ namespace zorvik {
 
 class CamoWeaponBox;
 class CamosWeaponClass;
+class ViewportRowCulling;
 class ZVButton;
 
 // The camo tracker: one section per weapon class of the selected game's camo list, the progress
@@ -49,6 +50,8 @@ public:
     zv::Ref<zv::Button> cwMultiplayerButton;
     zv::Ref<zv::Button> cwZombiesButtonButton;
     zv::Ref<ZVButton> favoriteButton;
+    // Rests the weapon rows far outside the list's viewport.
+    zv::Ref<ViewportRowCulling> rowCulling;
     CWGameMode cwGameMode = CWGameMode::Multiplayer;
 
     // Builds the screen for the selected game: run when the screen is shown and after a mode

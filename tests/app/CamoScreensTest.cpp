@@ -14,6 +14,7 @@
 #include "screens/camos/CamosQuickAccess.h"
 #include "screens/camos/CamosView.h"
 #include "screens/camos/CamosWeaponClass.h"
+#include "screens/camos/CamosWeaponRow.h"
 #include "screens/camos/QuickAccessInfoView.h"
 #include "screens/camos/TrackerSlider.h"
 #include "tests/app/AppHarness.h"
@@ -111,18 +112,24 @@ struct CamoApp {
         return c != nullptr ? std::string(c->operator[](camo).value_or("?")) : "<no record>";
     }
 
-    // Every box value and completion line of the tracker on show, in order.
+    // Every completion line and counted box value of the tracker on show, in order (also of
+    // the rows resting far outside the view).
     static std::vector<std::string> trackerState() {
         std::vector<std::string> out;
         auto* view = zv::Navigator::current()->currentScreen()->getComponent<CamosView>();
         if (view == nullptr) {
             return out;
         }
-        for (auto* section : view->gameObject().getComponentsInChildren<CamosWeaponClass>()) {
+        const auto sections = view->gameObject().getComponentsInChildren<CamosWeaponClass>();
+        for (auto* section : sections) {
             out.push_back(section->progressText->text());
         }
-        for (auto* box : view->gameObject().getComponentsInChildren<CamoWeaponBox>()) {
-            out.push_back(box->camoValue->text());
+        for (auto* section : sections) {
+            for (const auto& row : section->_camosWeaponRows) {
+                for (const auto& box : row->camoWeaponBoxes) {
+                    out.push_back(box->camoValue->text());
+                }
+            }
         }
         return out;
     }
@@ -224,6 +231,32 @@ TEST(CamoTracker, TheSliderStoresStepsAndTheSectionCountsCompleteBoxes) {
     const SavedData saved = demo.onDisk();
     EXPECT_EQ(demo.step(saved, "Dorrow 8", "MW", -1, "Skulls"), "10");
     EXPECT_EQ(demo.step(saved, "Dorrow 8", "MW", -1, "Woodland"), "150");
+}
+
+// Rows far outside the list's view rest (their name and boxes leave the tree's walks); the box
+// opened last keeps taking the slider while its row rests, and shows its step when back in view.
+TEST(CamoTracker, TheOpenedBoxTakesTheSliderWhileItsRowRestsFarFromTheView) {
+    CamoApp demo;
+    demo.openTracker("MW");
+    const std::string row = kSections + "Assault Rifle/CamoWeaponsContainer/Talvek 9";
+    demo.openBox("Assault Rifle", "Talvek 9", "Woodland");
+    demo.app.run("wheel " + kList + " -100");
+    demo.app.run("settle");
+    zv::GameObject* name = demo.app.driver().find(row + "/WeaponName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->activeSelf()) << "the row rests";
+
+    demo.slide(1);
+    EXPECT_EQ(demo.step(demo.onDisk(), "Talvek 9", "MW", -1, "Woodland"), "25");
+    EXPECT_EQ(demo.progress("Assault Rifle"), "0%  COMPLETED  /  40  REMAINING");
+    demo.app.run("tap \"MARK ALL COMPLETE\"");
+    EXPECT_EQ(demo.progress("Assault Rifle"), "25%  COMPLETED  /  30  REMAINING");
+
+    demo.app.run("wheel " + kList + " 100");
+    demo.app.run("settle");
+    EXPECT_TRUE(name->activeSelf());
+    EXPECT_EQ(demo.box("Assault Rifle", "Talvek 9", "Woodland"), "X");
+    EXPECT_TRUE(demo.app.driver().run("tap-path " + quoted(row + "/Boxes/Woodland")).ok);
 }
 
 TEST(CamoTracker, CompletionLineRoundsToTwoDecimals) {
