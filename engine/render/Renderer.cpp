@@ -183,6 +183,45 @@ bool usable(float v) {
     return v > -1e8f && v < 1e8f;
 }
 
+// A rectangle whose edges all lie on pixel edges (and not too far out to be exact): every
+// renderer fills the same pixels for it, and so for any rectangle of it cut on pixel edges.
+bool onWholePixels(const SDL_FRect& r) {
+    auto whole = [](float v) { return v > -1e7f && v < 1e7f && std::floor(v) == v; };
+    return whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h) && r.w > 0.0f && r.h > 0.0f;
+}
+
+std::int64_t areaOf(const Box& b) {
+    return b.empty()
+               ? 0
+               : static_cast<std::int64_t>(b.x1 - b.x0) * static_cast<std::int64_t>(b.y1 - b.y0);
+}
+
+// `piece` less `cover`: up to four boxes, appended to `out`.
+void subtract(const Box& piece, const Box& cover, std::vector<Box>& out) {
+    const Box in = piece.intersect(cover);
+    if (in.empty()) {
+        out.push_back(piece);
+        return;
+    }
+    if (piece.y0 < in.y0) {
+        out.push_back({piece.x0, piece.y0, piece.x1, in.y0});
+    }
+    if (in.y1 < piece.y1) {
+        out.push_back({piece.x0, in.y1, piece.x1, piece.y1});
+    }
+    if (piece.x0 < in.x0) {
+        out.push_back({piece.x0, in.y0, in.x0, in.y1});
+    }
+    if (in.x1 < piece.x1) {
+        out.push_back({in.x1, in.y0, piece.x1, in.y1});
+    }
+}
+
+// A fill is cut around later covers that hide at least this share of it, into at most this many
+// rectangles; smaller covers (a list's boxes on their section) leave it whole.
+constexpr std::int64_t kCutCoverShare = 16;
+constexpr std::size_t kMaxFillParts = 16;
+
 // Every pixel a draw within x0..x1, y0..y1 may touch, with a pixel to spare either way; nothing
 // for unusable coordinates.
 std::optional<Box> outerBox(float x0, float y0, float x1, float y1) {
@@ -199,6 +238,10 @@ std::optional<Box> outerBox(float x0, float y0, float x1, float y1) {
 Box innerBox(const SDL_FRect& r, int width, int height) {
     if (!usable(r.x) || !usable(r.y) || !usable(r.x + r.w) || !usable(r.y + r.h)) {
         return Box{};
+    }
+    if (onWholePixels(r)) {
+        return Box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
+                   static_cast<int>(r.y + r.h)};
     }
     Box box{static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1,
             static_cast<int>(std::floor(r.x + r.w)) - 1,
@@ -433,8 +476,14 @@ void Renderer::drawMesh(std::span<const Vec2> vertices, std::span<const int> ind
     m_commands.push_back(command);
 }
 
-std::vector<bool> Renderer::hiddenCommands() const {
-    std::vector<bool> hidden(m_commands.size(), false);
+Renderer::Visibility Renderer::visibleParts() const {
+    Visibility visibility;
+    visibility.hidden.assign(m_commands.size(), false);
+    visibility.partsFirst.assign(m_commands.size(), -1);
+    visibility.partsCount.assign(m_commands.size(), 0);
+    std::vector<bool>& hidden = visibility.hidden;
+    std::vector<Box> pieces;
+    std::vector<Box> cut;
     // The clip in force at each command.
     std::vector<std::optional<Box>> clips(m_commands.size());
     std::optional<Box> clip;
@@ -496,6 +545,46 @@ std::vector<bool> Renderer::hiddenCommands() const {
                 break;
             }
         }
+        const bool clear = c.kind == Command::Kind::Clear;
+        if (!hidden[i] && (clear || (c.kind == Command::Kind::Fill && onWholePixels(c.area)))) {
+            // What the later covers leave of it, when they hide a good part of it.
+            Box whole = clear ? output : innerBox(c.area, output.x1, output.y1).intersect(output);
+            if (clips[i]) {
+                whole = whole.intersect(*clips[i]);
+            }
+            const std::int64_t area = areaOf(whole);
+            pieces.assign(1, whole);
+            bool cutUp = false;
+            for (const Box& cover : covers) {
+                if (pieces.empty() || areaOf(cover.intersect(whole)) * kCutCoverShare < area) {
+                    continue;
+                }
+                cut.clear();
+                for (const Box& piece : pieces) {
+                    subtract(piece, cover, cut);
+                }
+                pieces.swap(cut);
+                cutUp = true;
+                if (pieces.size() > kMaxFillParts) {
+                    cutUp = false;
+                    break;
+                }
+            }
+            if (cutUp && pieces.empty()) {
+                // Later covers hide it together; what lies below it is hidden by them too.
+                hidden[i] = true;
+                if (c.opaque) {
+                    covers.push_back(whole);
+                }
+            } else if (cutUp) {
+                visibility.partsFirst[i] = static_cast<std::int32_t>(visibility.parts.size());
+                visibility.partsCount[i] = static_cast<std::int32_t>(pieces.size());
+                for (const Box& piece : pieces) {
+                    visibility.parts.push_back(
+                        SDL_Rect{piece.x0, piece.y0, piece.x1 - piece.x0, piece.y1 - piece.y0});
+                }
+            }
+        }
         if (hidden[i] || !c.opaque) {
             continue;
         }
@@ -508,15 +597,21 @@ std::vector<bool> Renderer::hiddenCommands() const {
             covers.push_back(area);
         }
     }
-    return hidden;
+    return visibility;
 }
 
-void Renderer::run(const Command& c) {
+void Renderer::run(const Command& c, const SDL_Rect* parts, int partCount) {
     switch (c.kind) {
     case Command::Kind::Clear:
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawColor(m_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderClear(m_renderer);
+        if (parts != nullptr) {
+            // The pixels a clear would set, where later draws do not cover them.
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRects(m_renderer, parts, partCount);
+        } else {
+            SDL_RenderClear(m_renderer);
+        }
         break;
     case Command::Kind::Clip:
         SDL_RenderSetClipRect(m_renderer, &c.rect);
@@ -527,7 +622,11 @@ void Renderer::run(const Command& c) {
     case Command::Kind::Fill:
         SDL_SetRenderDrawColor(m_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_SetRenderDrawBlendMode(m_renderer, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderFillRectF(m_renderer, &c.area);
+        if (parts != nullptr) {
+            SDL_RenderFillRects(m_renderer, parts, partCount);
+        } else {
+            SDL_RenderFillRectF(m_renderer, &c.area);
+        }
         break;
     case Command::Kind::Copy:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
@@ -574,10 +673,13 @@ bool Renderer::present() {
     const bool repeat = !m_commands.empty() && m_commands.front().kind == Command::Kind::Clear &&
                         m_commands == m_previous && m_meshes == m_previousMeshes;
     if (!repeat) {
-        std::vector<bool> hidden = hiddenCommands();
+        const Visibility visibility = visibleParts();
         for (std::size_t i = 0; i < m_commands.size(); ++i) {
             const Command& c = m_commands[i];
-            if (!hidden[i]) {
+            if (visibility.partsFirst[i] >= 0) {
+                run(c, visibility.parts.data() + visibility.partsFirst[i],
+                    visibility.partsCount[i]);
+            } else if (!visibility.hidden[i]) {
                 run(c);
             } else if (c.kind == Command::Kind::Copy) {
                 // The texture's modulation stays as drawing it would have left it.

@@ -25,8 +25,9 @@ namespace zv {
 //
 // A frame's drawing (clear() to present()) is recorded and carried out at present(): a frame
 // that records exactly what the last one drew is not drawn again (the output already shows it),
-// draws hidden under a later opaque rectangle are left out, and opaque fills and pictures are
-// written without blending (the same pixels, much faster).
+// draws hidden under later opaque rectangles are left out, a fill on whole pixels (or the
+// clear) that later opaque rectangles cover in good part is drawn only where it shows, and
+// opaque fills and pictures are written without blending (the same pixels, much faster).
 class Renderer {
 public:
     // A renderer for a window (accelerated when possible, else software); nullptr on failure.
@@ -112,9 +113,18 @@ private:
         // Equal commands draw equal pixels (a mesh: when the mesh stores are equal too).
         bool operator==(const Command& other) const;
     };
-    void run(const Command& command);
-    // Marks the commands that a later opaque rectangle hides completely.
-    std::vector<bool> hiddenCommands() const;
+    // What of each command of the frame shows: nothing (hidden under later opaque rectangles),
+    // everything, or, for a fill on whole pixels that later opaque rectangles cover in large
+    // part, the rectangles of the rest.
+    struct Visibility {
+        std::vector<bool> hidden;
+        // Per command: the first of its rectangles in `parts` and their count; -1: all of it.
+        std::vector<std::int32_t> partsFirst;
+        std::vector<std::int32_t> partsCount;
+        std::vector<SDL_Rect> parts;
+    };
+    void run(const Command& command, const SDL_Rect* parts = nullptr, int partCount = 0);
+    Visibility visibleParts() const;
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;

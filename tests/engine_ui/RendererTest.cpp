@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -150,6 +151,78 @@ TEST(Renderer, OpaqueDrawsAndHiddenDrawsLeaveThePixelsOfPlainBlending) {
     EXPECT_TRUE(r->present());
     zv::Picture frame = r->capture();
     EXPECT_EQ(pixelsOf(frame.surface()), drawnPlainly(scene));
+}
+
+// Fills on whole pixels that later opaque fills cover in good part are drawn only where they
+// show (a clear too); the pixels must stay those of drawing every fill whole, in order.
+TEST(Renderer, FillsCutAroundLaterCoversLeaveThePixelsOfDrawingThemWhole) {
+    struct Op {
+        SDL_FRect rect; // a fill; w < 0: a clip of the rectangle (w = -1: none)
+        SDL_Color color;
+    };
+    const SDL_Color grey{90, 90, 90, 255}, red{250, 10, 10, 255}, blue{20, 30, 240, 255};
+    const SDL_Color green{10, 250, 10, 128}, white{255, 255, 255, 255};
+    auto clip = [](float x, float y, float w, float h) { return Op{{x, y, -w, h}, {}}; };
+    const Op noClip{{0, 0, -1, 0}, {}};
+    struct Case {
+        const char* name;
+        std::vector<Op> ops;
+    };
+    std::vector<Op> manyCovers{{{0, 0, 64, 48}, grey}};
+    for (int i = 0; i < 12; ++i) {
+        manyCovers.push_back({{static_cast<float>(i * 5), 10, 4, 30}, blue});
+    }
+    const Case cases[] = {
+        {"a background hidden by two covers together",
+         {{{0, 0, 64, 48}, grey}, {{0, 0, 64, 20}, red}, {{0, 20, 64, 28}, blue}}},
+        {"a background and a blended fill showing around a cover",
+         {{{0, 0, 64, 48}, grey}, {{5, 5, 20, 20}, green}, {{3, 7, 50, 30}, blue}}},
+        {"the clear showing beside two covers", {{{0, 0, 64, 30}, red}, {{0, 30, 40, 18}, blue}}},
+        {"a fill under a clip, cut inside it",
+         {clip(0, 10, 30, 20),
+          {{0, 0, 64, 48}, grey},
+          noClip,
+          {{5, 12, 10, 10}, red},
+          {{20, 0, 30, 48}, white}}},
+        {"a cover under a clip cuts only what the clip lets it cover",
+         {{{0, 0, 64, 48}, grey}, clip(0, 0, 32, 48), {{0, 0, 64, 48}, blue}, noClip}},
+        {"a fill off whole pixels, drawn whole",
+         {{{10.5f, 4.25f, 30.5f, 20.75f}, grey}, {{12, 6, 20, 10}, red}}},
+        {"many covers, drawn whole", manyCovers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* plain = SDL_CreateSoftwareRenderer(surface);
+        SDL_SetRenderDrawBlendMode(plain, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(plain, 0, 0, 0, 255);
+        SDL_RenderClear(plain);
+        auto r = zv::Renderer::offscreen(kWidth, kHeight);
+        ASSERT_TRUE(r);
+        r->clear(zv::Color::black());
+        for (const Op& op : c.ops) {
+            if (op.rect.w < 0) {
+                const SDL_Rect area{static_cast<int>(op.rect.x), static_cast<int>(op.rect.y),
+                                    static_cast<int>(-op.rect.w), static_cast<int>(op.rect.h)};
+                const bool none = op.rect.w == -1 && op.rect.h == 0;
+                SDL_RenderSetClipRect(plain, none ? nullptr : &area);
+                r->setClip(none ? std::nullopt : std::optional<SDL_Rect>(area));
+                continue;
+            }
+            SDL_SetRenderDrawColor(plain, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(plain, &op.rect);
+            Quad q(op.rect.x, op.rect.y, op.rect.w, op.rect.h);
+            r->drawQuad(q.corners, nullptr, 0, 0, 1, 1,
+                        zv::Color::rgba8(op.color.r, op.color.g, op.color.b, op.color.a));
+        }
+        SDL_RenderPresent(plain);
+        EXPECT_TRUE(r->present());
+        zv::Picture frame = r->capture();
+        EXPECT_EQ(pixelsOf(frame.surface()), pixelsOf(surface));
+        SDL_DestroyRenderer(plain);
+        SDL_FreeSurface(surface);
+    }
 }
 
 // A frame that repeats the last one is not drawn again; any change, a new picture in the same
