@@ -553,8 +553,12 @@ Renderer::Visibility Renderer::visibleParts() const {
                 whole = whole.intersect(*clips[i]);
             }
             const std::int64_t area = areaOf(whole);
-            pieces.assign(1, whole);
-            bool cutUp = false;
+            pieces.clear();
+            if (area > 0) {
+                pieces.push_back(whole);
+            }
+            // A fill wholly outside its clip draws nothing.
+            bool cutUp = area == 0;
             for (const Box& cover : covers) {
                 if (pieces.empty() || areaOf(cover.intersect(whole)) * kCutCoverShare < area) {
                     continue;
@@ -573,7 +577,7 @@ Renderer::Visibility Renderer::visibleParts() const {
             if (cutUp && pieces.empty()) {
                 // Later covers hide it together; what lies below it is hidden by them too.
                 hidden[i] = true;
-                if (c.opaque) {
+                if (c.opaque && area > 0) {
                     covers.push_back(whole);
                 }
             } else if (cutUp) {

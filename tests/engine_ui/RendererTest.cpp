@@ -186,6 +186,8 @@ TEST(Renderer, FillsCutAroundLaterCoversLeaveThePixelsOfDrawingThemWhole) {
           {{20, 0, 30, 48}, white}}},
         {"a cover under a clip cuts only what the clip lets it cover",
          {{{0, 0, 64, 48}, grey}, clip(0, 0, 32, 48), {{0, 0, 64, 48}, blue}, noClip}},
+        {"a fill wholly outside its clip",
+         {clip(20, 0, 44, 48), {{0, 0, 10, 48}, grey}, noClip, {{40, 0, 24, 48}, red}}},
         {"a fill off whole pixels, drawn whole",
          {{{10.5f, 4.25f, 30.5f, 20.75f}, grey}, {{12, 6, 20, 10}, red}}},
         {"many covers, drawn whole", manyCovers},
