@@ -118,9 +118,19 @@ void BM_ParseAndMap(benchmark::State& state, const std::string& name) {
 }
 
 // As the sync parses a download: the body in a fresh buffer like the HTTP client's (sized up
-// front, large pages), consumed as it is read. Filling the buffer is not timed.
+// front, large pages), consumed as it is read (a piece at a time). Filling the buffer is not
+// timed; the records are checked once against those of ParseAndMap.
 void BM_ConsumeContent(benchmark::State& state, const std::string& name) {
     const std::string& json = fixture(name);
+    {
+        std::string whole = json;
+        auto expected = zorvik::ContentFeed::parseContent(whole);
+        auto consumed = zorvik::ContentFeed::consumeContent(std::string(json));
+        if (!expected || !consumed || !(consumed.value() == expected.value())) {
+            state.SkipWithError("consumed, the document gives other records");
+            return;
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         std::string body;

@@ -1,5 +1,6 @@
 #include "content/ContentFeed.h"
 
+#include "content/DocumentSplit.h"
 #include "content/JsonArray.h"
 #include "content/OnDemandKernel.h"
 #include "content/SavedDataDocument.h"
@@ -9,6 +10,7 @@
 #include <simdjson.h>
 
 #include <bit>
+#include <cassert>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -157,6 +159,17 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed = nu
     return builtin_kernel::parsePadded<T>(json, consumed);
 }
 
+// The same, a piece at a time (FeedReader::readSplit).
+zv::Result<LocalData> parseSplit(const DocumentSplit& split, char* bytes, std::size_t size,
+                                 std::size_t capacity) {
+#if ZV_ONDEMAND_HASWELL
+    if (OnDemandKernel::best() == OnDemandKernel::Kind::Haswell) {
+        return haswell_kernel::parseSplit(split, bytes, size, capacity);
+    }
+#endif
+    return builtin_kernel::parseSplit(split, bytes, size, capacity);
+}
+
 template <class T>
 zv::Result<T> parseDocument(std::string_view json, std::size_t maxSize) {
     if (json.size() > maxSize) {
@@ -251,6 +264,11 @@ zv::Result<LocalData> ContentFeed::consumeContent(std::string&& json, std::size_
     }
     if (document.capacity() < document.size() + simdjson::SIMDJSON_PADDING) {
         document.reserve(document.size() + simdjson::SIMDJSON_PADDING);
+    }
+    // A piece at a time where the document's top level has the plain shape of a content
+    // document; whole otherwise (then the parser says what is wrong with it).
+    if (auto split = DocumentSplit::scan(document.data(), document.size(), kMaxRecords)) {
+        return parseSplit(*split, document.data(), document.size(), document.capacity());
     }
     return parsePadded<LocalData>(
         simdjson::padded_string_view(document.data(), document.size(), document.capacity()),

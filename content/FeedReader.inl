@@ -94,8 +94,10 @@ public:
     }
 
     // Walks a value that fills no field, so that a malformed document is refused wherever the
-    // fault is (the parser on its own does not check the values it skips).
-    bool skipValue(ondemand::value& value, int depth) {
+    // fault is (the parser on its own does not check the values it skips). `value` is a value or
+    // a document whose root is an object or an array.
+    template <class Source>
+    bool skipValue(Source& value, int depth) {
         if (depth > kMaxSkipDepth) {
             error = "values nested too deeply";
             return false;
@@ -257,6 +259,101 @@ public:
             out = static_cast<std::int32_t>(number);
             return true;
         }
+    }
+
+    // A content document read a piece at a time (DocumentSplit): each member's value, and each
+    // object of a member list that is a list of records, indexed as a document of its own, so
+    // that the parser's index of tokens is only as large as the largest piece. The records,
+    // their order, the required keys, repeated keys (a list read again adds to the list, a
+    // record's fields are read again) and the messages are those of reading the document whole.
+    // `bytes` holds the document and `capacity` bytes may be read from it. On failure, `failedAt`
+    // is the offset of the piece where it happened (the parser's index may have refused it).
+    bool readSplit(LocalData& data, const DocumentSplit& split, char* bytes, std::size_t capacity,
+                   std::uint32_t& failedAt) {
+        ondemand::parser parser;
+        ondemand::document piece;
+        const auto iterate = [&](DocumentSplit::Piece range) {
+            failedAt = range.begin;
+            const simdjson::padded_string_view view(bytes + range.begin, range.size(),
+                                                    capacity - range.begin);
+            if (parser.iterate(view).get(piece) != simdjson::SUCCESS) {
+                return false;
+            }
+            document = &piece;
+            return true;
+        };
+        // A piece is a whole value: read, nothing of it is left.
+        const auto readWhole = [&](bool read) {
+            assert(!read || piece.current_location().error() != simdjson::SUCCESS);
+            return read;
+        };
+        const auto& table = LocalData::fieldTable();
+        topSeen.assign(table.size(), false);
+        for (const DocumentSplit::Member& member : split.members()) {
+            const std::size_t index = table.indexOf(member.key);
+            if (index == LocalData::Table::npos) {
+                // The key's bytes may be given back while its value is read.
+                std::string unknownKey(member.key);
+                if (!iterate(member.value)) {
+                    return false;
+                }
+                if (!readWhole(skipValue(piece, 0))) {
+                    path.emplace_back(std::move(unknownKey));
+                    return false;
+                }
+            } else {
+                topSeen[index] = true;
+                const bool ok = std::visit(
+                    [&](auto field) {
+                        auto& out = data.*field;
+                        using T = std::remove_reference_t<decltype(out)>;
+                        if constexpr (IsVector<T>::value) {
+                            if constexpr (FieldRecord<typename T::value_type>) {
+                                if (member.list) {
+                                    return readElements(split, member, out, bytes, failedAt,
+                                                        iterate, readWhole);
+                                }
+                            }
+                        }
+                        return iterate(member.value) && readWhole(readValue(piece, out));
+                    },
+                    table[index].member);
+                if (!ok) {
+                    path.emplace_back(table[index].name);
+                    return false;
+                }
+            }
+            behind.release(bytes + member.value.end);
+        }
+        return true;
+    }
+
+    // The objects of one member list, each a document (readSplit).
+    template <class R, class Iterate, class ReadWhole>
+    bool readElements(const DocumentSplit& split, const DocumentSplit::Member& member,
+                      std::vector<R>& out, char* bytes, std::uint32_t& failedAt,
+                      const Iterate& iterate, const ReadWhole& readWhole) {
+        out.reserve(out.size() + member.elementCount);
+        for (std::uint32_t i = 0; i < member.elementCount; ++i) {
+            const DocumentSplit::Piece range = split.elements()[member.firstElement + i];
+            if (++m_records > ContentFeed::kMaxRecords) {
+                failedAt = range.begin;
+                path.push_back("[" + std::to_string(i) + "]");
+                error = "more than " + std::to_string(ContentFeed::kMaxRecords) +
+                        " records in one document";
+                return false;
+            }
+            if (!iterate(range)) {
+                return false;
+            }
+            auto& item = out.emplace_back();
+            if (!readWhole(readValue(*document, item))) {
+                path.push_back("[" + std::to_string(i) + "]");
+                return false;
+            }
+            behind.release(bytes + range.end);
+        }
+        return true;
     }
 
     // The string that starts at `raw` (just after its opening quote). The parser has already
@@ -435,4 +532,35 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed) {
         }
     }
     return zv::Result<T>::success(std::move(value));
+}
+
+// Reads the content document in `bytes` a piece at a time (FeedReader::readSplit), giving its
+// pages back behind the reader.
+inline zv::Result<LocalData> parseSplit(const DocumentSplit& split, char* bytes, std::size_t size,
+                                        std::size_t capacity) {
+    FeedReader reader;
+    reader.behind.start(bytes, size);
+    LocalData value{};
+    reader.top = &value;
+    reader.topType = &typeid(LocalData);
+    std::uint32_t failedAt = 0;
+    if (!reader.readSplit(value, split, bytes, capacity, failedAt)) {
+        // Read whole, the parser's index would have refused a fault it finds anywhere before any
+        // value was read: one in this piece or after it (those before passed) says so first.
+        ondemand::parser parser;
+        ondemand::document rest;
+        const simdjson::padded_string_view view(bytes + failedAt, size - failedAt,
+                                                capacity - failedAt);
+        if (auto code = parser.iterate(view).get(rest)) {
+            return zv::Result<LocalData>::failure(simdjson::error_message(code));
+        }
+        return zv::Result<LocalData>::failure(reader.message());
+    }
+    for (std::string_view key : LocalData::kRequiredKeys) {
+        if (!reader.topSeen[LocalData::fieldTable().indexOf(key)]) {
+            return zv::Result<LocalData>::failure("the document has no \"" + std::string(key) +
+                                                  "\" key: it is not " + documentName<LocalData>());
+        }
+    }
+    return zv::Result<LocalData>::success(std::move(value));
 }

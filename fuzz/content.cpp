@@ -17,11 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string owned(json);
     auto inPlace = zorvik::ContentFeed::parseContent(owned);
     zv::fuzz::check(viewed.ok() == inPlace.ok(), "both readers accept or refuse alike");
+    // So must the sync's, which reads a document of the usual shape a piece at a time: with the
+    // same message when it refuses.
+    auto consumed = zorvik::ContentFeed::consumeContent(std::string(json));
+    zv::fuzz::check(viewed.ok() == consumed.ok(), "a consumed document is accepted alike");
     if (!viewed) {
         zv::fuzz::check(!viewed.error().empty(), "a refusal says why");
+        zv::fuzz::check(consumed.error() == viewed.error(), "a consumed document fails alike");
         return 0;
     }
     zv::fuzz::check(viewed.value() == inPlace.value(), "both readers read the same records");
+    zv::fuzz::check(viewed.value() == consumed.value(), "a consumed document reads alike");
 
     // Only a content set is accepted: an object with every required list, within the bound on
     // records.

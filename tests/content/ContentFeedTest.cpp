@@ -1,4 +1,5 @@
 #include "content/ContentFeed.h"
+#include "content/DocumentSplit.h"
 #include "content/OnDemandKernel.h"
 #include "tests/content/ContentDocument.h"
 #include "tests/support/TempDir.h"
@@ -139,6 +140,9 @@ TEST(ContentFeedTest, BadDocumentsAreFailuresWithMessages) {
         EXPECT_FALSE(parsed.error().empty()) << json;
         EXPECT_NE(parsed.error().find(message), std::string::npos)
             << json << " gave: " << parsed.error();
+        auto consumed = ContentFeed::consumeContent(std::string(json));
+        ASSERT_FALSE(consumed) << json;
+        EXPECT_EQ(consumed.error(), parsed.error()) << json;
     }
 }
 
@@ -205,6 +209,12 @@ TEST(ContentFeedTest, RecordsPastTheBoundAreRefused) {
     ASSERT_FALSE(past);
     EXPECT_NE(past.error().find("more than 500000 records"), std::string::npos) << past.error();
     EXPECT_NE(past.error().find("Guides["), std::string::npos) << past.error();
+    // Read a piece at a time, the count runs over the pieces.
+    auto consumed = ContentFeed::consumeContent(
+        test::contentDocument(R"("MW_Weapons":[{"Attachments":)" + records(max / 2) +
+                              "}],\"Guides\":" + records(max / 2)));
+    ASSERT_FALSE(consumed);
+    EXPECT_EQ(consumed.error(), past.error());
 
     auto array = ContentFeed::parseArray<Guide>(records(max + 1));
     ASSERT_FALSE(array);
@@ -308,6 +318,60 @@ TEST(ContentFeedTest, AConsumedDocumentGivesTheSameRecords) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), ContentFeed::parseContent(brokenCopy).error());
     EXPECT_TRUE(broken.empty());
+}
+
+// The sync's download is read a piece at a time (DocumentSplit): it gives the records and the
+// message of reading the document whole, whatever is wrong with it and wherever: cut anywhere, or
+// with any byte changed to one that matters to a JSON reader (faults in keys, in strings full of
+// brackets and escapes, in values that fill no field, between pieces, in repeated keys).
+TEST(ContentFeedTest, ADocumentReadAPieceAtATimeReadsAsAWhole) {
+    const auto agree = [](const std::string& json) {
+        std::string whole = json;
+        auto expected = ContentFeed::parseContent(whole);
+        auto consumed = ContentFeed::consumeContent(std::string(json));
+        ASSERT_EQ(consumed.ok(), expected.ok())
+            << json << " gave: " << (expected ? consumed.error() : expected.error());
+        if (expected) {
+            EXPECT_TRUE(consumed.value() == expected.value()) << json;
+        } else {
+            EXPECT_EQ(consumed.error(), expected.error()) << json;
+        }
+    };
+    const std::string base = test::contentDocument(
+        R"("version":{"VersionNumber":"7","PublishDate":"a \"quoted\" {date}"},)"
+        R"("MW_Weapons":[{"WeaponTag":"w[1]","WeaponName":"}\\","Attachments":[)"
+        R"({"AttachmentName":"A\u00e9 long attachment name","Slot":"1"}],)"
+        R"("x":{"y":[1,2.5,true,null]}},{"WeaponTag":"w2"}],)"
+        R"("Extra":[{"a":"]"},{"b":[{}]}],"Other":{"c":"}"},)"
+        R"("Guides":[{"ID":"1","Title":"\\\\"}],"MW_Weapons":[{"WeaponTag":"again"}],)"
+        R"("version":{"PublishDate":"later"})");
+    {
+        std::string bytes = base;
+        bytes.reserve(bytes.size() + 64);
+        ASSERT_TRUE(DocumentSplit::scan(bytes.data(), bytes.size(), 100)) << "not split";
+        auto read = ContentFeed::consumeContent(std::move(bytes));
+        ASSERT_TRUE(read) << read.error();
+        // A repeated list adds to the list; a repeated record reads its fields again.
+        ASSERT_EQ(read.value().MW_Weapons.size(), 3u);
+        EXPECT_EQ(read.value().MW_Weapons[2].WeaponTag, "again");
+        EXPECT_EQ(read.value().version.VersionNumber, "7");
+        EXPECT_EQ(read.value().version.PublishDate, "later");
+    }
+    agree(base);
+    for (std::size_t n = 0; n < base.size(); ++n) {
+        agree(base.substr(0, n));
+        for (char c : {'"', '\\', '{', ']', ',', ':', '1', ' ', '\x01', '\xff'}) {
+            std::string changed = base;
+            changed[n] = c;
+            agree(changed);
+        }
+    }
+    // Two faults: the one the parser's index finds comes first, as when read whole.
+    agree(test::contentDocument("\"MW_Weapons\":[{\"RPM\":5}],\"Guides\":[{\"ID\":\"\xff\"}]"));
+    agree(test::contentDocument("\"MW_Weapons\":[{\"RPM\":5}],\"Guides\":[{\"ID\":\"\x01\"}]"));
+    agree(
+        test::contentDocument("\"MW_Weapons\":[{\"RPM\":\"\xff\"}],\"Guides\":[{\"ID\":\"\x01\"}],"
+                              "\"Menu\":[{\"Game\":\"\xfe\"}]"));
 }
 
 // The reader runs on the front end simdjson chose for the processor; this suite runs once more
