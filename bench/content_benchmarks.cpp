@@ -6,6 +6,7 @@
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "content/DataFile.h"
+#include "content/DocumentSplit.h"
 #include "content/OnDemandKernel.h"
 #include "engine/platform/LargePages.h"
 #include "engine/storage/Storage.h"
@@ -146,6 +147,25 @@ void BM_ConsumeContent(benchmark::State& state, const std::string& name) {
         benchmark::DoNotOptimize(data.value().MW_Weapons.data());
     }
     setThroughput(state, json.size());
+    state.SetLabel(OnDemandKernel::name(OnDemandKernel::best()));
+}
+
+// The scan that cuts the sync's download into pieces (the first step of ConsumeContent).
+void BM_SplitScan(benchmark::State& state, const std::string& name) {
+    const std::string& json = fixture(name);
+    std::size_t pieces = 0;
+    for (auto _ : state) {
+        auto split =
+            zorvik::DocumentSplit::scan(json.data(), json.size(), zorvik::ContentFeed::kMaxRecords);
+        if (!split) {
+            state.SkipWithError("the fixture is not split");
+            return;
+        }
+        pieces = split->members().size() + split->elements().size();
+        benchmark::DoNotOptimize(split->elements().data());
+    }
+    setThroughput(state, json.size());
+    state.counters["pieces"] = static_cast<double>(pieces);
     state.SetLabel(OnDemandKernel::name(OnDemandKernel::best()));
 }
 
@@ -293,6 +313,7 @@ void registerAll() {
         add("SimdjsonOnDemandTouch", BM_SimdjsonOnDemandTouch);
         add("ParseAndMap", BM_ParseAndMap);
         add("ConsumeContent", BM_ConsumeContent);
+        add("SplitScan", BM_SplitScan);
         add("ParseAndMapCopying", BM_ParseAndMapCopying);
         add("CacheWrite", BM_CacheWrite);
         add("CacheReadFile", BM_CacheReadFile);

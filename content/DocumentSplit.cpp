@@ -10,6 +10,8 @@
 
 #if ZV_ONDEMAND_HASWELL
 #include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace zorvik {
@@ -71,14 +73,82 @@ template <class PrefixXor>
     return {inString, quote, open & ~inString, close & ~inString};
 }
 
-// Eight bytes at a time, for any processor. One bit per byte equal to the byte repeated in
-// `pattern`, exact (no carries between bytes).
+// The byte matches of one block: quotes, backslashes, opening and closing brackets and, where
+// asked for, the other separators of bare words (white space, commas and colons).
+struct RawMasks {
+    std::uint64_t quote = 0;
+    std::uint64_t backslash = 0;
+    std::uint64_t open = 0;
+    std::uint64_t close = 0;
+    std::uint64_t separator = 0;
+};
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time (SSE2 is part of every x86-64).
+inline RawMasks rawMasks(const char* p, bool separators) {
+    __m128i bytes[4];
+    __m128i folded[4]; // '[' and '{' differ only in 0x20, as do ']' and '}'
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        folded[i] = _mm_or_si128(bytes[i], _mm_set1_epi8(0x20));
+    }
+    const auto mask = [](const __m128i* v, char c) {
+        const __m128i pattern = _mm_set1_epi8(c);
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(
+                        _mm_movemask_epi8(_mm_cmpeq_epi8(v[i], pattern))))
+                    << (16 * i);
+        }
+        return bits;
+    };
+    RawMasks m;
+    m.quote = mask(bytes, '"');
+    m.backslash = mask(bytes, '\\');
+    m.open = mask(folded, '{');
+    m.close = mask(folded, '}');
+    if (separators) {
+        m.separator = mask(bytes, ',') | mask(bytes, ':') | mask(bytes, ' ') | mask(bytes, '\n') |
+                      mask(bytes, '\r') | mask(bytes, '\t');
+    }
+    return m;
+}
+#else
+// One bit per byte of `word` equal to the byte repeated in `pattern`, exact (no carries
+// between bytes).
 inline std::uint64_t matches(std::uint64_t word, std::uint64_t pattern) {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     const std::uint64_t x = word ^ pattern;
     const std::uint64_t zero = ~(((x & low7) + low7) | x | low7); // the high bit of each 0 byte
     return ((zero >> 7) * 0x0102040810204080ull) >> 56;
 }
+
+// Eight bytes at a time, for any processor.
+inline RawMasks rawMasks(const char* p, bool separators) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    RawMasks m;
+    for (int w = 0; w < 8; ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * w, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word); // the first byte lowest
+        }
+        const int shift = 8 * w;
+        m.quote |= matches(word, ones * '"') << shift;
+        m.backslash |= matches(word, ones * '\\') << shift;
+        // '[' and '{' differ only in 0x20, as do ']' and '}'.
+        m.open |= matches(word | ones * 0x20, ones * '{') << shift;
+        m.close |= matches(word | ones * 0x20, ones * '}') << shift;
+        if (separators) {
+            m.separator |= (matches(word, ones * ',') | matches(word, ones * ':') |
+                            matches(word, ones * ' ') | matches(word, ones * '\n') |
+                            matches(word, ones * '\r') | matches(word, ones * '\t'))
+                           << shift;
+        }
+    }
+    return m;
+}
+#endif
 
 // With `strict`, for simdjson's fallback kernel: its index reads a bare word (a number, a literal
 // or anything malformed) up to the next white space or bracket, comma or colon, quotes and
@@ -89,7 +159,6 @@ inline std::uint64_t matches(std::uint64_t word, std::uint64_t pattern) {
 // whole document's index has.
 void classifyPortable(const char* p, std::size_t blocks, BlockMasks* out, StringCarry& carry,
                       bool strict) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
     const auto prefixXor = [](std::uint64_t x) {
         x ^= x << 1;
         x ^= x << 2;
@@ -100,35 +169,13 @@ void classifyPortable(const char* p, std::size_t blocks, BlockMasks* out, String
         return x;
     };
     for (std::size_t b = 0; b < blocks; ++b, p += kBlock) {
-        std::uint64_t quote = 0, backslash = 0, open = 0, close = 0, separator = 0;
-        for (int w = 0; w < 8; ++w) {
-            std::uint64_t word;
-            std::memcpy(&word, p + 8 * w, sizeof word);
-            if constexpr (std::endian::native == std::endian::big) {
-                word = __builtin_bswap64(word); // the first byte lowest
-            }
-            const int shift = 8 * w;
-            quote |= matches(word, ones * '"') << shift;
-            backslash |= matches(word, ones * '\\') << shift;
-            // '[' and '{' differ only in 0x20, as do ']' and '}'.
-            open |= matches(word | ones * 0x20, ones * '{') << shift;
-            close |= matches(word | ones * 0x20, ones * '}') << shift;
-            if (strict) {
-                separator |= (matches(word, ones * ',') | matches(word, ones * ':') |
-                              matches(word, ones * ' ') | matches(word, ones * '\n') |
-                              matches(word, ones * '\r') | matches(word, ones * '\t'))
-                             << shift;
-            }
-        }
-        const std::uint64_t rawQuote = quote;
-        const std::uint64_t rawBackslash = backslash;
-        const std::uint64_t rawBrackets = open | close;
-        out[b] = finishBlock(quote, backslash, open, close, carry, prefixXor);
+        const RawMasks raw = rawMasks(p, strict);
+        out[b] = finishBlock(raw.quote, raw.backslash, raw.open, raw.close, carry, prefixXor);
         if (strict) {
-            const std::uint64_t word = ~(separator | rawBrackets | rawQuote);
+            const std::uint64_t word = ~(raw.separator | raw.open | raw.close | raw.quote);
             const std::uint64_t opening = out[b].quote & out[b].inString;
             out[b].refused =
-                (rawBackslash & ~out[b].inString) | (opening & ((word << 1) | carry.word));
+                (raw.backslash & ~out[b].inString) | (opening & ((word << 1) | carry.word));
             carry.word = word >> 63;
         }
     }
