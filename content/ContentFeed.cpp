@@ -56,9 +56,9 @@ const char* documentName() {
 // The bytes of a document that the parse has left behind, given back to the system as it goes
 // (ContentFeed::consumeContent). On-Demand walks the document front to back and the records
 // copy what they keep, so what lies well behind the current token is never read again; it is
-// released in whole steps of 2 MB, keeping at least a step behind the current token. (The peak
-// of a parse is at its start, the document and simdjson's index of its tokens, built whole
-// before the walk; what this saves is the room of the records the walk makes.)
+// released in whole steps of 2 MB, keeping at least a step behind the current token. (Read a
+// piece at a time, the document's index is small and the peak of a parse is the document
+// itself at its start; what this saves is the room of the records the walk makes.)
 class ReadBehind {
 public:
     static constexpr std::uintptr_t kStep = zv::LargePages::kSize;

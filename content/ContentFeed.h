@@ -51,7 +51,10 @@ public:
                                               std::size_t maxSize = kMaxDocumentSize);
     // The same, read where it lies, giving the document's memory back to the system as the
     // reader passes it (the peak of parsing a large download stays near the records it makes):
-    // `json` is empty afterwards, whatever the outcome.
+    // `json` is empty afterwards, whatever the outcome. A document of the usual shape (see
+    // DocumentSplit) is indexed a piece at a time, so that the parser's index of tokens is as
+    // large as its largest list item instead of the whole document; the records and messages
+    // are those of parseContent either way.
     static zv::Result<LocalData> consumeContent(std::string&& json,
                                                 std::size_t maxSize = kMaxDocumentSize);
     // The file at `path` read whole, with the room the parser reads past the end kept after it,
