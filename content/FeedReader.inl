@@ -267,7 +267,9 @@ public:
     // their order, the required keys, repeated keys (a list read again adds to the list, a
     // record's fields are read again) and the messages are those of reading the document whole.
     // `bytes` holds the document and `capacity` bytes may be read from it. On failure, `failedAt`
-    // is the offset of the piece where it happened (the parser's index may have refused it).
+    // is where the part of the document that was not indexed yet begins: the failing piece when
+    // the parser's index refused it (or it was never indexed), what follows it otherwise (its
+    // bytes may have been given back by then).
     bool readSplit(LocalData& data, const DocumentSplit& split, char* bytes, std::size_t capacity,
                    std::uint32_t& failedAt) {
         ondemand::parser parser;
@@ -279,6 +281,7 @@ public:
             if (parser.iterate(view).get(piece) != simdjson::SUCCESS) {
                 return false;
             }
+            failedAt = range.end;
             document = &piece;
             return true;
         };
@@ -546,7 +549,7 @@ inline zv::Result<LocalData> parseSplit(const DocumentSplit& split, char* bytes,
     std::uint32_t failedAt = 0;
     if (!reader.readSplit(value, split, bytes, capacity, failedAt)) {
         // Read whole, the parser's index would have refused a fault it finds anywhere before any
-        // value was read: one in this piece or after it (those before passed) says so first.
+        // value was read: one in what was not indexed yet (what was passed) says so first.
         ondemand::parser parser;
         ondemand::document rest;
         const simdjson::padded_string_view view(bytes + failedAt, size - failedAt,

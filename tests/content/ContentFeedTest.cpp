@@ -311,7 +311,22 @@ TEST(ContentFeedTest, AConsumedDocumentGivesTheSameRecords) {
     EXPECT_TRUE(parsed.value() == expected.value());
     EXPECT_TRUE(consumed.empty());
 
-    // A failure is the same message, the document consumed all the same.
+    // A failure is the same message, the document consumed all the same: also one deep inside
+    // a piece larger than the steps given back (a weapon with a long list of attachments).
+    std::string attachments;
+    for (int a = 0; a < 150000; ++a) {
+        attachments += R"({"AttachmentName":"Barrel of a long name","Slot":"1"},)";
+    }
+    std::string large =
+        test::contentDocument(R"("MW_Weapons":[{"WeaponTag":"w"},{"Attachments":[)" + attachments +
+                              R"({"Slot":5}]}],"Guides":[])");
+    ASSERT_GT(large.size(), 7u * 1024u * 1024u);
+    std::string largeCopy = large;
+    auto largeRefused = ContentFeed::consumeContent(std::move(large));
+    ASSERT_FALSE(largeRefused);
+    EXPECT_EQ(largeRefused.error(), ContentFeed::parseContent(largeCopy).error());
+    EXPECT_EQ(largeRefused.error(), "MW_Weapons[1].Attachments[150000].Slot: expected a string");
+
     std::string broken = document.substr(0, document.size() - 40);
     std::string brokenCopy = broken;
     auto refused = ContentFeed::consumeContent(std::move(broken));
