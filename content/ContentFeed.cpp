@@ -266,7 +266,8 @@ zv::Result<LocalData> ContentFeed::consumeContent(std::string&& json, std::size_
         document.reserve(document.size() + simdjson::SIMDJSON_PADDING);
     }
     // A piece at a time where the document's top level has the plain shape of a content
-    // document; whole otherwise (then the parser says what is wrong with it).
+    // document, with at most as many pieces as it may hold records; whole otherwise (then the
+    // parser says what is wrong with it).
     if (auto split = DocumentSplit::scan(document.data(), document.size(), kMaxRecords)) {
         return parseSplit(*split, document.data(), document.size(), document.capacity());
     }

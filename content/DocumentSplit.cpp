@@ -256,7 +256,7 @@ enum class State : std::uint8_t {
 
 class Scanner {
 public:
-    Scanner(const char* data, std::size_t maxElements) : m_data(data), m_maxElements(maxElements) {}
+    Scanner(const char* data, std::size_t maxPieces) : m_data(data), m_maxPieces(maxPieces) {}
 
     // One block at `base` (its offset in the document): false when the document is refused.
     bool block(const char* bytes, std::uint32_t base, const BlockMasks& m) {
@@ -327,7 +327,7 @@ private:
     }
 
     bool beginElement(std::uint32_t at) {
-        if (m_elements.size() >= m_maxElements) {
+        if (m_members.size() + m_elements.size() >= m_maxPieces) {
             return false;
         }
         m_elements.push_back({at, at});
@@ -351,6 +351,9 @@ private:
             return m_state == State::Key && c >= 0x20 && c <= 0x7E && c != '\\';
         }
         if (quote) { // the closing quote of a key
+            if (m_members.size() + m_elements.size() >= m_maxPieces) {
+                return false;
+            }
             DocumentSplit::Member member;
             member.key = std::string_view(m_data + m_keyStart, at - m_keyStart);
             m_members.push_back(member);
@@ -421,7 +424,7 @@ private:
     }
 
     const char* m_data;
-    std::size_t m_maxElements;
+    std::size_t m_maxPieces;
     State m_state = State::Start;
     std::int64_t m_depth = 0;
     std::uint32_t m_keyStart = 0;
@@ -430,12 +433,12 @@ private:
 } // namespace
 
 std::optional<DocumentSplit> DocumentSplit::scan(const char* data, std::size_t size,
-                                                 std::size_t maxElements) {
+                                                 std::size_t maxPieces) {
     if (size >= std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
     }
     static const Classify classify = bestClassify();
-    Scanner scanner(data, maxElements);
+    Scanner scanner(data, maxPieces);
     StringCarry carry;
     std::array<BlockMasks, kBatch> masks;
     const std::size_t whole = size / kBlock;

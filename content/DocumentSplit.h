@@ -22,7 +22,8 @@ namespace zorvik {
 //   - every member value an object or a list (no text, number or literal at the top level),
 //     its closing bracket matching its opening one;
 //   - in a list, only objects, separated by single commas, each closed by a brace;
-//   - no string left open, no bracket left unclosed, at most `maxElements` objects in all lists.
+//   - no string left open, no bracket left unclosed, at most `maxPieces` members and list
+//     objects in all (what the pieces' places take is bounded).
 // What lies inside the pieces is not checked here (a piece may still be malformed, have mismatched
 // brackets inside or hold invalid UTF-8): that is the reader's.
 class DocumentSplit {
@@ -44,7 +45,7 @@ public:
     // Scans the `size` bytes at `data`, which must have 64 readable bytes after them (the
     // parser's padding). Documents of 4 GB or more are refused.
     static std::optional<DocumentSplit> scan(const char* data, std::size_t size,
-                                             std::size_t maxElements);
+                                             std::size_t maxPieces);
 
     const std::vector<Member>& members() const { return m_members; }
     const std::vector<Piece>& elements() const { return m_elements; }

@@ -381,6 +381,10 @@ TEST(ContentFeedTest, ADocumentReadAPieceAtATimeReadsAsAWhole) {
             agree(changed);
         }
     }
+    // Nesting too deep under keys that fill no field, in a member and in a list's object.
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    agree(test::contentDocument("\"Other\":{\"a\":" + deep + "}"));
+    agree(test::contentDocument("\"Guides\":[{\"ID\":\"1\",\"a\":" + deep + "}]"));
     // Two faults: the one the parser's index finds comes first, as when read whole.
     agree(test::contentDocument("\"MW_Weapons\":[{\"RPM\":5}],\"Guides\":[{\"ID\":\"\xff\"}]"));
     agree(test::contentDocument("\"MW_Weapons\":[{\"RPM\":5}],\"Guides\":[{\"ID\":\"\x01\"}]"));

@@ -9,9 +9,9 @@
 namespace zorvik {
 namespace {
 
-std::optional<DocumentSplit> scan(std::string& json, std::size_t maxElements = 1000) {
+std::optional<DocumentSplit> scan(std::string& json, std::size_t maxPieces = 1000) {
     json.reserve(json.size() + 64);
-    return DocumentSplit::scan(json.data(), json.size(), maxElements);
+    return DocumentSplit::scan(json.data(), json.size(), maxPieces);
 }
 
 std::string_view text(const std::string& json, DocumentSplit::Piece piece) {
@@ -78,10 +78,13 @@ TEST(DocumentSplitTest, OtherShapesAreNotSplit) {
     for (std::string json : refused) {
         EXPECT_FALSE(scan(json)) << json;
     }
-    // The bound on the objects of all lists together.
+    // The bound on the members and the objects of all lists together.
     std::string many = R"({"a":[{},{}],"b":[{}]})";
-    EXPECT_TRUE(scan(many, 3));
-    EXPECT_FALSE(scan(many, 2));
+    EXPECT_TRUE(scan(many, 5));
+    EXPECT_FALSE(scan(many, 4));
+    std::string members = R"({"a":{},"b":{},"c":[]})";
+    EXPECT_TRUE(scan(members, 3));
+    EXPECT_FALSE(scan(members, 2));
 }
 
 } // namespace
