@@ -1,6 +1,7 @@
-// Downloading a 50 MB file from a local server with the HTTP client, next to what the curl
-// command-line tool reaches on the same URL.
+// Downloading a 50 MB file from a local server with the HTTP client, pumped on its own and in
+// the runtime's frame loop, next to what the curl command-line tool reaches on the same URL.
 #include "engine/net/HttpClient.h"
+#include "engine/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -96,6 +97,40 @@ void BM_Http50MB_OncePerFrame(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
 }
 BENCHMARK(BM_Http50MB_OncePerFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The whole frame loop at 60 frames per second, as a window runs it: the frame's own work
+// (Runtime::tick, with its share of the network), `work_ms` of drawing and whatever else the
+// frame does, then the wait for the next frame, which takes bytes as they come.
+void BM_Http50MB_FrameLoop(benchmark::State& state) {
+    zv::RuntimeOptions options;
+    options.dataDir = server().dir + "/runtime";
+    options.assetsDir = server().dir;
+    zv::Runtime runtime(options);
+    runtime.time().setTargetFrameRate(60);
+    const auto work = std::chrono::milliseconds(state.range(0));
+    for (auto _ : state) {
+        zv::HttpRequest r = runtime.http().get(server().url());
+        while (!r.isDone()) {
+            runtime.tick();
+            const auto busyUntil = std::chrono::steady_clock::now() + work;
+            while (std::chrono::steady_clock::now() < busyUntil) {
+            }
+            runtime.waitForNextFrame();
+        }
+        if (r.isNetworkError() || r.text().size() != kSize) {
+            state.SkipWithError(r.error().c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+}
+BENCHMARK(BM_Http50MB_FrameLoop)
+    ->ArgName("work_ms")
+    ->Arg(0)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 // The curl command-line tool on the same URL, for comparison (bytes per second as curl
 // reports them).

@@ -64,6 +64,37 @@ PictureDecoder::~PictureDecoder() {
     for (const std::shared_ptr<Task>& task : left) {
         task->finish(Result<Picture>::failure("Picture decoding stopped"));
     }
+    for (const Picture* picture : m_disposals) {
+        delete picture;
+    }
+}
+
+std::shared_ptr<const Picture> PictureDecoder::share(Picture picture) {
+    return std::shared_ptr<const Picture>(new Picture(std::move(picture)),
+                                          FreeOnWorker{weak_from_this()});
+}
+
+void PictureDecoder::FreeOnWorker::operator()(const Picture* picture) const {
+    if (std::shared_ptr<PictureDecoder> owner = decoder.lock()) {
+        owner->dispose(picture);
+    } else {
+        delete picture;
+    }
+}
+
+void PictureDecoder::dispose(const Picture* picture) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_stopping) {
+            m_disposals.push_back(picture);
+            picture = nullptr;
+        }
+    }
+    if (picture == nullptr) {
+        m_wake.notify_one();
+    } else {
+        delete picture;
+    }
 }
 
 std::shared_ptr<PictureDecoder::Task> PictureDecoder::decode(std::string bytes) {
@@ -113,16 +144,26 @@ Result<Picture> PictureDecoder::run(Task& task) {
 void PictureDecoder::work() {
     for (;;) {
         std::shared_ptr<Task> task;
+        std::vector<const Picture*> disposals;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_wake.wait(lock,
+                        [this] { return m_stopping || !m_queue.empty() || !m_disposals.empty(); });
             if (m_stopping) {
                 return;
             }
-            task = std::move(m_queue.front());
-            m_queue.pop_front();
+            disposals.swap(m_disposals);
+            if (!m_queue.empty()) {
+                task = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
         }
-        task->finish(run(*task));
+        for (const Picture* picture : disposals) {
+            delete picture;
+        }
+        if (task) {
+            task->finish(run(*task));
+        }
     }
 }
 

@@ -30,7 +30,11 @@ namespace zv {
 // just drops it, and the worker's outcome is freed with the last holder. Every piece of state
 // that both sides reach is behind a mutex. Destroying the decoder ends the workers after the
 // decode each one is on; tasks still queued then end with a failure.
-class PictureDecoder {
+//
+// share() turns a decoded picture into the shared one a display holds, whose pixels go back on a
+// worker too: a page closing with fifty pictures on it would otherwise free them all inside one
+// frame (giving a few megabytes back to the system takes milliseconds).
+class PictureDecoder : public std::enable_shared_from_this<PictureDecoder> {
 public:
     class Task {
     public:
@@ -72,9 +76,19 @@ public:
     // Reads `file` and decodes it; `name` names it in the messages ("Asset not found: ...").
     std::shared_ptr<Task> decodeFile(std::filesystem::path file, std::string name);
 
+    // The picture, shared; once its last holder lets go it is freed on a worker (in place when
+    // the decoder is not owned by a shared_ptr or is already stopping).
+    std::shared_ptr<const Picture> share(Picture picture);
+
     std::size_t threads() const { return m_threads.size(); }
 
 private:
+    struct FreeOnWorker {
+        std::weak_ptr<PictureDecoder> decoder;
+        void operator()(const Picture* picture) const;
+    };
+    void dispose(const Picture* picture);
+
     void submit(std::shared_ptr<Task> task);
     void work();
     static Result<Picture> run(Task& task);
@@ -82,6 +96,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Task>> m_queue;
+    std::vector<const Picture*> m_disposals;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Screen.h"
 
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -196,6 +197,7 @@ void Host::turnWindowIfNeeded() {
 }
 
 void Host::frame() {
+    const auto started = std::chrono::steady_clock::now();
     turnWindowIfNeeded();
     m_eventSeen = false;
     if (!m_options.headless) {
@@ -206,9 +208,12 @@ void Host::frame() {
     }
     layout();
     m_events->process(scene());
-    m_runtime->tick();
+    m_runtime->frameWork();
     layout();
     m_frameChanged = draw();
+    // The network last, in what the frame leaves of its share: a frame that builds and lays out
+    // a new screen does not also wait for a burst of downloads before it shows.
+    m_runtime->pumpNetwork(started);
     Input::beginFrame();
     if (!m_options.headless) {
         bool wantText = InputField::focused() != nullptr;

@@ -36,7 +36,8 @@ struct HostOptions {
 
 // The window host: opens a real, resizable SDL window (or renders offscreen when headless),
 // feeds SDL's mouse, touch, wheel and keyboard events to the input, runs the engine's frame
-// (Runtime::tick), then lays out and draws the canvases, once per frame.
+// (Runtime::frameWork), lays out and draws the canvases, then gives HTTP the rest of the
+// frame's network share (Runtime::pumpNetwork), once per frame.
 //
 //   zv::Host host(options);
 //   if (auto st = host.open(); !st) { ... st.error() ... }
@@ -58,7 +59,7 @@ public:
     EventSystem& events() { return *m_events; }
     const HostOptions& options() const { return m_options; }
 
-    // One frame: window events, queued input, the engine's frame, layout, drawing.
+    // One frame: window events, queued input, the engine's frame, layout, drawing, network.
     void frame();
     // Frames at the target rate until the window is closed; returns the exit status. While a
     // frame draws nothing new, no input arrives and nothing is pending (routines, requests,

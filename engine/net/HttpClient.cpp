@@ -115,6 +115,9 @@ void HttpTransfer::fail(std::string message) {
 HttpClient::HttpClient(HttpOptions options) : m_options(options) {
     initCurlOnce();
     m_multi = curl_multi_init();
+    if (m_multi != nullptr) {
+        curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+    }
 }
 
 HttpClient::~HttpClient() {
@@ -218,33 +221,57 @@ void HttpClient::finish(HttpTransfer& t, int code) {
     ZV_LOG_DEBUG("HTTP GET " + t.url + " failed: " + t.error);
 }
 
+bool HttpClient::step() {
+    int running = 0;
+    curl_multi_perform(m_multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) {
+            continue;
+        }
+        HttpTransfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        const int code = msg->data.result;
+        if (t != nullptr) {
+            finish(*t, code);
+        }
+    }
+    return running != 0 && !m_transfers.empty();
+}
+
 void HttpClient::pump(std::chrono::microseconds budget) {
     if (m_transfers.empty()) {
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + budget;
     for (;;) {
-        int running = 0;
-        curl_multi_perform(m_multi, &running);
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
-            if (msg->msg != CURLMSG_DONE) {
-                continue;
-            }
-            HttpTransfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            const int code = msg->data.result;
-            if (t != nullptr) {
-                finish(*t, code);
-            }
-        }
-        if (running == 0 || m_transfers.empty() || std::chrono::steady_clock::now() >= deadline) {
+        if (!step() || std::chrono::steady_clock::now() >= deadline) {
             return;
         }
         // Again while bytes keep coming (the sender refills the socket within a millisecond
         // on a fast link); a quiet millisecond ends the pump until the next frame.
         int ready = 0;
         if (curl_multi_poll(m_multi, nullptr, 0, 1, &ready) != CURLM_OK || ready == 0) {
+            return;
+        }
+    }
+}
+
+void HttpClient::pumpUntil(std::chrono::steady_clock::time_point deadline) {
+    while (!m_transfers.empty()) {
+        if (!step()) {
+            return;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return;
+        }
+        // Wakes when a socket is ready or one of libcurl's own timers is due, whichever comes
+        // first, so time-outs and retries run as they would under pump().
+        int ready = 0;
+        if (curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(left.count()), &ready) !=
+            CURLM_OK) {
             return;
         }
     }

@@ -48,9 +48,18 @@ public:
 
     // Moves every transfer forward without blocking and completes the finished ones. While bytes
     // keep arriving it goes on taking them, for up to `budget` in all (a frame's share), so that
-    // a download pumped once per frame is not held to one buffer a frame.
+    // a download pumped once per frame is not held to one buffer a frame. A budget of 0 is one
+    // pass over the transfers: what is ready, without waiting.
     void pump(std::chrono::microseconds budget = kPumpBudget);
     static constexpr std::chrono::microseconds kPumpBudget{10000};
+    // Connections open to one host at a time; further requests to it wait for one of them and
+    // reuse it. Opening a connection costs the frame that starts it (fifty pictures asked for
+    // at once would open fifty in one pass), and a server is not meant to be met with more.
+    static constexpr long kMaxConnectionsPerHost = 8;
+    // Takes bytes as they arrive until `deadline` or until no transfer is left running, waiting
+    // on the transfers' sockets in between (not spinning): how the frame loop spends its wait
+    // for the next frame while requests are in flight.
+    void pumpUntil(std::chrono::steady_clock::time_point deadline);
     // Requests started and not yet done.
     std::size_t inFlight() const { return m_transfers.size(); }
     // Blocks up to `timeoutMs` until a transfer has something to do (for tools and benchmarks
@@ -62,6 +71,9 @@ public:
 
 private:
     friend struct HttpTransfer;
+    // One pass: moves every transfer forward and completes the finished ones; whether some
+    // transfer is still running.
+    bool step();
     void detach(HttpTransfer& transfer);
     void finish(HttpTransfer& transfer, int curlCode);
 

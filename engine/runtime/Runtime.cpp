@@ -3,6 +3,7 @@
 #include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <cassert>
 #include <thread>
 
@@ -90,6 +91,11 @@ Runtime* Runtime::currentOrNull() {
 }
 
 void Runtime::tick() {
+    frameWork();
+    pumpNetwork(m_frameStart);
+}
+
+void Runtime::frameWork() {
     const auto now = std::chrono::steady_clock::now();
     double measured = 1.0 / m_time.targetFrameRate();
     if (m_ticked) {
@@ -101,13 +107,25 @@ void Runtime::tick() {
 
     m_time.advance(measured);
     m_assets->beginFrame();
-    m_http->pump();
+    m_http->pump(std::chrono::microseconds{0});
     m_scene->runStarts();
     m_scene->runUpdates();
     m_assets->pump();
     m_scene->runRoutines(m_time.deltaTimeExact());
     m_scene->endFrame();
     m_prefs->flushIfChanged();
+}
+
+void Runtime::pumpNetwork(std::chrono::steady_clock::time_point frameStart) {
+    const auto shareEnd =
+        frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(kNetworkShare / m_time.targetFrameRate()));
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+        shareEnd - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        return;
+    }
+    m_http->pump(std::min(left, HttpClient::kPumpBudget));
 }
 
 void Runtime::run(int frames) {
@@ -122,6 +140,7 @@ void Runtime::waitForNextFrame() {
     }
     const auto period = std::chrono::duration<double>(1.0 / m_time.targetFrameRate());
     const auto due = m_frameStart + std::chrono::duration_cast<std::chrono::nanoseconds>(period);
+    m_http->pumpUntil(due);
     std::this_thread::sleep_until(due);
 }
 

@@ -50,11 +50,12 @@ struct RuntimeOptions {
 //   rt.pictures().decode(bytes);  // a task the frame loop polls, see PictureDecoder
 //   rt.assets().loadSprite("Weapons/AK.png", *this, [this](const zv::AssetLoad& r) {...});
 //
-// tick() runs one frame without any window, in this order: advance time; pump HTTP; first
-// starts; updates; asset-load callbacks; routine resumption; free destroyed objects; write the
-// preferences when they changed. A window host calls tick(), then lays out and renders, then
-// waitForNextFrame(). Tests build a Runtime with a temporary data and asset folder and
-// fixedStep = true, and call tick().
+// tick() runs one frame without any window: frameWork() (advance time; take what HTTP has
+// ready; first starts; updates; asset-load callbacks; routine resumption; free destroyed
+// objects; write the preferences when they changed), then pumpNetwork(). A window host calls
+// frameWork(), lays out and renders, then pumpNetwork() and waitForNextFrame(), so that the
+// network gets what the frame leaves of its time rather than going first. Tests build a Runtime
+// with a temporary data and asset folder and fixedStep = true, and call tick().
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -83,12 +84,23 @@ public:
     PictureDecoder& pictures() { return *m_pictures; }
     const RuntimeOptions& options() const { return m_options; }
 
-    // Runs one frame.
+    // Runs one frame: frameWork(), then pumpNetwork() from the frame's start.
     void tick();
+    // The frame's own work. Its HTTP step is one pass over the transfers (what is ready, without
+    // waiting): finished requests complete before the routines waiting for them resume.
+    void frameWork();
+    // Goes on taking HTTP bytes while they keep coming, until kNetworkShare of the frame period
+    // has passed since `frameStart` and for at most HttpClient::kPumpBudget: what the frame spent
+    // first is not the network's, so a frame that lays out a new screen stays inside its period.
+    // Nothing when the frame has used its share already.
+    void pumpNetwork(std::chrono::steady_clock::time_point frameStart);
+    // The part of the frame period up to which pumpNetwork() takes bytes.
+    static constexpr double kNetworkShare = 0.75;
     // Runs `frames` frames.
     void run(int frames);
-    // Sleeps until the next frame is due at the target frame rate (returns at once in
-    // fixed-step mode).
+    // Waits until the next frame is due at the target frame rate (returns at once in
+    // fixed-step mode), taking HTTP bytes as they arrive meanwhile (HttpClient::pumpUntil):
+    // a download gets every moment that the frames leave.
     void waitForNextFrame();
 
     // Some routine has not ended yet.

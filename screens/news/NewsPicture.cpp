@@ -86,7 +86,9 @@ zv::Routine NewsPicture::loadSpriteImageFromUrl(std::string url, zv::Ref<NewsPic
         co_return;
     }
     if (NewsPicture* display = target.get()) {
-        display->apply(request, std::make_shared<const zv::Picture>(std::move(picture).value()));
+        // Freed on the decoder's workers when the display lets it go (a page closing).
+        display->apply(request,
+                       zv::Runtime::current().pictures().share(std::move(picture).value()));
     }
 }
 
