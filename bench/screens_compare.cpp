@@ -178,6 +178,25 @@ void BM_GraphOfTenWeaponsWithVelocityLines(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphOfTenWeaponsWithVelocityLines)->Unit(benchmark::kMillisecond);
 
+// The same ten weapons in the other order every draw: every line changes colour (so every frame
+// is drawn anew) while the axes stay the same.
+void BM_GraphOfTenWeaponsInTurnedOrder(benchmark::State& state) {
+    App app;
+    auto* view = app.screen("TTKGraph").getComponent<zorvik::TTKGraphView>();
+    view->SelectStat("VelocityTTK");
+    auto weapons = app.entries(10);
+    auto reversed =
+        std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->rbegin(), weapons->rend());
+    bool turned = false;
+    for (auto _ : state) {
+        turned = !turned;
+        view->OnSelected(turned ? reversed : weapons);
+        app.host->frame();
+    }
+    state.SetLabel("draw + one frame, the order turned each time");
+}
+BENCHMARK(BM_GraphOfTenWeaponsInTurnedOrder)->Unit(benchmark::kMillisecond);
+
 void BM_GraphSteadyFrame(benchmark::State& state) {
     App app;
     auto* view = app.screen("TTKGraph").getComponent<zorvik::TTKGraphView>();

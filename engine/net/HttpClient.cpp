@@ -68,6 +68,10 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     if (total > 0) {
         t->progress = std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
     }
+    if (!t->running) {
+        t->running = true;
+        t->started = std::chrono::steady_clock::now();
+    }
     if (t->minAverageRate > 0) {
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t->started).count();

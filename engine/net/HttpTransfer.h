@@ -34,8 +34,11 @@ struct HttpTransfer {
     bool networkError = false;
     bool httpError = false;
     bool tooLarge = false;
-    // The minimum average rate (HttpOptions) and what it saw when it ended the transfer.
+    // The minimum average rate (HttpOptions) and what it saw when it ended the transfer. The
+    // average runs from libcurl's first progress report, when the transfer is under way: time
+    // spent waiting for a free connection to its host does not count.
     std::chrono::steady_clock::time_point started;
+    bool running = false;
     std::size_t minAverageRate = 0;
     long rateGraceSeconds = 0;
     bool tooSlow = false;

@@ -75,39 +75,63 @@ void Graph::SetupAxis() {
         return;
     }
     zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
-    destroyAll(*x);
-    destroyAll(*y);
-    std::vector<zv::Label*> labels;
-    float smallest = 50.0f;
-    auto guide = [this](zv::Vec2 from, zv::Vec2 to) {
-        if (GraphLine* line = AddGraphLine()) {
-            line->DrawLine({from, to}, guideColor, 1);
-        }
-    };
+    std::vector<AxisTick> xTicks;
+    std::vector<float> xValues;
     for (int i = 1; i <= xSteps; ++i) {
         const float value = (maxX / static_cast<float>(xSteps)) * static_cast<float>(i);
-        zv::Vec2 at = graphPointToPixelPoint({value, 0});
-        if (zv::Label* l =
-                AddAxisLabel(ZVFormat::FormatFloat("{0}", value), *x, xLabelTemplate, {at.x, 0})) {
-            labels.push_back(l);
-            smallest = std::min(smallest, l->fontSize());
-        }
-        guide({value, 0}, {value, maxY});
+        xTicks.push_back(
+            {ZVFormat::FormatFloat("{0}", value), {graphPointToPixelPoint({value, 0}).x, 0}});
+        xValues.push_back(value);
     }
+    std::vector<AxisTick> yTicks;
+    std::vector<float> yValues;
     for (int i = 1; i <= ySteps; ++i) {
         const float value = (maxY / static_cast<float>(ySteps)) * static_cast<float>(i);
-        zv::Vec2 at = graphPointToPixelPoint({0, value});
-        if (zv::Label* l =
-                AddAxisLabel(ZVFormat::FormatFloat(3, value, ""), *y, yLabelTemplate, {0, at.y})) {
-            labels.push_back(l);
-            smallest = std::min(smallest, l->fontSize());
-        }
-        guide({0, value}, {maxX, value});
+        yTicks.push_back(
+            {ZVFormat::FormatFloat(3, value, ""), {0, graphPointToPixelPoint({0, value}).y}});
+        yValues.push_back(value);
     }
-    // Every tick label at one size.
-    for (zv::Label* l : labels) {
-        l->fontSizeMin = smallest;
-        l->fontSizeMax = smallest;
+    // The labels of the last setup, unless a tick moved or reads otherwise (their text, place and
+    // common size would come out the same: measuring and drawing them again is for nothing).
+    const bool same = xTicks == m_xTicks && yTicks == m_yTicks &&
+                      x->childCount() == xTicks.size() && y->childCount() == yTicks.size();
+    if (!same) {
+        destroyAll(*x);
+        destroyAll(*y);
+        m_xTicks.clear();
+        m_yTicks.clear();
+        std::vector<zv::Label*> labels;
+        float smallest = 50.0f;
+        auto add = [&](const AxisTick& tick, zv::GameObject& axis,
+                       const zv::Template& labelTemplate) {
+            if (zv::Label* l = AddAxisLabel(tick.text, axis, labelTemplate, tick.at)) {
+                labels.push_back(l);
+                smallest = std::min(smallest, l->fontSize());
+            }
+        };
+        for (const AxisTick& tick : xTicks) {
+            add(tick, *x, xLabelTemplate);
+        }
+        for (const AxisTick& tick : yTicks) {
+            add(tick, *y, yLabelTemplate);
+        }
+        // Every tick label at one size.
+        for (zv::Label* l : labels) {
+            l->fontSizeMin = smallest;
+            l->fontSizeMax = smallest;
+        }
+        m_xTicks = std::move(xTicks);
+        m_yTicks = std::move(yTicks);
+    }
+    for (float value : xValues) {
+        if (GraphLine* line = AddGraphLine()) {
+            line->DrawLine({{value, 0}, {value, maxY}}, guideColor, 1);
+        }
+    }
+    for (float value : yValues) {
+        if (GraphLine* line = AddGraphLine()) {
+            line->DrawLine({{0, value}, {maxX, value}}, guideColor, 1);
+        }
     }
 }
 

@@ -49,6 +49,9 @@ public:
     void Initialize(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect);
     void InitializeVelocity(std::span<const LoadedWeapon> loadedWeapons,
                             IWeaponSelect* weaponSelect);
+    // Lays the graph out, then sets the tick labels and adds the guide lines. The labels stay
+    // as they are while every tick keeps its text and place (a redraw whose axes do not change);
+    // otherwise they are made again.
     void SetupAxis();
     GraphLine* AddGraphLine();
     zv::Label* AddAxisLabel(const std::string& labelText, zv::GameObject& axis,
@@ -63,6 +66,16 @@ private:
     void draw(std::span<const LoadedWeapon> loadedWeapons, IWeaponSelect* weaponSelect,
               bool velocity);
     zv::Rect containerRect() const;
+
+    // A tick label: its text and where it sits in its axis.
+    struct AxisTick {
+        std::string text;
+        zv::Vec2 at;
+        bool operator==(const AxisTick&) const = default;
+    };
+    // The ticks of the labels on each axis now.
+    std::vector<AxisTick> m_xTicks;
+    std::vector<AxisTick> m_yTicks;
 
     std::vector<LoadedWeapon> m_drawn;
     IWeaponSelect* m_drawnFor = nullptr;

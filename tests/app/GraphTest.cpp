@@ -5,6 +5,7 @@
 #include "screens/compare/Graph.h"
 #include "engine/assets/Picture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/Screen.h"
 #include "screens/compare/GraphLine.h"
@@ -244,6 +245,70 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     app.run("frames 1");
     EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::Portrait);
     EXPECT_LT(zv::Screen::windowWidth(), zv::Screen::windowHeight());
+}
+
+// The tick labels of both axes, as objects and texts.
+struct TickLabels {
+    std::vector<zv::ObjectRef> objects;
+    std::vector<std::string> texts;
+};
+TickLabels tickLabelsOf(const Graph& graph) {
+    TickLabels out;
+    for (const zv::ObjectRef& axis : {graph.xAxis, graph.yAxis}) {
+        for (zv::GameObject* child : axis->children()) {
+            out.objects.emplace_back(child);
+            out.texts.push_back(child->getComponentInChildren<zv::Label>(true)->text());
+        }
+    }
+    return out;
+}
+
+// A redraw whose axes read the same keeps the tick labels it has; one whose value axis changes
+// makes them again with the new values.
+TEST(Graph, TickLabelsStayWhileTheAxesReadTheSameAndFollowAChange) {
+    AppHarness app;
+    app.setBaseUrl("file://" ZV_SOURCE_DIR "/demo/content");
+    ASSERT_TRUE(app.start());
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("tap \"TTK GRAPH\"");
+    app.run("settle");
+    tapInPicker(app, "Brenna AR"); // the graph's own picker: one weapon
+    app.run("tap DONE");
+    app.run("frames 1");
+    const Graph& graph =
+        *app.driver().find("Canvas/TTKGraph/Body/GraphColumn")->getComponent<Graph>();
+    const TickLabels first = tickLabelsOf(graph);
+    ASSERT_EQ(first.objects.size(), static_cast<std::size_t>(graph.xSteps + graph.ySteps));
+    const float fontSize =
+        first.objects.back()->getComponentInChildren<zv::Label>(true)->fontSize();
+
+    // The same weapons again: the same labels, at the same size.
+    app.run("tap \"PICK WEAPONS\"");
+    app.run("tap DONE");
+    app.run("frames 1");
+    const TickLabels again = tickLabelsOf(graph);
+    EXPECT_EQ(again.texts, first.texts);
+    for (std::size_t i = 0; i < first.objects.size(); ++i) {
+        EXPECT_EQ(again.objects[i].get(), first.objects[i].get()) << "label " << i;
+    }
+    EXPECT_EQ(again.objects.back()->getComponentInChildren<zv::Label>(true)->fontSize(), fontSize);
+
+    // No weapons: the value axis up to 0.1, labelled anew.
+    app.run("tap \"PICK WEAPONS\"");
+    // The first control reading the name is the legend's entry, under the picker.
+    app.run("tap \"Brenna AR\" #2");
+    app.run("tap DONE");
+    app.run("frames 1");
+    const TickLabels emptied = tickLabelsOf(graph);
+    for (const zv::ObjectRef& old : first.objects) {
+        EXPECT_EQ(old.get(), nullptr) << "every label of the old axes is gone";
+    }
+    ASSERT_EQ(emptied.texts.size(), first.texts.size());
+    EXPECT_EQ(std::vector<std::string>(emptied.texts.end() - graph.ySteps, emptied.texts.end()),
+              (std::vector<std::string>{"0.025", "0.050", "0.075", "0.100"}));
 }
 
 } // namespace

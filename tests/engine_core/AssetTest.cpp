@@ -87,6 +87,33 @@ TEST(Picture, RefusesOtherFormatsDamageAndOversizePictures) {
     }
 }
 
+// A shared picture let go is freed on a worker (before the worker's next decode); a decoder that
+// no shared_ptr owns frees it in place.
+TEST(PictureDecoder, ASharedPictureIsFreedOnceItsLastHolderLetsGo) {
+    auto surfaceHeldByTheTest = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        ++s->refcount; // freeing the picture only lowers it
+        return s;
+    };
+    auto owned = std::make_shared<zv::PictureDecoder>(1);
+    SDL_Surface* onWorker = surfaceHeldByTheTest();
+    std::shared_ptr<const zv::Picture> shared = owned->share(zv::Picture(onWorker));
+    std::shared_ptr<const zv::Picture> copy = shared;
+    shared.reset();
+    owned->decode("no picture")->wait();
+    EXPECT_EQ(onWorker->refcount, 2); // a holder is left
+    copy.reset();
+    owned->decode("no picture")->wait();
+    EXPECT_EQ(onWorker->refcount, 1);
+    SDL_FreeSurface(onWorker);
+
+    zv::PictureDecoder unowned(1);
+    SDL_Surface* inPlace = surfaceHeldByTheTest();
+    unowned.share(zv::Picture(inPlace)).reset();
+    EXPECT_EQ(inPlace->refcount, 1);
+    SDL_FreeSurface(inPlace);
+}
+
 // Pictures decoded on the workers come back whole, side by side with failures; a task given up
 // before it is done, and tasks still queued when the decoder goes, end without harm.
 TEST(PictureDecoder, DecodesOnWorkersAndOutlivesWhoeverGivesUp) {

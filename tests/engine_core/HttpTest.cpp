@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,8 @@ std::vector<float> pumpUntilDone(zv::HttpClient& http, const zv::HttpRequest& re
 class HttpTest : public ::testing::Test {
 protected:
     zv::test::LocalServer server;
+    std::atomic<int> answering{0};
+    std::atomic<int> mostAnswering{0};
     void SetUp() override {
         auto& s = server.http;
         s.Get("/Version.json", [](const httplib::Request&, httplib::Response& res) {
@@ -123,6 +126,24 @@ protected:
         });
         s.Get("/to-version", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/Version.json");
+        });
+        // 4 kB every 100 ms for 1.5 s, counting the requests being answered at once.
+        s.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
+            const int now = ++answering;
+            for (int seen = mostAnswering;
+                 now > seen && !mostAnswering.compare_exchange_weak(seen, now);) {
+            }
+            res.set_content_provider(
+                15 * 4096, "text/plain",
+                [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                    if (!server.pause(100)) {
+                        return false;
+                    }
+                    const std::string piece(4096, 'h');
+                    sink.write(piece.data(), piece.size());
+                    return true;
+                },
+                [this](bool) { --answering; });
         });
         server.start();
     }
@@ -297,6 +318,55 @@ TEST_F(HttpTest, RoutineWaitsForRequestAndDestroyingItsHostAbortsIt) {
     EXPECT_EQ(rt.http().inFlight(), 0u);
     EXPECT_FALSE(rt.anyRoutineWaiting());
     rt.tick();
+}
+
+} // namespace
+
+namespace {
+
+// Requests beyond the connections a host gets wait for one of them; the wait does not count
+// against a request's minimum average rate, which is judged from when its transfer is under way.
+TEST_F(HttpTest, RequestsBeyondAHostsConnectionsWaitWithoutCountingAgainstTheirRate) {
+    zv::HttpOptions options;
+    options.minAverageBytesPerSecond = 1024;
+    options.rateGraceSeconds = 1;
+    zv::HttpClient http(options);
+    std::vector<zv::HttpRequest> held;
+    for (long i = 0; i < zv::HttpClient::kMaxConnectionsPerHost + 2; ++i) {
+        held.push_back(http.get(server.url("/held")));
+    }
+    zv::HttpRequest last = http.get(server.url("/Version.json"));
+    for (const zv::HttpRequest& r : held) {
+        pumpUntilDone(http, r);
+        EXPECT_FALSE(r.isNetworkError()) << r.error();
+        EXPECT_EQ(r.text().size(), 15u * 4096);
+    }
+    pumpUntilDone(http, last);
+    EXPECT_FALSE(last.isNetworkError()) << last.error();
+    EXPECT_EQ(last.text(), "{\"VersionNumber\":\"1.2\"}");
+    EXPECT_EQ(mostAnswering.load(), static_cast<int>(zv::HttpClient::kMaxConnectionsPerHost));
+}
+
+// The frame loop's network time: pumpNetwork takes nothing once the frame has used its share,
+// and the wait for the next frame takes the bytes that arrive meanwhile.
+TEST_F(HttpTest, TheFrameLoopPumpsInWhatTheFrameLeavesAndWhileItWaits) {
+    zv::test::TempDir dir;
+    zv::RuntimeOptions options;
+    options.dataDir = dir.str();
+    options.assetsDir = dir.str();
+    zv::Runtime rt(options);
+    rt.time().setTargetFrameRate(1); // a wait of up to a second, ended by the last transfer
+    rt.tick();
+    zv::HttpRequest req = rt.http().get(server.url("/Version.json"));
+    rt.pumpNetwork(std::chrono::steady_clock::now() - 2s);
+    EXPECT_FALSE(req.isDone());
+    // The first wait runs to the frame's end, the later ones (their frame long over) one pass
+    // each.
+    for (int frame = 0; frame < 10 && !req.isDone(); ++frame) {
+        rt.waitForNextFrame();
+    }
+    ASSERT_TRUE(req.isDone());
+    EXPECT_EQ(req.text(), "{\"VersionNumber\":\"1.2\"}");
 }
 
 } // namespace
