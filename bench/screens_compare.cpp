@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Uuid.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiCounters.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneSettings.h"
 #include "screens/compare/CompareWeaponsController.h"
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -165,15 +167,28 @@ void BM_CompareRebuildElevenWeaponsAtAnotherRange(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareRebuildElevenWeaponsAtAnotherRange)->Unit(benchmark::kMillisecond);
 
+// Layout passes, label measures and label renders per draw.
+void reportCounters(benchmark::State& state, const zv::UiCounters& before) {
+    const zv::UiCounters used = zv::UiCounters::totals() - before;
+    const auto perRun = [](std::uint64_t n) {
+        return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["layouts"] = perRun(used.layoutPasses);
+    state.counters["measures"] = perRun(used.labelMeasures);
+    state.counters["renders"] = perRun(used.labelRenders);
+}
+
 void BM_GraphOfTenWeaponsWithVelocityLines(benchmark::State& state) {
     App app;
     auto* view = app.screen("TTKGraph").getComponent<zorvik::TTKGraphView>();
     view->SelectStat("VelocityTTK");
     auto weapons = app.entries(10);
+    const zv::UiCounters before = zv::UiCounters::totals();
     for (auto _ : state) {
         view->OnSelected(weapons);
         app.host->frame();
     }
+    reportCounters(state, before);
     state.SetLabel("draw + one frame");
 }
 BENCHMARK(BM_GraphOfTenWeaponsWithVelocityLines)->Unit(benchmark::kMillisecond);
@@ -188,11 +203,13 @@ void BM_GraphOfTenWeaponsInTurnedOrder(benchmark::State& state) {
     auto reversed =
         std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->rbegin(), weapons->rend());
     bool turned = false;
+    const zv::UiCounters before = zv::UiCounters::totals();
     for (auto _ : state) {
         turned = !turned;
         view->OnSelected(turned ? reversed : weapons);
         app.host->frame();
     }
+    reportCounters(state, before);
     state.SetLabel("draw + one frame, the order turned each time");
 }
 BENCHMARK(BM_GraphOfTenWeaponsInTurnedOrder)->Unit(benchmark::kMillisecond);
