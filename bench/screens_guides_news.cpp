@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,6 +127,12 @@ struct App : zorvik::bench::BenchApp {
     }
 };
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 int picturesShown(zorvik::NewsPageView& page) {
     int shown = page.videoImage->showsPicture() ? 1 : 0;
     for (zv::GameObject* child : page.otherNewsContainer->children()) {
@@ -146,6 +153,11 @@ void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
     // starts its downloads.
     double longestArrivalFrameMs = 0.0;
     int totalFrames = 0;
+    // The frame right after the page opens (it lays the page out and starts the downloads), in
+    // wall time and in the main thread's processor time (which other programs on the machine
+    // do not stretch).
+    double openingFramesMs = 0.0;
+    double openingFramesCpuMs = 0.0;
     for (auto _ : state) {
         zorvik::MainMenu::Instance()->OpenNews();
         auto& page =
@@ -157,9 +169,14 @@ void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
         int shown = picturesShown(page);
         while (!everyPictureShows(page) && Clock::now() < deadline) {
             const auto start = Clock::now();
+            const double cpuStart = threadCpuMs();
             app.host->frame();
             const double ms =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (frames == 0) {
+                openingFramesMs += ms;
+                openingFramesCpuMs += threadCpuMs() - cpuStart;
+            }
             longestFrameMs = std::max(longestFrameMs, ms);
             const int nowShown = picturesShown(page);
             if (frames > 0 && nowShown > shown) {
@@ -176,6 +193,8 @@ void BM_NewsWith50PicturesUntilEveryPictureShows(benchmark::State& state) {
         zv::Navigator::current()->back();
     }
     state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["opening_frame_ms"] = openingFramesMs / 5.0;
+    state.counters["opening_frame_cpu_ms"] = openingFramesCpuMs / 5.0;
     state.counters["longest_arrival_frame_ms"] = longestArrivalFrameMs;
     // At 60 frames per second on a device that draws in well under a frame, the wait is this
     // many frames.
