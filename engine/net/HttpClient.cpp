@@ -52,6 +52,11 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
     const std::size_t n = size * count;
+    if (!t->running) {
+        // The response has begun: from here its bytes count towards the average rate.
+        t->running = true;
+        t->started = std::chrono::steady_clock::now();
+    }
     if (n >= 5 && std::memcmp(data, "HTTP/", 5) == 0) {
         std::string line(data, n);
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
@@ -69,8 +74,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
         t->progress = std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
     }
     if (!t->running) {
-        t->running = true;
-        t->started = std::chrono::steady_clock::now();
+        return 0;
     }
     if (t->minAverageRate > 0) {
         const double elapsed =
@@ -225,11 +229,15 @@ void HttpClient::finish(HttpTransfer& t, int code) {
     ZV_LOG_DEBUG("HTTP GET " + t.url + " failed: " + t.error);
 }
 
-bool HttpClient::step() {
+bool HttpClient::step(bool complete) {
     int running = 0;
     curl_multi_perform(m_multi, &running);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m_multi, &queued)) {
+    while (complete) {
+        CURLMsg* msg = curl_multi_info_read(m_multi, &queued);
+        if (msg == nullptr) {
+            break;
+        }
         if (msg->msg != CURLMSG_DONE) {
             continue;
         }
@@ -244,12 +252,20 @@ bool HttpClient::step() {
 }
 
 void HttpClient::pump(std::chrono::microseconds budget) {
+    pumpFor(budget, true);
+}
+
+void HttpClient::receive(std::chrono::microseconds budget) {
+    pumpFor(budget, false);
+}
+
+void HttpClient::pumpFor(std::chrono::microseconds budget, bool complete) {
     if (m_transfers.empty()) {
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + budget;
     for (;;) {
-        if (!step() || std::chrono::steady_clock::now() >= deadline) {
+        if (!step(complete) || std::chrono::steady_clock::now() >= deadline) {
             return;
         }
         // Again while bytes keep coming (the sender refills the socket within a millisecond
@@ -261,9 +277,9 @@ void HttpClient::pump(std::chrono::microseconds budget) {
     }
 }
 
-void HttpClient::pumpUntil(std::chrono::steady_clock::time_point deadline) {
+void HttpClient::receiveUntil(std::chrono::steady_clock::time_point deadline) {
     while (!m_transfers.empty()) {
-        if (!step()) {
+        if (!step(false)) {
             return;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

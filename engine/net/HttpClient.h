@@ -56,10 +56,15 @@ public:
     // reuse it. Opening a connection costs the frame that starts it (fifty pictures asked for
     // at once would open fifty in one pass), and a server is not meant to be met with more.
     static constexpr long kMaxConnectionsPerHost = 8;
-    // Takes bytes as they arrive until `deadline` or until no transfer is left running, waiting
-    // on the transfers' sockets in between (not spinning): how the frame loop spends its wait
-    // for the next frame while requests are in flight.
-    void pumpUntil(std::chrono::steady_clock::time_point deadline);
+    // Takes bytes as pump() does, for up to `budget`, but leaves the transfers that finish to
+    // be completed by the next pump(): the frame loop takes bytes after its routines have run
+    // and completes requests at the start of the next frame, before the routines waiting for
+    // them resume (so a finished request never looks settled while its routine still waits).
+    void receive(std::chrono::microseconds budget);
+    // The same until `deadline` or until no transfer is left running, waiting on the
+    // transfers' sockets in between (not spinning): how the frame loop spends its wait for the
+    // next frame while requests are in flight.
+    void receiveUntil(std::chrono::steady_clock::time_point deadline);
     // Requests started and not yet done.
     std::size_t inFlight() const { return m_transfers.size(); }
     // Blocks up to `timeoutMs` until a transfer has something to do (for tools and benchmarks
@@ -71,9 +76,10 @@ public:
 
 private:
     friend struct HttpTransfer;
-    // One pass: moves every transfer forward and completes the finished ones; whether some
-    // transfer is still running.
-    bool step();
+    // One pass: moves every transfer forward and, when `complete`, completes the finished ones;
+    // whether some transfer is still running.
+    bool step(bool complete);
+    void pumpFor(std::chrono::microseconds budget, bool complete);
     void detach(HttpTransfer& transfer);
     void finish(HttpTransfer& transfer, int curlCode);
 

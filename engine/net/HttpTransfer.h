@@ -35,8 +35,9 @@ struct HttpTransfer {
     bool httpError = false;
     bool tooLarge = false;
     // The minimum average rate (HttpOptions) and what it saw when it ended the transfer. The
-    // average runs from libcurl's first progress report, when the transfer is under way: time
-    // spent waiting for a free connection to its host does not count.
+    // average runs from the response's first header line (`running`): time spent waiting for a
+    // free connection to its host does not count, and a server that never answers is ended by
+    // the stall rule.
     std::chrono::steady_clock::time_point started;
     bool running = false;
     std::size_t minAverageRate = 0;

@@ -125,7 +125,7 @@ void Runtime::pumpNetwork(std::chrono::steady_clock::time_point frameStart) {
     if (left.count() <= 0) {
         return;
     }
-    m_http->pump(std::min(left, HttpClient::kPumpBudget));
+    m_http->receive(std::min(left, HttpClient::kPumpBudget));
 }
 
 void Runtime::run(int frames) {
@@ -140,7 +140,7 @@ void Runtime::waitForNextFrame() {
     }
     const auto period = std::chrono::duration<double>(1.0 / m_time.targetFrameRate());
     const auto due = m_frameStart + std::chrono::duration_cast<std::chrono::nanoseconds>(period);
-    m_http->pumpUntil(due);
+    m_http->receiveUntil(due);
     std::this_thread::sleep_until(due);
 }
 

@@ -92,14 +92,15 @@ public:
     // Goes on taking HTTP bytes while they keep coming, until kNetworkShare of the frame period
     // has passed since `frameStart` and for at most HttpClient::kPumpBudget: what the frame spent
     // first is not the network's, so a frame that lays out a new screen stays inside its period.
-    // Nothing when the frame has used its share already.
+    // Nothing when the frame has used its share already. Requests that finish meanwhile are
+    // completed by the next frame's HTTP step (HttpClient::receive), before its routines.
     void pumpNetwork(std::chrono::steady_clock::time_point frameStart);
     // The part of the frame period up to which pumpNetwork() takes bytes.
     static constexpr double kNetworkShare = 0.75;
     // Runs `frames` frames.
     void run(int frames);
     // Waits until the next frame is due at the target frame rate (returns at once in
-    // fixed-step mode), taking HTTP bytes as they arrive meanwhile (HttpClient::pumpUntil):
+    // fixed-step mode), taking HTTP bytes as they arrive meanwhile (HttpClient::receiveUntil):
     // a download gets every moment that the frames leave.
     void waitForNextFrame();
 

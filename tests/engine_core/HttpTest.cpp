@@ -348,7 +348,8 @@ TEST_F(HttpTest, RequestsBeyondAHostsConnectionsWaitWithoutCountingAgainstTheirR
 }
 
 // The frame loop's network time: pumpNetwork takes nothing once the frame has used its share,
-// and the wait for the next frame takes the bytes that arrive meanwhile.
+// the wait for the next frame takes the bytes that arrive meanwhile, and the request completes
+// in the next frame's own HTTP step (before that frame's routines), not during the wait.
 TEST_F(HttpTest, TheFrameLoopPumpsInWhatTheFrameLeavesAndWhileItWaits) {
     zv::test::TempDir dir;
     zv::RuntimeOptions options;
@@ -360,11 +361,10 @@ TEST_F(HttpTest, TheFrameLoopPumpsInWhatTheFrameLeavesAndWhileItWaits) {
     zv::HttpRequest req = rt.http().get(server.url("/Version.json"));
     rt.pumpNetwork(std::chrono::steady_clock::now() - 2s);
     EXPECT_FALSE(req.isDone());
-    // The first wait runs to the frame's end, the later ones (their frame long over) one pass
-    // each.
-    for (int frame = 0; frame < 10 && !req.isDone(); ++frame) {
-        rt.waitForNextFrame();
-    }
+    rt.waitForNextFrame();
+    EXPECT_FALSE(req.isDone());
+    EXPECT_EQ(rt.http().inFlight(), 1u) << "not settled while nothing has seen it complete";
+    rt.frameWork();
     ASSERT_TRUE(req.isDone());
     EXPECT_EQ(req.text(), "{\"VersionNumber\":\"1.2\"}");
 }
