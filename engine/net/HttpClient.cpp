@@ -52,11 +52,6 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
     const std::size_t n = size * count;
-    if (!t->running) {
-        // The response has begun: from here its bytes count towards the average rate.
-        t->running = true;
-        t->started = std::chrono::steady_clock::now();
-    }
     if (n >= 5 && std::memcmp(data, "HTTP/", 5) == 0) {
         std::string line(data, n);
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
@@ -72,9 +67,6 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     auto* t = static_cast<HttpTransfer*>(user);
     if (total > 0) {
         t->progress = std::clamp(static_cast<double>(now) / static_cast<double>(total), 0.0, 1.0);
-    }
-    if (!t->running) {
-        return 0;
     }
     if (t->minAverageRate > 0) {
         const double elapsed =
@@ -123,9 +115,6 @@ void HttpTransfer::fail(std::string message) {
 HttpClient::HttpClient(HttpOptions options) : m_options(options) {
     initCurlOnce();
     m_multi = curl_multi_init();
-    if (m_multi != nullptr) {
-        curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
-    }
 }
 
 HttpClient::~HttpClient() {
@@ -179,14 +168,10 @@ HttpRequest HttpClient::get(const std::string& url, const HttpOptions& options) 
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-    if (curl_multi_add_handle(m_multi, e) != CURLM_OK) {
-        t->done = true;
-        t->networkError = true;
-        t->error = "Cannot start the HTTP transfer";
-        return HttpRequest(std::move(t));
-    }
+    // Handed to libcurl by the next pass, a few a pass (startWaiting).
     t->client = this;
     m_transfers.insert(t.get());
+    m_waiting.push_back(t.get());
     ZV_LOG_DEBUG("HTTP GET " + url);
     return HttpRequest(std::move(t));
 }
@@ -195,7 +180,14 @@ void HttpClient::detach(HttpTransfer& t) {
     if (t.client != this) {
         return;
     }
-    curl_multi_remove_handle(m_multi, t.easy);
+    if (t.added) {
+        curl_multi_remove_handle(m_multi, t.easy);
+    } else {
+        // Not there when it failed on its way to libcurl (startWaiting took it out first).
+        if (auto at = std::find(m_waiting.begin(), m_waiting.end(), &t); at != m_waiting.end()) {
+            m_waiting.erase(at);
+        }
+    }
     m_transfers.erase(&t);
     t.client = nullptr;
 }
@@ -229,7 +221,20 @@ void HttpClient::finish(HttpTransfer& t, int code) {
     ZV_LOG_DEBUG("HTTP GET " + t.url + " failed: " + t.error);
 }
 
+void HttpClient::startWaiting() {
+    for (std::size_t n = 0; n < kStartsPerPass && !m_waiting.empty(); ++n) {
+        HttpTransfer* t = m_waiting.front();
+        m_waiting.pop_front();
+        if (curl_multi_add_handle(m_multi, t->easy) != CURLM_OK) {
+            t->fail("Cannot start the HTTP transfer");
+            continue;
+        }
+        t->added = true;
+    }
+}
+
 bool HttpClient::step(bool complete) {
+    startWaiting();
     int running = 0;
     curl_multi_perform(m_multi, &running);
     int queued = 0;
@@ -248,7 +253,7 @@ bool HttpClient::step(bool complete) {
             finish(*t, code);
         }
     }
-    return running != 0 && !m_transfers.empty();
+    return (running != 0 || !m_waiting.empty()) && !m_transfers.empty();
 }
 
 void HttpClient::pump(std::chrono::microseconds budget) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <unordered_set>
 
@@ -52,10 +53,10 @@ public:
     // pass over the transfers: what is ready, without waiting.
     void pump(std::chrono::microseconds budget = kPumpBudget);
     static constexpr std::chrono::microseconds kPumpBudget{10000};
-    // Connections open to one host at a time; further requests to it wait for one of them and
-    // reuse it. Opening a connection costs the frame that starts it (fifty pictures asked for
-    // at once would open fifty in one pass), and a server is not meant to be met with more.
-    static constexpr long kMaxConnectionsPerHost = 8;
+    // Transfers handed to libcurl in one pass; later requests start in the passes after it.
+    // Starting one (its connection, its request) costs the pass that starts it: fifty pictures
+    // asked for at once would otherwise all connect inside one frame.
+    static constexpr std::size_t kStartsPerPass = 8;
     // Takes bytes as pump() does, for up to `budget`, but leaves the transfers that finish to
     // be completed by the next pump(): the frame loop takes bytes after its routines have run
     // and completes requests at the start of the next frame, before the routines waiting for
@@ -67,6 +68,8 @@ public:
     void receiveUntil(std::chrono::steady_clock::time_point deadline);
     // Requests started and not yet done.
     std::size_t inFlight() const { return m_transfers.size(); }
+    // Of those, the ones not yet handed to libcurl.
+    std::size_t waitingToStart() const { return m_waiting.size(); }
     // Blocks up to `timeoutMs` until a transfer has something to do (for tools and benchmarks
     // that loop on pump(); the frame loop never waits here).
     void wait(int timeoutMs);
@@ -79,6 +82,8 @@ private:
     // One pass: moves every transfer forward and, when `complete`, completes the finished ones;
     // whether some transfer is still running.
     bool step(bool complete);
+    // Hands up to kStartsPerPass waiting transfers to libcurl.
+    void startWaiting();
     void pumpFor(std::chrono::microseconds budget, bool complete);
     void detach(HttpTransfer& transfer);
     void finish(HttpTransfer& transfer, int curlCode);
@@ -86,6 +91,7 @@ private:
     HttpOptions m_options;
     CURLM* m_multi = nullptr;
     std::unordered_set<HttpTransfer*> m_transfers;
+    std::deque<HttpTransfer*> m_waiting; // in m_transfers too, oldest first
 };
 
 } // namespace zv

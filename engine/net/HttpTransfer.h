@@ -22,6 +22,7 @@ struct HttpTransfer {
     void fail(std::string message);
 
     HttpClient* client = nullptr; // set while in flight
+    bool added = false;           // handed to libcurl (until then it waits to start)
     CURL* easy = nullptr;
     std::string url;
     std::string body;
@@ -34,12 +35,8 @@ struct HttpTransfer {
     bool networkError = false;
     bool httpError = false;
     bool tooLarge = false;
-    // The minimum average rate (HttpOptions) and what it saw when it ended the transfer. The
-    // average runs from the response's first header line (`running`): time spent waiting for a
-    // free connection to its host does not count, and a server that never answers is ended by
-    // the stall rule.
+    // The minimum average rate (HttpOptions) and what it saw when it ended the transfer.
     std::chrono::steady_clock::time_point started;
-    bool running = false;
     std::size_t minAverageRate = 0;
     long rateGraceSeconds = 0;
     bool tooSlow = false;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -44,8 +43,6 @@ std::vector<float> pumpUntilDone(zv::HttpClient& http, const zv::HttpRequest& re
 class HttpTest : public ::testing::Test {
 protected:
     zv::test::LocalServer server;
-    std::atomic<int> answering{0};
-    std::atomic<int> mostAnswering{0};
     void SetUp() override {
         auto& s = server.http;
         s.Get("/Version.json", [](const httplib::Request&, httplib::Response& res) {
@@ -126,24 +123,6 @@ protected:
         });
         s.Get("/to-version", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/Version.json");
-        });
-        // 4 kB every 100 ms for 1.5 s, counting the requests being answered at once.
-        s.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
-            const int now = ++answering;
-            for (int seen = mostAnswering;
-                 now > seen && !mostAnswering.compare_exchange_weak(seen, now);) {
-            }
-            res.set_content_provider(
-                15 * 4096, "text/plain",
-                [this](std::size_t, std::size_t, httplib::DataSink& sink) {
-                    if (!server.pause(100)) {
-                        return false;
-                    }
-                    const std::string piece(4096, 'h');
-                    sink.write(piece.data(), piece.size());
-                    return true;
-                },
-                [this](bool) { --answering; });
         });
         server.start();
     }
@@ -324,27 +303,26 @@ TEST_F(HttpTest, RoutineWaitsForRequestAndDestroyingItsHostAbortsIt) {
 
 namespace {
 
-// Requests beyond the connections a host gets wait for one of them; the wait does not count
-// against a request's minimum average rate, which is judged from when its transfer is under way.
-TEST_F(HttpTest, RequestsBeyondAHostsConnectionsWaitWithoutCountingAgainstTheirRate) {
-    zv::HttpOptions options;
-    options.minAverageBytesPerSecond = 1024;
-    options.rateGraceSeconds = 1;
-    zv::HttpClient http(options);
-    std::vector<zv::HttpRequest> held;
-    for (long i = 0; i < zv::HttpClient::kMaxConnectionsPerHost + 2; ++i) {
-        held.push_back(http.get(server.url("/held")));
+// Many requests asked for at once start a few a pass, oldest first, and all arrive; one given up
+// while it waits to start just goes.
+TEST_F(HttpTest, RequestsStartAFewAPassAndAllArrive) {
+    zv::HttpClient http;
+    const std::size_t asked = 2 * zv::HttpClient::kStartsPerPass + 3;
+    std::vector<zv::HttpRequest> requests;
+    for (std::size_t i = 0; i < asked; ++i) {
+        requests.push_back(http.get(server.url("/Version.json")));
     }
-    zv::HttpRequest last = http.get(server.url("/Version.json"));
-    for (const zv::HttpRequest& r : held) {
-        pumpUntilDone(http, r);
-        EXPECT_FALSE(r.isNetworkError()) << r.error();
-        EXPECT_EQ(r.text().size(), 15u * 4096);
+    EXPECT_EQ(http.waitingToStart(), asked);
+    requests.back().abort();
+    EXPECT_EQ(http.inFlight(), asked - 1);
+    http.pump(0us);
+    EXPECT_EQ(http.waitingToStart(), asked - 1 - zv::HttpClient::kStartsPerPass);
+    for (std::size_t i = 0; i + 1 < asked; ++i) {
+        pumpUntilDone(http, requests[i]);
+        EXPECT_EQ(requests[i].text(), "{\"VersionNumber\":\"1.2\"}") << requests[i].error();
     }
-    pumpUntilDone(http, last);
-    EXPECT_FALSE(last.isNetworkError()) << last.error();
-    EXPECT_EQ(last.text(), "{\"VersionNumber\":\"1.2\"}");
-    EXPECT_EQ(mostAnswering.load(), static_cast<int>(zv::HttpClient::kMaxConnectionsPerHost));
+    EXPECT_EQ(requests.back().error(), "Request aborted");
+    EXPECT_EQ(http.inFlight(), 0u);
 }
 
 // The frame loop's network time: pumpNetwork takes nothing once the frame has used its share,
