@@ -225,14 +225,11 @@ int runCardCommand(const std::vector<std::string>& args) {
     }
     const StatTool::Options& options = parsed.value();
 
-    zv::Result<StatContext> readContext = StatTool::ReadGameContext(options);
+    zv::Result<StatContext> readContext = StatTool::ReadStatContext(options);
     if (!readContext) {
         return fail(kUsageError, readContext.error());
     }
     StatContext context = readContext.value();
-    if (zv::Status read = StatTool::ReadStatOptions(options, context); !read) {
-        return fail(kUsageError, read.error());
-    }
     StatCardSelection selection;
     zv::Result<std::vector<std::string>> groups =
         readList(options, "--groups", "stat group", statGroups());

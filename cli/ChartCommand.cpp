@@ -44,14 +44,11 @@ int runChartCommand(const std::vector<std::string>& args) {
     }
     const StatTool::Options& options = parsed.value();
 
-    zv::Result<StatContext> readContext = StatTool::ReadGameContext(options);
+    zv::Result<StatContext> readContext = StatTool::ReadStatContext(options);
     if (!readContext) {
         return fail(kUsageError, readContext.error());
     }
     StatContext context = readContext.value();
-    if (zv::Status read = StatTool::ReadStatOptions(options, context); !read) {
-        return fail(kUsageError, read.error());
-    }
 
     StatChartSettings settings;
     settings.selectedStat = options.get("--stat");

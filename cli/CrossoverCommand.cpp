@@ -97,14 +97,11 @@ int runCrossoverCommand(const std::vector<std::string>& givenArgs) {
                                      " weapons (--weapon NAME), not " + std::to_string(count));
     }
 
-    zv::Result<StatContext> readContext = StatTool::ReadGameContext(options);
+    zv::Result<StatContext> readContext = StatTool::ReadStatContext(options);
     if (!readContext) {
         return fail(kUsageError, readContext.error());
     }
     StatContext context = readContext.value();
-    if (zv::Status read = StatTool::ReadStatOptions(options, context); !read) {
-        return fail(kUsageError, read.error());
-    }
     std::string body = "CHEST";
     if (options.has("--body")) {
         std::optional<std::string> match =

@@ -321,6 +321,12 @@ zv::Status StatTool::ReadStatOptions(const Options& options, StatContext& contex
     return zv::Status();
 }
 
+zv::Result<StatContext> StatTool::ReadStatContext(const Options& options) {
+    ZV_TRY_ASSIGN(StatContext context, ReadGameContext(options));
+    ZV_TRY(ReadStatOptions(options, context));
+    return context;
+}
+
 std::vector<std::string> StatTool::StatsOfGame(std::string_view game) {
     std::vector<std::string> tags;
     for (const auto& entry : Definitions::StatDefn) {

@@ -91,6 +91,8 @@ public:
     // damage-per-second option ("--dps-option", default STANDARD); an unknown one is a failure
     // that names the choices.
     static zv::Status ReadStatOptions(const Options& options, StatContext& context);
+    // Both: the context of the commands that compute stats (card, chart, crossover).
+    static zv::Result<StatContext> ReadStatContext(const Options& options);
     // The stat tags the game shows (those with a label in the game), in table order.
     static std::vector<std::string> StatsOfGame(std::string_view game);
     // The eight body options, in table order.
