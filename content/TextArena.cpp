@@ -1,15 +1,14 @@
 #include "content/TextArena.h"
 
+#include "engine/platform/Failure.h"
 #include "engine/platform/LargePages.h"
+#include "engine/storage/Storage.h"
 
-#include <cerrno>
 #include <cstring>
 #include <new>
-#include <string>
+#include <optional>
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorvik {
@@ -62,53 +61,17 @@ TextArena TextArena::copyOf(std::string_view bytes) {
 }
 
 zv::Result<TextArena> TextArena::readFile(const std::filesystem::path& path, std::size_t maxSize) {
-    using R = zv::Result<TextArena>;
-    const auto failure = [&](const char* what, const std::string& why) {
-        return R::failure(std::string(what) + " " + path.string() + ": " + why);
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return failure("Cannot open", std::strerror(errno));
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return failure("Cannot read", std::strerror(errno));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return failure("Cannot read", "not a regular file");
-    }
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > maxSize) {
-        return failure("Cannot read", std::to_string(size) + " bytes, larger than the limit of " +
-                                          std::to_string(maxSize) + " bytes");
-    }
-    TextArena arena(static_cast<std::size_t>(size));
-    std::size_t got = 0;
-    while (true) {
-        char past = 0; // one byte more than fstat said tells that the file grew meanwhile
-        char* at = got < arena.m_size ? arena.bytes() + got : &past;
-        const std::size_t want = got < arena.m_size ? arena.m_size - got : 1;
-        const ssize_t n = ::read(fd, at, want);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return failure("Cannot read", std::strerror(errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        if (at == &past) {
-            return failure("Cannot read", "the file changed while it was read");
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    arena.m_size = got;
-    return R::success(std::move(arena));
+    std::optional<TextArena> arena;
+    ZV_TRY_ASSIGN(const std::size_t got,
+                  zv::Storage::readFileInto(path, maxSize, [&](std::size_t size) -> char* {
+                      if (arena) {
+                          return nullptr; // an arena does not grow: texts will point into it
+                      }
+                      arena.emplace(TextArena(size));
+                      return arena->bytes();
+                  }));
+    arena->m_size = got;
+    return zv::Result<TextArena>::success(std::move(*arena));
 }
 
 bool TextArena::adoptBlock(Text& out, std::uint64_t offset, const Pool& pool) noexcept {

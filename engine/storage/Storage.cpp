@@ -1,5 +1,6 @@
 #include "engine/storage/Storage.h"
 
+#include "engine/platform/Failure.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -146,8 +147,9 @@ Result<std::string> Storage::read(std::string_view name, std::size_t maxSize) co
     return readFile(pathOf(name), maxSize);
 }
 
-Result<std::string> Storage::readFile(const std::filesystem::path& path, std::size_t maxSize) {
-    using R = Result<std::string>;
+Result<std::size_t> Storage::readFileInto(const std::filesystem::path& path, std::size_t maxSize,
+                                          const std::function<char*(std::size_t)>& buffer) {
+    using R = Result<std::size_t>;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return R::failure("Cannot open " + path.string() + ": " + errnoText(errno));
@@ -170,31 +172,59 @@ Result<std::string> Storage::readFile(const std::filesystem::path& path, std::si
     if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
         return tooLarge(static_cast<std::uint64_t>(info.st_size));
     }
+    // Reads up to `want` bytes at `into`; 0 at the end of the file.
+    const auto readSome = [&](char* into, std::size_t want) -> R {
+        while (true) {
+            const ssize_t n = ::read(fd, into, want);
+            if (n >= 0) {
+                return R::success(static_cast<std::size_t>(n));
+            }
+            if (errno != EINTR) {
+                return R::failure("Cannot read " + path.string() + ": " + errnoText(errno));
+            }
+        }
+    };
     // One sized read; a file that grew since fstat is read on up to the limit (one byte past it
-    // tells that it is over).
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    // tells that it is over), as far as the buffer can grow.
+    std::size_t capacity = static_cast<std::size_t>(info.st_size);
+    char* data = buffer(capacity);
     std::size_t got = 0;
     while (true) {
-        if (got == bytes.size()) {
-            if (bytes.size() > maxSize) {
-                return tooLarge(bytes.size());
+        if (got == capacity) {
+            char past;
+            ZV_TRY_ASSIGN(const std::size_t more, readSome(&past, 1));
+            if (more == 0) {
+                break;
             }
-            bytes.resize(std::min(maxSize + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+            if (capacity >= maxSize) {
+                return tooLarge(capacity + 1);
             }
-            return R::failure("Cannot read " + path.string() + ": " + errnoText(errno));
+            capacity = std::min(maxSize, std::max<std::size_t>(capacity * 2, 4096));
+            data = buffer(capacity);
+            if (data == nullptr) {
+                return R::failure("Cannot read " + path.string() +
+                                  ": the file changed while it was read");
+            }
+            data[got++] = past;
+            continue;
         }
+        ZV_TRY_ASSIGN(const std::size_t n, readSome(data + got, capacity - got));
         if (n == 0) {
             break;
         }
-        got += static_cast<std::size_t>(n);
+        got += n;
     }
+    return R::success(got);
+}
+
+Result<std::string> Storage::readFile(const std::filesystem::path& path, std::size_t maxSize) {
+    std::string bytes;
+    ZV_TRY_ASSIGN(const std::size_t got, readFileInto(path, maxSize, [&](std::size_t size) {
+                      bytes.resize(size);
+                      return bytes.data();
+                  }));
     bytes.resize(got);
-    return R::success(std::move(bytes));
+    return Result<std::string>::success(std::move(bytes));
 }
 
 Status Storage::replaceFile(const std::filesystem::path& path, std::string_view contents) {

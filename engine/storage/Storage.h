@@ -48,6 +48,12 @@ public:
     // a folder) or larger than `maxSize`.
     static Result<std::string> readFile(const std::filesystem::path& path,
                                         std::size_t maxSize = kMaxFileSize);
+    // The same into a buffer of the caller's: `buffer(n)` gives room for n bytes, first for the
+    // size the file has when opened, then for more when it grew meanwhile (keeping what the
+    // room held), or nullptr when it cannot grow (the file is then refused as changed while it
+    // was read). Gives the number of bytes read.
+    static Result<std::size_t> readFileInto(const std::filesystem::path& path, std::size_t maxSize,
+                                            const std::function<char*(std::size_t)>& buffer);
     Status replace(std::string_view name, std::string_view contents) const;
     // replace() for a file at any path (its folder must exist): what the app writes outside its
     // data folder (screenshots, dumps) is written the same checked way.
