@@ -210,10 +210,7 @@ public:
                 }
                 ondemand::value& element = elementResult.value_unsafe();
                 if constexpr (FieldRecord<typename T::value_type>) {
-                    if (++m_records > ContentFeed::kMaxRecords) {
-                        path.push_back("[" + std::to_string(index) + "]");
-                        error = "more than " + std::to_string(ContentFeed::kMaxRecords) +
-                                " records in one document";
+                    if (!countRecord(index)) {
                         return false;
                     }
                 }
@@ -339,11 +336,8 @@ public:
         out.reserve(out.size() + member.elementCount);
         for (std::uint32_t i = 0; i < member.elementCount; ++i) {
             const DocumentSplit::Piece range = split.elements()[member.firstElement + i];
-            if (++m_records > ContentFeed::kMaxRecords) {
+            if (!countRecord(i)) {
                 failedAt = range.begin;
-                path.push_back("[" + std::to_string(i) + "]");
-                error = "more than " + std::to_string(ContentFeed::kMaxRecords) +
-                        " records in one document";
                 return false;
             }
             if (!iterate(range)) {
@@ -357,6 +351,30 @@ public:
             behind.release(bytes + range.end);
         }
         return true;
+    }
+
+    // Counts one more record, item `index` of its list; past the bound the reading fails there.
+    bool countRecord(std::size_t index) {
+        if (++m_records <= ContentFeed::kMaxRecords) {
+            return true;
+        }
+        path.push_back("[" + std::to_string(index) + "]");
+        error =
+            "more than " + std::to_string(ContentFeed::kMaxRecords) + " records in one document";
+        return false;
+    }
+
+    // The failure of a document of type T whose top level lacks one of T's required keys.
+    template <class T>
+    std::optional<std::string> missingRequiredKey() {
+        topSeen.resize(T::fieldTable().size());
+        for (std::string_view key : T::kRequiredKeys) {
+            if (!topSeen[T::fieldTable().indexOf(key)]) {
+                return "the document has no \"" + std::string(key) + "\" key: it is not " +
+                       documentName<T>();
+            }
+        }
+        return std::nullopt;
     }
 
     // The string that starts at `raw` (just after its opening quote). The parser has already
@@ -526,12 +544,8 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed) {
         return zv::Result<T>::failure("unexpected content after the end of the document");
     }
     if constexpr (requires { T::kRequiredKeys; }) {
-        reader.topSeen.resize(T::fieldTable().size());
-        for (std::string_view key : T::kRequiredKeys) {
-            if (!reader.topSeen[T::fieldTable().indexOf(key)]) {
-                return zv::Result<T>::failure("the document has no \"" + std::string(key) +
-                                              "\" key: it is not " + documentName<T>());
-            }
+        if (auto missing = reader.template missingRequiredKey<T>()) {
+            return zv::Result<T>::failure(std::move(*missing));
         }
     }
     return zv::Result<T>::success(std::move(value));
@@ -559,11 +573,8 @@ inline zv::Result<LocalData> parseSplit(const DocumentSplit& split, char* bytes,
         }
         return zv::Result<LocalData>::failure(reader.message());
     }
-    for (std::string_view key : LocalData::kRequiredKeys) {
-        if (!reader.topSeen[LocalData::fieldTable().indexOf(key)]) {
-            return zv::Result<LocalData>::failure("the document has no \"" + std::string(key) +
-                                                  "\" key: it is not " + documentName<LocalData>());
-        }
+    if (auto missing = reader.missingRequiredKey<LocalData>()) {
+        return zv::Result<LocalData>::failure(std::move(*missing));
     }
     return zv::Result<LocalData>::success(std::move(value));
 }
