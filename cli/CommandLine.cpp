@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/AppOptions.h"
-#include "cli/AppRunner.h"
+#include "cli/ToolCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,17 +85,16 @@ bool parseSize(const std::string& text, int& w, int& h) {
 
 } // namespace
 
-int runCommandLine(int argc, char** argv) {
+int runCommandLine(int argc, char** argv, const AppParts& app) {
     Args args;
     for (int i = 1; i < argc; ++i) {
         args.items.emplace_back(argv[i]);
     }
     if (!args.done()) {
         const std::string& first = args.items[0];
-        if (first == "card" || first == "chart" || first == "crossover" || first == "list" ||
-            first == "export" || first == "import") {
+        if (const ToolCommand* tool = findToolCommand(first)) {
             std::vector<std::string> rest(args.items.begin() + 1, args.items.end());
-            return runToolCommand(first, rest);
+            return runToolCommand(tool->name, rest);
         }
     }
 
@@ -122,7 +121,7 @@ int runCommandLine(int argc, char** argv) {
             if (strict) {
                 files.emplace_back("--strict");
             }
-            return runToolCommand("validate-content", files);
+            return app.validateContent(files);
         } else if (flag == "--strict") {
             strict = true;
         } else if (flag == "--data-dir") {
@@ -177,7 +176,7 @@ int runCommandLine(int argc, char** argv) {
             return 2;
         }
     }
-    return runApp(options);
+    return app.startApp(options);
 }
 
 } // namespace zorvik

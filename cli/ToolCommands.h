@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvik {
@@ -14,5 +15,21 @@ int runListCommand(const std::vector<std::string>& args);
 int runValidateContentCommand(const std::vector<std::string>& args);
 int runExportCommand(const std::vector<std::string>& args);
 int runImportCommand(const std::vector<std::string>& args);
+
+// One entry of the tools' table (ToolCommands.cpp): a tool run as `zorvik NAME ARGS...`, which
+// prints `usage` for --help. (`--validate-content` is an option of its own: it runs in the app's
+// program, since checking picture links takes the network library's URL parser.)
+struct ToolCommand {
+    std::string_view name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// The tool called `name`, or null.
+const ToolCommand* findToolCommand(std::string_view name);
+
+// Runs the tool called `name` with its own arguments (its usage for --help); status 2 for an
+// unknown name.
+int runToolCommand(std::string_view name, const std::vector<std::string>& args);
 
 } // namespace zorvik

@@ -58,9 +58,10 @@ std::optional<TransferArgs> parseArgs(const char* tool, const std::vector<std::s
 }
 
 std::filesystem::path dataFolder(const TransferArgs& args) {
-    zv::RuntimeOptions options;
-    options.dataDir = args.dataDir;
-    return zv::Runtime::dataFolderOf(options);
+    // The folder the app would use: the runtime's names for the per-app folder.
+    const zv::RuntimeOptions options;
+    return zv::Storage::dataFolderFor(args.dataDir, options.organization.c_str(),
+                                      options.application.c_str());
 }
 
 std::string shown(const std::filesystem::path& path) {

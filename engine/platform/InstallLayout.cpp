@@ -1,7 +1,5 @@
 #include "engine/platform/InstallLayout.h"
 
-#include <SDL.h>
-
 #include <system_error>
 #include <vector>
 
@@ -16,15 +14,6 @@ bool holdsData(const fs::path& folder) {
     return fs::is_directory(folder / "assets", ec);
 }
 
-fs::path programFolder() {
-    fs::path folder;
-    if (char* base = SDL_GetBasePath()) {
-        folder = base;
-        SDL_free(base);
-    }
-    return folder;
-}
-
 } // namespace
 
 fs::path InstallLayout::findDataFolder(const fs::path& programFolder) {
@@ -32,6 +21,7 @@ fs::path InstallLayout::findDataFolder(const fs::path& programFolder) {
     if (!programFolder.empty()) {
         candidates.push_back(programFolder / "share" / "zorvik");
         candidates.push_back(programFolder / ".." / "share" / "zorvik");
+        candidates.push_back(programFolder / ".." / ".." / "share" / "zorvik");
     }
     candidates.emplace_back(ZV_INSTALL_DATADIR);
     for (const fs::path& candidate : candidates) {
@@ -42,6 +32,15 @@ fs::path InstallLayout::findDataFolder(const fs::path& programFolder) {
         }
     }
     return {};
+}
+
+const fs::path& InstallLayout::programFolder() {
+    static const fs::path folder = [] {
+        std::error_code ec;
+        const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? fs::path() : self.parent_path();
+    }();
+    return folder;
 }
 
 const fs::path& InstallLayout::dataFolder() {

@@ -13,18 +13,6 @@ namespace {
 
 Runtime* g_current = nullptr;
 
-std::filesystem::path chooseDataDirOf(const RuntimeOptions& o) {
-    if (!o.dataDir.empty()) {
-        return o.dataDir;
-    }
-    std::string pref = Storage::platformDataFolder(o.organization.c_str(), o.application.c_str());
-    if (!pref.empty()) {
-        return pref;
-    }
-    Log::error("No per-app data folder available; using ./zorvik-data");
-    return "zorvik-data";
-}
-
 std::filesystem::path chooseAssetsDir(const RuntimeOptions& o) {
     if (!o.assetsDir.empty()) {
         return o.assetsDir;
@@ -78,7 +66,8 @@ Runtime::~Runtime() {
 }
 
 std::filesystem::path Runtime::dataFolderOf(const RuntimeOptions& options) {
-    return chooseDataDirOf(options);
+    return Storage::dataFolderFor(options.dataDir, options.organization.c_str(),
+                                  options.application.c_str());
 }
 
 Runtime& Runtime::current() {

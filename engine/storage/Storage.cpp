@@ -3,8 +3,6 @@
 #include "engine/platform/Failure.h"
 #include "engine/platform/Log.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -122,13 +120,46 @@ Status Storage::checkFolder(const std::filesystem::path& folder) {
 }
 
 std::string Storage::platformDataFolder(const char* org, const char* app) {
-    char* p = SDL_GetPrefPath(org, app);
-    if (p == nullptr) {
+    // $XDG_DATA_HOME/ORG/APP/, else $HOME/.local/share/ORG/APP/, each folder made with mode
+    // 0700 when missing: the place the app has always kept its data in.
+    const char* base = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (base != nullptr && *base != '\0') {
+        folder = base;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        folder =
+            std::string(home) + (home[std::strlen(home) - 1] == '/' ? "" : "/") + ".local/share";
+    } else {
         return {};
     }
-    std::string out = p;
-    SDL_free(p);
-    return out;
+    if (folder.back() != '/') {
+        folder.push_back('/');
+    }
+    if (org != nullptr && *org != '\0') {
+        folder.append(org).push_back('/');
+    }
+    folder.append(app).push_back('/');
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            return {};
+        }
+    }
+    return folder;
+}
+
+std::filesystem::path Storage::dataFolderFor(const std::string& dataDir, const char* org,
+                                             const char* app) {
+    if (!dataDir.empty()) {
+        return dataDir;
+    }
+    std::string pref = platformDataFolder(org, app);
+    if (!pref.empty()) {
+        return pref;
+    }
+    Log::error("No per-app data folder available; using ./zorvik-data");
+    return "zorvik-data";
 }
 
 std::filesystem::path Storage::pathOf(std::string_view name) const {

@@ -31,8 +31,12 @@ public:
     // a failure says why ("cannot write in DIR: Permission denied").
     static Status checkFolder(const std::filesystem::path& folder);
 
-    // The platform's per-app data folder (SDL's preference path), or "" when there is none.
+    // The platform's per-app data folder ($XDG_DATA_HOME/ORG/APP/ or
+    // $HOME/.local/share/ORG/APP/, made when missing), or "" when there is none.
     static std::string platformDataFolder(const char* org, const char* app);
+    // `dataDir` when given, else the per-app folder, else ./zorvik-data (logged as an error).
+    static std::filesystem::path dataFolderFor(const std::string& dataDir, const char* org,
+                                               const char* app);
 
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path pathOf(std::string_view name) const;

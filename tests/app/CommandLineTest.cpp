@@ -64,6 +64,22 @@ TEST(CommandLine, BadFlagsExitWithStatusTwo) {
     EXPECT_EQ(runZorvik("--legacy-base-url").status, 2);
 }
 
+// `zorvik` runs the tools without the libraries of the window, fonts, pictures and network (the
+// loader's work was most of a tool's start); the app's program, which it hands the app to, has
+// them.
+TEST(CommandLine, TheToolsStartWithoutTheAppsLibraries) {
+    const char* appLibraries[] = {"libSDL2-2.0", "libSDL2_ttf", "libSDL2_image", "libcurl",
+                                  "libfreetype"};
+    ProgramRun tools = zv::test::runProgram("ldd " + std::string(ZV_BINARY_DIR) + "/zorvik");
+    ASSERT_EQ(tools.status, 0) << tools.out;
+    ProgramRun app = zv::test::runProgram("ldd " + std::string(ZV_BINARY_DIR) + "/zorvik-app");
+    ASSERT_EQ(app.status, 0) << app.out;
+    for (const char* library : appLibraries) {
+        EXPECT_EQ(tools.out.find(library), std::string::npos) << library << "\n" << tools.out;
+        EXPECT_NE(app.out.find(library), std::string::npos) << library << "\n" << app.out;
+    }
+}
+
 // The validator's flags on the command line: more files and --strict, before or after.
 TEST(CommandLine, ValidateContentTakesFilesAndStrict) {
     const std::string demo = std::string(ZV_SOURCE_DIR) + "/demo/content/";

@@ -26,10 +26,10 @@ TEST(Install, InstalledTreeRunsOnItsOwnDemoContentAfterAMove) {
     fs::copy(prefix, moved, fs::copy_options::recursive);
     fs::remove_all(prefix);
     for (const char* file :
-         {"bin/zorvik", "share/zorvik/assets/Weapons", "share/zorvik/content/ZorvikV2.json",
-          "share/zorvik/content/Version.json", "share/zorvik/fonts/Roboto-Regular.ttf",
-          "share/zorvik/fonts/Roboto-Bold.ttf", "share/applications/zorvik.desktop",
-          "share/icons/hicolor/scalable/apps/zorvik.svg"}) {
+         {"bin/zorvik", "libexec/zorvik/zorvik-app", "share/zorvik/assets/Weapons",
+          "share/zorvik/content/ZorvikV2.json", "share/zorvik/content/Version.json",
+          "share/zorvik/fonts/Roboto-Regular.ttf", "share/zorvik/fonts/Roboto-Bold.ttf",
+          "share/applications/zorvik.desktop", "share/icons/hicolor/scalable/apps/zorvik.svg"}) {
         EXPECT_TRUE(fs::exists(moved / file)) << file;
     }
 
@@ -49,12 +49,15 @@ TEST(Install, InstalledTreeRunsOnItsOwnDemoContentAfterAMove) {
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(dir.path() / "shot.png"));
 
-    // Nor does the program know where the source tree's files are.
-    std::ifstream binary(moved / "bin" / "zorvik", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(binary)),
-                            std::istreambuf_iterator<char>());
-    for (const char* folder : {"/assets", "/demo/content"}) {
-        EXPECT_EQ(bytes.find(std::string(ZV_SOURCE_DIR) + folder), std::string::npos) << folder;
+    // Nor does either program know where the source tree's files are.
+    for (const char* program : {"bin/zorvik", "libexec/zorvik/zorvik-app"}) {
+        std::ifstream binary(moved / program, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(binary)),
+                                std::istreambuf_iterator<char>());
+        for (const char* folder : {"/assets", "/demo/content"}) {
+            EXPECT_EQ(bytes.find(std::string(ZV_SOURCE_DIR) + folder), std::string::npos)
+                << program << " " << folder;
+        }
     }
 
     // The program read its files from the moved tree.

@@ -5,7 +5,11 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include <filesystem>
 #include <string>
@@ -143,6 +147,70 @@ TEST(Storage, MoveAsideKeepsTheFileUnderATimestampedName) {
     EXPECT_FALSE(s.exists("x.data"));
     EXPECT_EQ(s.read(first.value()).value(), "bad");
     EXPECT_EQ(s.read(second.value()).value(), "bad2");
+}
+
+// The per-app folder is found without the window library now; it must stay the folder the app
+// always used (the window library's preference path), made the same way, for every setting of
+// the variables it is read from.
+TEST(Storage, PlatformDataFolderIsTheOneTheAppAlwaysUsed) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> xdg; // below the temporary folder; nullopt: unset
+        std::optional<std::string> home;
+        const char* org;
+    };
+    const Case cases[] = {
+        {"xdg", "xdg", "home", "Zorvik"},
+        {"xdg with a slash", "xdg/", "home", "Zorvik"},
+        {"home only", std::nullopt, "home", "Zorvik"},
+        {"home with a slash", std::nullopt, "home/", "Zorvik"},
+        {"no organisation", "xdg", "home", ""},
+        {"neither", std::nullopt, std::nullopt, "Zorvik"},
+    };
+    const auto setOrUnset = [](const char* variable, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(variable, value->c_str(), 1);
+        } else {
+            ::unsetenv(variable);
+        }
+    };
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::optional<std::string> keptXdg =
+        savedXdg ? std::optional<std::string>(savedXdg) : std::nullopt;
+    const std::optional<std::string> keptHome =
+        savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+    for (const Case& c : cases) {
+        zv::test::TempDir ours;
+        zv::test::TempDir theirs;
+        const auto under = [](const zv::test::TempDir& dir, const std::optional<std::string>& v) {
+            return v ? std::optional<std::string>(dir.str() + "/" + *v) : std::nullopt;
+        };
+        setOrUnset("XDG_DATA_HOME", under(ours, c.xdg));
+        setOrUnset("HOME", under(ours, c.home));
+        const std::string folder = zv::Storage::platformDataFolder(c.org, "App");
+
+        setOrUnset("XDG_DATA_HOME", under(theirs, c.xdg));
+        setOrUnset("HOME", under(theirs, c.home));
+        char* sdl = SDL_GetPrefPath(c.org, "App");
+        std::string expected = sdl ? sdl : "";
+        SDL_free(sdl);
+
+        // The same place relative to each temporary folder, made with the same modes.
+        const auto relative = [](const std::string& path, const zv::test::TempDir& dir) {
+            return path.empty() ? path : path.substr(dir.str().size());
+        };
+        EXPECT_EQ(relative(folder, ours), relative(expected, theirs)) << c.name;
+        if (!folder.empty()) {
+            struct stat made {};
+            ASSERT_EQ(::stat(folder.c_str(), &made), 0) << c.name;
+            struct stat reference {};
+            ASSERT_EQ(::stat(expected.c_str(), &reference), 0) << c.name;
+            EXPECT_EQ(made.st_mode, reference.st_mode) << c.name;
+        }
+    }
+    setOrUnset("XDG_DATA_HOME", keptXdg);
+    setOrUnset("HOME", keptHome);
 }
 
 TEST(Preferences, TextsAndIntegersWithDefaults) {
