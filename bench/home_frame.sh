@@ -11,7 +11,8 @@ frames_cost() {
     local program="$1" frames="$2" work
     work="$(mktemp -d)"
     printf 'settle\nframes %s\n' "$frames" >"$work/script"
-    valgrind --tool=callgrind --toggle-collect='zv::Host::frame()' --callgrind-out-file=/dev/null \
+    valgrind --tool=callgrind --trace-children=yes --toggle-collect='zv::Host::frame()' \
+        --callgrind-out-file=/dev/null \
         "$program" --headless --data-dir "$work/data" --script "$work/script" 2>&1 >/dev/null |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
     rm -rf "$work"
