@@ -1,7 +1,6 @@
 // The news page with 50 stories with pictures from a local server (time until every picture
 // shows, next to one curl command line fetching the same files, and the longest frame while they
 // download), and a map with 500 markers (placing them, and a frame of a wheel zoom).
-#include "app/MainMenu.h"
 #include "bench/bench_app.h"
 #include "engine/driver/Host.h"
 #include "engine/input/Input.h"
@@ -15,6 +14,7 @@
 #include "screens/guides/GuidesMenuData.h"
 #include "screens/guides/MapGuideBox.h"
 #include "screens/guides/WarzoneMapView.h"
+#include "screens/home/MainMenu.h"
 #include "screens/news/NewsPageView.h"
 #include "screens/news/NewsPicture.h"
 #include "screens/news/OtherNewsStory.h"

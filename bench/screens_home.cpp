@@ -5,11 +5,11 @@
 // and as the rebuild with a whole frame, then a steady frame after it; argument 0 keeps the camo
 // records only (the cards alone), argument 1 all of them.
 #include "app/AppController.h"
-#include "app/MainMenu.h"
 #include "bench/bench_app.h"
 #include "content/DataController.h"
 #include "engine/driver/Host.h"
 #include "engine/ui/Navigator.h"
+#include "screens/home/MainMenu.h"
 
 #include <benchmark/benchmark.h>
 

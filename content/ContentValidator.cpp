@@ -3,6 +3,7 @@
 #include "content/ContentCache.h"
 #include "content/ContentLinks.h"
 #include "content/Definitions.h"
+#include "content/Guide.h"
 #include "content/LocalData.h"
 #include "engine/graphics/RichText.h"
 #include "engine/platform/UrlOpener.h"
@@ -27,7 +28,6 @@ namespace dom = simdjson::dom;
 
 enum class CamoList { MW, CW, CWZombies };
 
-constexpr std::string_view kAppUpdatesMenu = "AppUpdates";
 constexpr std::array<std::string_view, 6> kPrefabs{"Blue1",    "Red1",    "Yellow1",
                                                    "MapBlue1", "MapRed1", "MapYellow1"};
 // The slot boxes of the stat card.

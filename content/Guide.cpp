@@ -9,4 +9,19 @@ const Guide::Table& Guide::fieldTable() {
     return table;
 }
 
+std::string removeSmallTextTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (true) {
+        std::size_t hit = text.find(kSmallTextTag, pos);
+        if (hit == std::string_view::npos) {
+            out.append(text.substr(pos));
+            return out;
+        }
+        out.append(text.substr(pos, hit - pos));
+        pos = hit + kSmallTextTag.size();
+    }
+}
+
 } // namespace zorvik

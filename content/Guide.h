@@ -2,7 +2,18 @@
 
 #include "content/Record.h"
 
+#include <string>
+#include <string_view>
+
 namespace zorvik {
+
+// The menu of the app-update notes.
+inline constexpr std::string_view kAppUpdatesMenu = "AppUpdates";
+// Removed from update notes before they are shown.
+inline constexpr std::string_view kSmallTextTag = "<size=60%>";
+
+// `text` with every occurrence of "<size=60%>" removed.
+std::string removeSmallTextTags(std::string_view text);
 
 // One guide article, news item or app-update note (`MenuID` "AppUpdates").
 // Every field is text, named exactly like its key in the content document.

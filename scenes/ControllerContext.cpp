@@ -1,13 +1,13 @@
 #include "scenes/ControllerContext.h"
 
 #include "app/AppController.h"
-#include "app/MainMenu.h"
 #include "app/WeaponStatController.h"
 #include "app/ZorvikController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
 #include "content/StatContext.h"
 #include "screens/charts/StatChartsController.h"
+#include "screens/home/MainMenu.h"
 
 namespace zorvik {
 

@@ -1,7 +1,6 @@
 #include "scenes/V2Scene.h"
 
 #include "app/AppController.h"
-#include "app/MainMenu.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +26,7 @@
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/TTKGraphView.h"
 #include "screens/guides/GuidesMenuData.h"
+#include "screens/home/MainMenu.h"
 #include "screens/settings/SettingsView.h"
 #include "screens/weapons/LoadoutView.h"
 #include "screens/weapons/WeaponStatCard.h"

@@ -6,10 +6,10 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Screen.h"
-#include "stats/ZVFormat.h"
 
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace zorvik {
@@ -22,8 +22,17 @@ zv::LayoutElement& layoutElementOf(zv::GameObject& object) {
 }
 
 std::string rectText(const zv::Rect& r) {
-    return ZVFormat::Format("(x:{0:0.00}, y:{1:0.00}, width:{2:0.00}, height:{3:0.00})",
-                            {r.x, r.y, r.width, r.height});
+    char text[160];
+    std::snprintf(text, sizeof text, "(x:%.2f, y:%.2f, width:%.2f, height:%.2f)", r.x, r.y, r.width,
+                  r.height);
+    return text;
+}
+
+// A width for the log: up to 7 significant digits, no trailing zeros.
+std::string widthText(float width) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", width);
+    return text;
 }
 
 } // namespace
@@ -112,8 +121,8 @@ void ZVGridComponent::BuildExampleGrid() {
 }
 
 void ZVGridComponent::Refresh() {
-    zv::ZVDebug::Log(ZVFormat::Format("Screen width: {0}", {zv::Screen::width()}));
-    zv::ZVDebug::Log(ZVFormat::Format("Grid set width: {0}", {gameObject().rect.sizeDelta.x}));
+    zv::ZVDebug::Log("Screen width: " + std::to_string(zv::Screen::width()));
+    zv::ZVDebug::Log("Grid set width: " + widthText(gameObject().rect.sizeDelta.x));
     zv::ZVDebug::Log("Grid rect: " + rectText(zv::localRect(gameObject())));
     zv::ZVDebug::Log("Template rect: " + rectText({-m_templateWidth / 2, -m_templateHeight / 2,
                                                    m_templateWidth, m_templateHeight}));

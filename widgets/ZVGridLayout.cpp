@@ -6,9 +6,10 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/NavigationButton.h"
-#include "stats/ZVFormat.h"
 
 #include <cassert>
+#include <cstdio>
+#include <string>
 
 namespace zorvik {
 
@@ -57,7 +58,9 @@ void ZVGridLayout::RefreshGrid() {
     grid->constraintCount = numberOfColumns;
 
     const float gridWidth = zv::rectSize(gridObject).x;
-    zv::ZVDebug::Log(ZVFormat::Format("RefreshGrid: Width = {0}", {ownWidth}));
+    char width[32];
+    std::snprintf(width, sizeof width, "%.7g", ownWidth);
+    zv::ZVDebug::Log(std::string("RefreshGrid: Width = ") + width);
     const auto columns = static_cast<float>(numberOfColumns);
     grid->cellSize.x = (gridWidth - static_cast<float>(paddingLeft) -
                         static_cast<float>(paddingRight) - spacingX * (columns - 1.0f)) /

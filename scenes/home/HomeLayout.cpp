@@ -1,9 +1,5 @@
 #include "scenes/home/HomeLayout.h"
 
-#include "app/GameModeButton.h"
-#include "app/MainMenu.h"
-#include "app/QuickAccessCell.h"
-#include "app/QuickAccessRow.h"
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
@@ -11,7 +7,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NavigationButton.h"
 #include "scenes/Style.h"
-#include "scenes/camos/CamosQuickAccessLayout.h"
+#include "scenes/home/CamosQuickAccessLayout.h"
+#include "screens/home/GameModeButton.h"
+#include "screens/home/MainMenu.h"
+#include "screens/home/QuickAccessCell.h"
+#include "screens/home/QuickAccessRow.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "screens/news/NewsPageView.h"
 
-#include "app/MainMenu.h"
 #include "content/ContentLinks.h"
 #include "content/DataAccess.h"
+#include "content/Guide.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
@@ -33,7 +33,7 @@ void setShown(const zv::ObjectRef& object, bool shown) {
 
 void NewsPageView::Initialize() {
     const std::vector<const Guide*> stories =
-        DataAccess::GetGuidesByMenuIdDescending(MainMenu::kAppUpdatesMenu);
+        DataAccess::GetGuidesByMenuIdDescending(kAppUpdatesMenu);
     if (!stories.empty()) {
         SetMainStory(*stories.front());
     }
@@ -50,10 +50,10 @@ void NewsPageView::SetMainStory(const Guide& latestAppUpdate) {
     setShown(mainNewsWithVideo, withPicture);
     setShown(mainNewsWithoutVideo, !withPicture);
     if (withPicture) {
-        setText(mainNewsWithVideoTextArea1, MainMenu::removeSmallTextTags(story.TextArea1));
-        setText(mainNewsWithVideoTextArea2, MainMenu::removeSmallTextTags(story.TextArea2));
+        setText(mainNewsWithVideoTextArea1, removeSmallTextTags(story.TextArea1));
+        setText(mainNewsWithVideoTextArea2, removeSmallTextTags(story.TextArea2));
     } else {
-        setText(mainNewsTextArea1, MainMenu::removeSmallTextTags(story.TextArea1));
+        setText(mainNewsTextArea1, removeSmallTextTags(story.TextArea1));
     }
     if (zv::Button* button = videoButton.get()) {
         button->onClick.removeAllListeners();

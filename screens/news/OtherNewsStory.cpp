@@ -1,6 +1,6 @@
 #include "screens/news/OtherNewsStory.h"
 
-#include "app/MainMenu.h"
+#include "content/Guide.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -32,7 +32,7 @@ void OtherNewsStory::Initialize(const Guide& appUpdate) {
     const bool withPicture = !appUpdate.ImageLink.view().empty();
     setShown(otherNewsWithVideo, withPicture);
     setShown(otherNewsWithoutVideo, !withPicture);
-    const std::string text = MainMenu::removeSmallTextTags(appUpdate.TextArea1);
+    const std::string text = removeSmallTextTags(appUpdate.TextArea1);
     setText(withPicture ? otherNewsWithVideoTextArea1 : otherNewsTextArea1, text);
     if (NewsPicture* picture = videoImage.get()) {
         picture->Show(appUpdate.ImageLink);

@@ -1,5 +1,4 @@
 #include "app/AppController.h"
-#include "app/MainMenu.h"
 #include "app/ZorvikController.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/home/MainMenu.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>

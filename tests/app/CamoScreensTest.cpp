@@ -2,21 +2,21 @@
 // slides through hit-testing; what they store is read back from the saved-data file.
 
 #include "app/AppController.h"
-#include "app/MainMenu.h"
 #include "content/DataController.h"
 #include "content/SavedDataFile.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Slider.h"
-#include "screens/camos/CamoBoxQuickAccess.h"
 #include "screens/camos/CamoWeaponBox.h"
-#include "screens/camos/CamosQuickAccess.h"
 #include "screens/camos/CamosView.h"
 #include "screens/camos/CamosWeaponClass.h"
 #include "screens/camos/CamosWeaponRow.h"
-#include "screens/camos/QuickAccessInfoView.h"
 #include "screens/camos/TrackerSlider.h"
+#include "screens/home/CamoBoxQuickAccess.h"
+#include "screens/home/CamosQuickAccess.h"
+#include "screens/home/MainMenu.h"
+#include "screens/home/QuickAccessInfoView.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>

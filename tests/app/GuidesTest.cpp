@@ -3,7 +3,6 @@
 // the wheel and with two fingers.
 
 #include "app/AppController.h"
-#include "app/MainMenu.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +16,7 @@
 #include "screens/guides/SingleCategoryBox.h"
 #include "screens/guides/SingleGuideBox.h"
 #include "screens/guides/WarzoneMapView.h"
+#include "screens/home/MainMenu.h"
 #include "tests/app/AppHarness.h"
 #include "tests/content/ContentDocument.h"
 #include "widgets/PinchableScrollRect.h"

@@ -2,9 +2,6 @@
 // through a real tap (hit-testing, not a call).
 
 #include "app/AppController.h"
-#include "app/MainMenu.h"
-#include "app/QuickAccessCell.h"
-#include "app/QuickAccessRow.h"
 #include "app/ZorvikController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,9 +11,12 @@
 #include "screens/camos/CamosView.h"
 #include "screens/camos/CamosWeaponClass.h"
 #include "screens/camos/CamosWeaponRow.h"
-#include "screens/camos/QuickAccessInfoView.h"
 #include "screens/camos/TrackerSlider.h"
 #include "screens/charts/StatChartsView.h"
+#include "screens/home/MainMenu.h"
+#include "screens/home/QuickAccessCell.h"
+#include "screens/home/QuickAccessInfoView.h"
+#include "screens/home/QuickAccessRow.h"
 #include "tests/app/AppHarness.h"
 
 #include <gtest/gtest.h>

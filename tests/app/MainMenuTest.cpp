@@ -1,4 +1,4 @@
-#include "app/MainMenu.h"
+#include "screens/home/MainMenu.h"
 #include "app/AppController.h"
 #include "content/DataController.h"
 #include "engine/ui/AnimationFlags.h"
@@ -123,7 +123,7 @@ TEST(MainMenu, SmallTextTagRemoval) {
         {"<size=6<size=60%>0%>", "<size=60%>"},
     };
     for (const auto& [in, out] : cases) {
-        EXPECT_EQ(MainMenu::removeSmallTextTags(in), out) << in;
+        EXPECT_EQ(removeSmallTextTags(in), out) << in;
     }
 }
 

@@ -2,7 +2,6 @@
 // by a tap, pictures downloaded while a placeholder shows, and the pictures that must not show
 // (missing, slow, not a picture, too large, refused links, a late one of an earlier story).
 
-#include "app/MainMenu.h"
 #include "content/DataAccess.h"
 #include "engine/assets/Picture.h"
 #include "engine/runtime/Runtime.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
 #include "engine/ui/RawImage.h"
+#include "screens/home/MainMenu.h"
 #include "screens/news/NewsPageView.h"
 #include "screens/news/NewsPicture.h"
 #include "screens/news/NewsView.h"
@@ -292,7 +292,7 @@ TEST(News, TheSingleStoryViewShowsTheStoryWithTheContentVersion) {
     auto& display = picture.addComponent<NewsPicture>();
     display.videoImage = &picture.addComponent<zv::RawImage>();
     view.videoImage = &display;
-    const Guide* latest = DataAccess::GetLatestAppUpdate(MainMenu::kAppUpdatesMenu);
+    const Guide* latest = DataAccess::GetLatestAppUpdate(kAppUpdatesMenu);
     ASSERT_NE(latest, nullptr);
     view.Initialize(*latest);
     EXPECT_EQ(view.dateLabel->text(), "Story 1");

@@ -3,7 +3,7 @@
 // waits for and can be skipped when there is cached content. Against a local server that refuses
 // and then serves.
 
-#include "app/MainMenu.h"
+#include "screens/home/MainMenu.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/LocalServer.h"
 

@@ -2,16 +2,16 @@
 // game and in what rows, and, on the demo content through taps, that a loadout cell opens the
 // stat card with that loadout and a chart cell opens the saved chart.
 
-#include "app/MainMenu.h"
-#include "app/QuickAccessCell.h"
-#include "app/QuickAccessRow.h"
 #include "app/WeaponStatController.h"
 #include "content/DataController.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
-#include "screens/camos/CamosQuickAccess.h"
 #include "screens/charts/StatChartRow.h"
 #include "screens/charts/StatChartsView.h"
+#include "screens/home/CamosQuickAccess.h"
+#include "screens/home/MainMenu.h"
+#include "screens/home/QuickAccessCell.h"
+#include "screens/home/QuickAccessRow.h"
 #include "screens/weapons/SingleStat.h"
 #include "screens/weapons/WeaponStatAttachmentBox.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"

@@ -1,6 +1,5 @@
-#include "scenes/camos/CamosQuickAccessLayout.h"
+#include "scenes/home/CamosQuickAccessLayout.h"
 
-#include "app/MainMenu.h"
 #include "content/Definitions.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
@@ -9,11 +8,12 @@
 #include "engine/ui/Slider.h"
 #include "scenes/Style.h"
 #include "scenes/camos/CamoBoxLayout.h"
-#include "screens/camos/CamoBoxQuickAccess.h"
-#include "screens/camos/CamosQuickAccess.h"
-#include "screens/camos/QuickAccessInfoView.h"
 #include "screens/camos/TrackerSlider.h"
 #include "screens/camos/TrackerSliderLabel.h"
+#include "screens/home/CamoBoxQuickAccess.h"
+#include "screens/home/CamosQuickAccess.h"
+#include "screens/home/MainMenu.h"
+#include "screens/home/QuickAccessInfoView.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "screens/camos/CamosQuickAccess.h"
+#include "screens/home/CamosQuickAccess.h"
 
 #include "content/DataAccess.h"
 #include "content/DataController.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "screens/camos/CamoBoxQuickAccess.h"
+#include "screens/home/CamoBoxQuickAccess.h"
 #include "screens/weapons/WeaponStatsSingleWeaponButton.h"
 
 namespace zorvik {

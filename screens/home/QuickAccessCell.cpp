@@ -1,4 +1,4 @@
-#include "app/QuickAccessCell.h"
+#include "screens/home/QuickAccessCell.h"
 
 #include "engine/ui/Label.h"
 

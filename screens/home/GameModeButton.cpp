@@ -1,4 +1,4 @@
-#include "app/GameModeButton.h"
+#include "screens/home/GameModeButton.h"
 
 #include "app/AppController.h"
 #include "engine/platform/ZVDebug.h"

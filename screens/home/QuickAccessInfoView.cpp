@@ -1,4 +1,4 @@
-#include "screens/camos/QuickAccessInfoView.h"
+#include "screens/home/QuickAccessInfoView.h"
 
 #include "engine/ui/Label.h"
 #include "screens/camos/TrackerSlider.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GameModeButton.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/scene/Template.h"
+#include "screens/home/GameModeButton.h"
 
 #include <cstddef>
 #include <string>
@@ -37,10 +37,6 @@ public:
     // The fixed rows of the quick-access container that rebuilds keep.
     static constexpr std::string_view kNewsAndTipRow = "NewsAndTipRow";
     static constexpr std::string_view kComingThisWeekRow = "ComingThisWeekRow";
-    // The menu of the app-update notes.
-    static constexpr std::string_view kAppUpdatesMenu = "AppUpdates";
-    // Removed from update notes before they are shown.
-    static constexpr std::string_view kSmallTextTag = "<size=60%>";
 
     zv::Ref<GameModeButton> MWButton;
     zv::Ref<GameModeButton> CWButton;
@@ -110,9 +106,6 @@ public:
     void OpenLoadout(const Loadout& loadout);
     // A chart cell's action: the saved chart on the stat-charts screen.
     void OpenChart(const StatChart& chart);
-
-    // `text` with every occurrence of "<size=60%>" removed.
-    static std::string removeSmallTextTags(std::string_view text);
 };
 
 } // namespace zorvik

@@ -1,23 +1,16 @@
-#include "screens/camos/CamoBoxQuickAccess.h"
+#include "screens/home/CamoBoxQuickAccess.h"
 
-#include "app/MainMenu.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "screens/camos/QuickAccessInfoView.h"
 #include "screens/camos/TrackerSlider.h"
+#include "screens/home/QuickAccessInfoView.h"
 
 namespace zorvik {
 
 namespace {
-
-QuickAccessInfoView* infoView() {
-    MainMenu* menu = MainMenu::Instance();
-    zv::GameObject* info = menu != nullptr ? menu->quickAccessInfo.get() : nullptr;
-    return info != nullptr ? info->getComponent<QuickAccessInfoView>() : nullptr;
-}
 
 zv::Slider* infoSlider(QuickAccessInfoView* info) {
     TrackerSlider* tracker = info != nullptr ? info->trackerSlider.get() : nullptr;
@@ -43,7 +36,7 @@ void CamoBoxQuickAccess::Initialize(std::string_view camoName, const SavedCamoRe
 }
 
 void CamoBoxQuickAccess::Open() {
-    QuickAccessInfoView* info = infoView();
+    QuickAccessInfoView* info = infoView.get();
     if (info == nullptr || !_savedCamo) {
         return;
     }
@@ -66,14 +59,12 @@ void CamoBoxQuickAccess::Open() {
         stop->onClick.removeAllListeners();
         zv::ui::onTap(*stop, *this, &CamoBoxQuickAccess::StopTracking);
     }
-    if (MainMenu* menu = MainMenu::Instance()) {
-        menu->ShowQuickAccessBox(true);
-    }
+    onOpened.invoke();
 }
 
 void CamoBoxQuickAccess::OnSliderChanged(float value) {
     UpdateCamoValue(static_cast<int>(value), true);
-    if (QuickAccessInfoView* info = infoView()) {
+    if (QuickAccessInfoView* info = infoView.get()) {
         info->UpdateProgress(GetValue(), _camoValues.empty() ? "" : _camoValues.back());
     }
 }
@@ -86,9 +77,7 @@ void CamoBoxQuickAccess::StopTracking() {
     if (CamoController* camos = CamoController::Instance()) {
         camos->Save();
     }
-    if (MainMenu* menu = MainMenu::Instance()) {
-        menu->RefreshQuickAccess();
-    }
+    onTrackingStopped.invoke();
 }
 
 } // namespace zorvik

@@ -1,11 +1,10 @@
-#include "app/MainMenu.h"
+#include "screens/home/MainMenu.h"
 
 #include "app/AppController.h"
-#include "app/QuickAccessCell.h"
-#include "app/QuickAccessRow.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
 #include "content/Definitions.h"
+#include "content/Guide.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
@@ -15,8 +14,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
 #include "screens/camos/CamoController.h"
-#include "screens/camos/CamosQuickAccess.h"
 #include "screens/charts/StatChartsView.h"
+#include "screens/home/CamoBoxQuickAccess.h"
+#include "screens/home/CamosQuickAccess.h"
+#include "screens/home/QuickAccessCell.h"
+#include "screens/home/QuickAccessInfoView.h"
+#include "screens/home/QuickAccessRow.h"
 #include "screens/news/NewsPageView.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCard.h"
@@ -257,9 +260,22 @@ CamosQuickAccess* MainMenu::AddCamoQuickAccess(const SavedCamoRef& savedCamo) {
         return nullptr;
     }
     auto* card = camosQuickAccessTemplate.instantiate<CamosQuickAccess>(*container);
-    if (card != nullptr) {
-        card->Initialize(savedCamo);
+    if (card == nullptr) {
+        return nullptr;
     }
+    // The card's boxes open this screen's detail panel and tell it when a camo stops being
+    // tracked.
+    zv::Ref<QuickAccessInfoView> info =
+        quickAccessInfo ? quickAccessInfo->getComponent<QuickAccessInfoView>() : nullptr;
+    zv::Ref<MainMenu> self(this);
+    for (zv::Ref<CamoBoxQuickAccess>* field : card->boxes()) {
+        if (CamoBoxQuickAccess* box = field->get()) {
+            box->infoView = info;
+            box->onOpened.addListener(self, [self] { self->ShowQuickAccessBox(true); });
+            zv::ui::onChange(box->onTrackingStopped, *this, &MainMenu::RefreshQuickAccess);
+        }
+    }
+    card->Initialize(savedCamo);
     return card;
 }
 
@@ -305,21 +321,6 @@ void MainMenu::OpenChart(const StatChart& chart) {
     // First the screen (its entry starts an empty chart), then the saved chart on it.
     showScreen(view->gameObject());
     view->Load(chart);
-}
-
-std::string MainMenu::removeSmallTextTags(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (true) {
-        std::size_t hit = text.find(kSmallTextTag, pos);
-        if (hit == std::string_view::npos) {
-            out.append(text.substr(pos));
-            return out;
-        }
-        out.append(text.substr(pos, hit - pos));
-        pos = hit + kSmallTextTag.size();
-    }
 }
 
 void MainMenu::ShowContentProblem(std::string_view reason) {
