@@ -128,22 +128,13 @@ int runChartCommand(const std::vector<std::string>& args) {
     }
 
     // Every weapon of the chart with a loadout without attachments, as the stat-charts screen
-    // adds them.
-    std::vector<const Weapon*> chartWeapons = DataAccess::GetStatChartWeapons(scope);
-    std::vector<LoadedWeapon> weapons;
-    weapons.reserve(chartWeapons.size());
-    for (const Weapon* weapon : chartWeapons) {
-        auto loadout = std::make_shared<Loadout>();
-        loadout->WeaponTag = weapon->WeaponTag;
-        LoadedWeapon loaded(*weapon, std::move(loadout));
-        zv::Status status = loaded.GetCalculatedDamageStats(context);
-        if (!status) {
-            std::fprintf(stderr, "zorvik chart: %s left out: %s\n", weapon->WeaponName.c_str(),
-                         status.error().c_str());
-            continue;
-        }
-        weapons.push_back(std::move(loaded));
+    // ranks them.
+    StatChartWeapons loaded = StatChartRanking::LoadWeapons(scope, context, nullptr, {});
+    for (const StatChartWeapons::LeftOut& out : loaded.leftOut) {
+        std::fprintf(stderr, "zorvik chart: %s left out: %s\n", out.weapon.c_str(),
+                     out.reason.c_str());
     }
+    const std::vector<LoadedWeapon>& weapons = loaded.weapons;
 
     StatChartTable chart = StatChartRanking::BuildChart(weapons, settings, context.codGame);
 

@@ -161,6 +161,9 @@ inline constexpr zv::Vec2 slotBox{241, 190};
 inline constexpr float slotTypeBand = 48;
 inline constexpr float actionButton = 180;
 inline constexpr float wideActionButton = 300;
+// About the height of a row of the saved loadouts or charts: the lists' guess before a row
+// has been laid out.
+inline constexpr float savedRecordRow = 400;
 // The longest name of a saved loadout or chart, in characters.
 inline constexpr int nameLimit = 60;
 inline constexpr zv::Vec2 filterButton{328, 126};

@@ -16,6 +16,7 @@
 #include "screens/charts/StatChartsView.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "widgets/FilterButton.h"
+#include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
 #include <string>
@@ -133,15 +134,17 @@ void chart(ui::Node body, StatChartsView& view) {
         &title.text("StatName", "", type::title,
                     {.align = TextAnchor::MiddleLeft,
                      .place = ui::Place::fill({.left = space::side, .right = space::side})});
+    // Only the rows in view are built. The gap above the first row and below the last is
+    // one row gap more than the list's padding.
     ui::Node rows = pane.scroll(
         "RowsScroll", {.flexHeight = 1},
-        {.padding = {space::side, space::side, space::s, space::xl}, .spacing = space::xs});
+        {.padding = {space::side, space::side, space::s + space::xs, space::xl + space::xs},
+         .spacing = space::xs});
     rows.named("StatChartRows");
     view.statChartRows = &rows.object();
-    // Only the rows in view are built; these stand for the ones above and below them.
-    view.rowsAbove = &rows.spacer("RowsAbove", {.height = 0}).get<zv::LayoutElement>();
-    view.rowsBelow = &rows.spacer("RowsBelow", {.height = 0}).get<zv::LayoutElement>();
-    view.rowStride = size::minTarget + space::xs;
+    auto& lines = rows.parent().add<ViewportRowCulling>();
+    lines.lineEstimate = size::minTarget + space::xs;
+    view.chartList = &lines;
     view.statChartRowTemplate = chartRow();
     view.chartView = &pane.object();
 }
@@ -255,6 +258,9 @@ void savedCharts(ui::Node body, StatChartsView& view) {
                                 {.padding = {0, 0, 0, space::xl}, .spacing = space::s});
     list.named("LoadChartsContainer");
     view.loadChartsContainer = &list.object();
+    auto& lines = list.parent().add<ViewportRowCulling>();
+    lines.lineEstimate = size::savedRecordRow + space::s;
+    view.savedChartList = &lines;
     view.savedChartTemplate = savedChartRow();
     view.loadChartsView = &pane.object();
 }

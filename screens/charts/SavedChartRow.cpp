@@ -1,7 +1,5 @@
 #include "screens/charts/SavedChartRow.h"
 
-#include "content/DataController.h"
-#include "engine/platform/ZVDebug.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "stats/ZVFormat.h"
@@ -43,20 +41,10 @@ std::string SavedChartRow::OptionsText(const StatChart& statChart) {
     return text;
 }
 
-StatChart* SavedChartRow::statChart() const {
-    DataController* data = DataController::Instance();
-    if (data == nullptr) {
-        return nullptr;
-    }
-    for (StatChart& chart : data->savedData.statCharts) {
-        if (chart.ID.view() == m_chartId) {
-            return &chart;
-        }
-    }
-    return nullptr;
-}
-
 void SavedChartRow::Initialize(const StatChart& statChart) {
+    if (chartNameInput && chartNameInput->isFocused() && m_chartId != statChart.ID.view()) {
+        chartNameInput->deactivate();
+    }
     m_chartId = statChart.ID.str();
     if (chartName) {
         chartName->setText(statChart.Name.str());
@@ -74,22 +62,12 @@ void SavedChartRow::Initialize(const StatChart& statChart) {
 }
 
 void SavedChartRow::UpdateChartName() {
-    StatChart* chart = statChart();
-    if (chart == nullptr || !chartNameInput) {
+    if (!chartNameInput || !rename) {
         return;
     }
     const std::string name = chartNameInput->text();
-    if (chart->Name.view() == name) {
-        return;
-    }
-    chart->Name = name;
-    if (chartName) {
+    if (rename(m_chartId, name) && chartName) {
         chartName->setText(name);
-    }
-    if (DataController* data = DataController::Instance()) {
-        if (zv::Status status = data->Save(); !status) {
-            zv::ZVDebug::Log("Stat chart not renamed: " + status.error());
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
 #include <string>
 
 namespace zv {
@@ -26,13 +27,16 @@ public:
     zv::Ref<zv::Button> button;
     zv::Ref<zv::Button> deleteButton;
 
+    // Takes the chart's name (true) for the chart of that ID, when the name changed; set by the
+    // screen.
+    std::function<bool(const std::string& chartId, const std::string& name)> rename;
+
+    // Shows `statChart`; an edit of the name of the chart shown before ends first.
     void Initialize(const StatChart& statChart);
     // The name input's end of edit: the typed name becomes the chart's, saved at once.
     void UpdateChartName();
     void OnNameEdited(const std::string&) { UpdateChartName(); }
-
-    // The saved chart shown, found by its ID in the saved data (nullptr once it is gone).
-    StatChart* statChart() const;
+    const std::string& chartId() const { return m_chartId; }
 
     // The two texts of a chart's description.
     static std::string ClassesText(const StatChart& statChart);

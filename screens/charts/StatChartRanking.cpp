@@ -1,11 +1,14 @@
 #include "screens/charts/StatChartRanking.h"
 
 #include "content/Definitions.h"
+#include "screens/compare/WeaponLoader.h"
 #include "stats/ZVFormat.h"
 #include "stats/ZVUIHelper.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace zorvik {
 
@@ -43,6 +46,27 @@ void rank(std::vector<RankedWeapon>& entries, bool higherFirst) {
 }
 
 } // namespace
+
+StatChartWeapons StatChartRanking::LoadWeapons(const ContentScope& scope,
+                                               const StatContext& context,
+                                               const SavedData* savedData,
+                                               const ContentLifetime& owner) {
+    StatChartWeapons out;
+    const std::vector<const Weapon*> weapons = DataAccess::GetStatChartWeapons(scope);
+    out.weapons.reserve(weapons.size());
+    for (const Weapon* weapon : weapons) {
+        auto loadout = std::make_shared<Loadout>();
+        loadout->WeaponTag = weapon->WeaponTag;
+        zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(
+            std::shared_ptr<const Weapon>(owner, weapon), std::move(loadout), savedData, context);
+        if (!loaded) {
+            out.leftOut.push_back({weapon->WeaponName.str(), loaded.error()});
+            continue;
+        }
+        out.weapons.push_back(std::move(loaded.value()));
+    }
+    return out;
+}
 
 std::string StatChartRanking::FormatValue(std::string_view statName, float value) {
     return formatValueText(statName, value);

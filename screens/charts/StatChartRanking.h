@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/DataAccess.h"
+#include "content/LocalData.h"
+#include "content/SavedData.h"
 #include "stats/LoadedWeapon.h"
 
 #include <optional>
@@ -40,12 +43,30 @@ struct StatChartTable {
     std::vector<StatChartLine> rows;
 };
 
+// The weapons a chart ranks, and the ones left out with the reason.
+struct StatChartWeapons {
+    struct LeftOut {
+        std::string weapon;
+        std::string reason;
+    };
+    std::vector<LoadedWeapon> weapons;
+    std::vector<LeftOut> leftOut;
+};
+
 // Ranking of loaded weapons by one stat, independent of any screen: the stat-charts controller
 // and the command-line chart tool share it. Rankings are stable: weapons with equal values keep
 // the order of the input in both directions. A value that is not a number (a division by zero
 // in odd content) ranks after every number.
 class StatChartRanking {
 public:
+    // Every weapon of the stat-chart query of `scope` (its game, mode and chart classes), in
+    // content order, each with a loadout without attachments and the saved loadouts of
+    // `savedData` (none when null), its damage profiles evaluated with `context`. The entries
+    // keep `owner`, the lifetime of the content the scope reads. A weapon whose profile cannot be
+    // read is left out.
+    static StatChartWeapons LoadWeapons(const ContentScope& scope, const StatContext& context,
+                                        const SavedData* savedData, const ContentLifetime& owner);
+
     // Whether higher values rank first: the stat's definition says a larger value is "GOOD".
     static bool HigherRanksFirst(std::string_view statName);
     // A value in the stat's format, a space and its unit ("825 RPM").

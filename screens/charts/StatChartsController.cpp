@@ -104,6 +104,15 @@ const StatChart& StatChartsController::SaveTo(SavedData& savedData) const {
     return savedData.statCharts.back();
 }
 
+bool StatChartsController::write(std::string_view what) {
+    DataController* data = DataController::Instance();
+    zv::Status status = data != nullptr ? data->Save() : zv::Status(zv::Failure{"no saved data"});
+    if (!status) {
+        zv::ZVDebug::Log(std::string(what) + status.error());
+    }
+    return status.ok();
+}
+
 bool StatChartsController::Save() {
     DataController* data = DataController::Instance();
     if (data == nullptr) {
@@ -111,11 +120,35 @@ bool StatChartsController::Save() {
         return false;
     }
     SaveTo(data->savedData);
-    zv::Status status = data->Save();
-    if (!status) {
-        zv::ZVDebug::Log("Stat chart not saved: " + status.error());
+    return write("Stat chart not saved: ");
+}
+
+bool StatChartsController::Rename(std::string_view chartId, std::string_view name) {
+    DataController* data = DataController::Instance();
+    if (data == nullptr) {
+        return false;
     }
-    return status.ok();
+    for (StatChart& chart : data->savedData.statCharts) {
+        if (chart.ID.view() == chartId) {
+            if (chart.Name.view() == name) {
+                return false;
+            }
+            chart.Name = std::string(name);
+            (void)write("Stat chart not renamed: ");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StatChartsController::Delete(std::string_view chartId) {
+    DataController* data = DataController::Instance();
+    if (data == nullptr) {
+        return false;
+    }
+    std::erase_if(data->savedData.statCharts,
+                  [chartId](const StatChart& chart) { return chart.ID.view() == chartId; });
+    return write("Stat chart not deleted from the file: ");
 }
 
 } // namespace zorvik

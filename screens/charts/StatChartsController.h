@@ -67,12 +67,25 @@ public:
     std::vector<RankedWeapon> SortByStatAndBodyOption() const;
     StatChartSettings Settings() const;
 
-    // Appends the chart's definition, named "Give me a name!", to the saved user data and
-    // writes the saved-data file. The saved chart keeps its own copy of the class list.
-    // False when no saved data is loaded (nothing is stored) or the file could not be written.
+    // The saved charts. Each change below goes into the saved user data and is written to the
+    // saved-data file at once; one that could not be written is logged and stays in memory
+    // (the next save writes it).
+    //
+    // Appends the chart's definition, named "Give me a name!". The saved chart keeps its own
+    // copy of the class list. False when no saved data is loaded (nothing is stored) or the
+    // file could not be written.
     bool Save();
+    // Names the saved chart `chartId` `name`; true when that changed its name (false: there is
+    // no such chart or it has that name already, and nothing is written).
+    bool Rename(std::string_view chartId, std::string_view name);
+    // Removes every saved chart with the ID `chartId`; false when the file could not be written.
+    bool Delete(std::string_view chartId);
     // Appends the chart to `savedData` without writing any file; answers the appended chart.
     const StatChart& SaveTo(SavedData& savedData) const;
+
+private:
+    // Writes the saved data; `what` names the change in the log line of a failure.
+    static bool write(std::string_view what);
 };
 
 } // namespace zorvik

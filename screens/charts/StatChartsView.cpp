@@ -1,43 +1,33 @@
 #include "screens/charts/StatChartsView.h"
 
-#include "app/AppController.h"
 #include "app/WeaponStatController.h"
-#include "content/DataAccess.h"
+#include "content/AppContext.h"
 #include "content/DataController.h"
-#include "content/Definitions.h"
-#include "content/Loadout.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Slider.h"
+#include "screens/charts/SavedChartCheck.h"
 #include "screens/charts/SavedChartRow.h"
 #include "screens/charts/StatChartOptionButton.h"
-#include "screens/charts/StatChartRanking.h"
 #include "screens/charts/StatChartRow.h"
 #include "screens/charts/StatChartsController.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "stats/ZVFormat.h"
-#include "stats/ZVUIHelper.h"
 #include "widgets/FilterButton.h"
+#include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <memory>
 #include <utility>
 
 namespace zorvik {
 
 namespace {
-
-constexpr std::string_view kAll = "ALL";
 
 void show(const zv::ObjectRef& object, bool visible) {
     if (zv::GameObject* o = object.get()) {
@@ -57,375 +47,253 @@ void setActive(const zv::Ref<ZVButton>& button, bool active) {
     }
 }
 
-bool isDamageStat(std::string_view statTag) {
-    return Definitions::StatValue(statTag, "StatType") == std::optional<std::string_view>("Damage");
-}
-
 } // namespace
 
+StatChartsView::AppState StatChartsView::ReadAppState() {
+    AppState state;
+    const AppContext& app = AppContext::current();
+    state.scope = app.contentScope();
+    state.stats = app.statContext();
+    if (const DataController* data = DataController::Instance()) {
+        state.savedData = &data->savedData;
+        state.contentOwner = data->ContentOwner();
+    }
+    if (const WeaponStatController* stats = WeaponStatController::Instance();
+        stats != nullptr && stats->currentWeapon) {
+        state.openWeapon = stats->currentWeapon->WeaponName.str();
+    }
+    return state;
+}
+
+StatChartsController* StatChartsView::controller() {
+    return StatChartsController::Instance();
+}
+
 void StatChartsView::Initialize(bool) {
-    if (StatChartsController* controller = StatChartsController::Instance()) {
-        controller->Initialize();
+    if (StatChartsController* charts = controller()) {
+        charts->Initialize();
     }
     Initialize();
 }
 
 void StatChartsView::Initialize() {
+    m_app = ReadAppState();
+    m_openWeapon = m_app.openWeapon;
+    build();
+}
+
+void StatChartsView::build() {
     const bool listNothing = std::exchange(m_listNothing, false);
-    StatChartsController* controller = StatChartsController::Instance();
-    if (controller == nullptr) {
+    StatChartsController* charts = controller();
+    if (charts == nullptr) {
         return;
     }
-    destroyAll();
-    BuildOptions();
-    SetRangeValue(controller->currentRange);
+    m_chart = {};
+    if (ViewportRowCulling* list = chartList.get()) {
+        list->clearLines();
+    }
+    buildOptions();
+    SetRangeValue(charts->currentRange);
     if (rangeLabel) {
         rangeLabel->setText("Range:");
     }
-    SetStatModeButtons(controller->statMode);
-    if (controller->selectedStat.empty()) {
-        SelectNewChart();
+    SetStatModeButtons(charts->statMode);
+    if (charts->selectedStat.empty()) {
+        ShowTab(StatChartsTab::NewChart);
         return;
     }
-    SelectCreateChart();
-    controller->ClearWeapons();
+    ShowTab(StatChartsTab::Chart);
+    charts->ClearWeapons();
     if (listNothing) {
         return;
     }
-    for (const Weapon* weapon : DataAccess::GetStatChartWeapons()) {
-        auto loadout = std::make_shared<Loadout>();
-        loadout->WeaponTag = weapon->WeaponTag;
-        controller->AddWeapon(*weapon, std::move(loadout));
+    ContentScope scope = m_app.scope;
+    scope.statChartClasses = charts->selectedWeaponClasses;
+    StatChartWeapons loaded =
+        StatChartRanking::LoadWeapons(scope, m_app.stats, m_app.savedData, m_app.contentOwner);
+    for (const StatChartWeapons::LeftOut& out : loaded.leftOut) {
+        zv::ZVDebug::Log("Stat chart: " + out.reason);
     }
-    AddStatRows();
+    charts->otherWeapons = std::move(loaded.weapons);
+    showChart();
 }
 
-void StatChartsView::BuildOptions() {
-    const StatChartsController* controller = StatChartsController::Instance();
-    if (controller == nullptr) {
+void StatChartsView::addOptions(const zv::ObjectRef& container, std::vector<ShownOption>& shown,
+                                std::vector<StatChartOption> options) {
+    shown.clear();
+    zv::GameObject* parent = container.get();
+    if (parent == nullptr) {
         return;
     }
-    if (zv::GameObject* classes = weaponClassesContainer.get()) {
-        destroyAll(*classes);
-        for (const std::string& weaponClass : DataAccess::GetWeaponClasses()) {
-            if (StatChartOptionButton* option = AddOptionsButton(*classes)) {
-                option->label->setText(weaponClass);
-                option->Select(controller->HasWeaponClass(weaponClass));
-                zv::ui::onTap(*option->button, *this, &StatChartsView::SelectClass, weaponClass);
-            }
-        }
-        if (StatChartOptionButton* all = AddOptionsButton(*classes)) {
-            all->label->setText(std::string(kAll));
-            all->Select(controller->HasWeaponClass(kAll));
-            zv::ui::onTap(*all->button, *this, &StatChartsView::SelectAllClasses);
-        }
+    for (zv::GameObject* child : parent->children()) {
+        zv::destroy(child);
     }
+    if (!optionButtonTemplate) {
+        return;
+    }
+    for (StatChartOption& option : options) {
+        auto* button = optionButtonTemplate.instantiate<StatChartOptionButton>(*parent);
+        assert(button == nullptr || (button->label && button->button));
+        if (button == nullptr) {
+            continue;
+        }
+        button->label->setText(option.label);
+        zv::ui::onTap(*button->button, *this, &StatChartsView::Choose, option);
+        shown.push_back({std::move(option), button});
+    }
+}
 
-    const std::string game = AppController::SelectedGame();
-    if (zv::GameObject* stats = statsContainer.get()) {
-        destroyAll(*stats);
-        for (const auto& [tag, row] : Definitions::StatDefn) {
-            std::string label = ZVUIHelper::GetStatLabel(tag, game);
-            if (isDamageStat(tag) || label.empty()) {
-                continue;
-            }
-            if (StatChartOptionButton* option = AddOptionsButton(*stats)) {
-                option->label->setText(label);
-                option->Select(tag == controller->selectedStat);
-                zv::ui::onTap(*option->button, *this, &StatChartsView::SelectStat,
-                              std::string(tag));
+void StatChartsView::buildOptions() {
+    const StatChartsController* charts = controller();
+    const std::string& game = m_app.scope.codGame;
+    addOptions(weaponClassesContainer, m_classOptions,
+               StatChartOptionList::Classes(DataAccess::GetWeaponClasses(m_app.scope)));
+    addOptions(statsContainer, m_statOptions, StatChartOptionList::Stats(game));
+    addOptions(damageStatsContainer, m_damageOptions, StatChartOptionList::DamageStats(game));
+    for (ShownOption& shown : m_classOptions) {
+        shown.button->Select(charts->HasWeaponClass(shown.option.key));
+    }
+    for (ShownOption& shown : m_statOptions) {
+        shown.button->Select(shown.option.key == charts->selectedStat);
+    }
+    for (ShownOption& shown : m_damageOptions) {
+        shown.button->Select(shown.option.key == charts->selectedStat &&
+                             shown.option.bodyOption == charts->selectedBodyOption);
+    }
+}
+
+void StatChartsView::Choose(const StatChartOption& chosen) {
+    StatChartsController* charts = controller();
+    if (charts == nullptr) {
+        return;
+    }
+    auto markEach = [](std::vector<ShownOption>& shown, auto&& selected) {
+        for (ShownOption& s : shown) {
+            if (StatChartOptionButton* button = s.button.get()) {
+                button->Select(selected(s.option));
             }
         }
-    }
-    if (zv::GameObject* damage = damageStatsContainer.get()) {
-        destroyAll(*damage);
-        for (const auto& [tag, row] : Definitions::StatDefn) {
-            if (!isDamageStat(tag) || tag == "Range") {
-                continue;
-            }
-            const std::string label = ZVUIHelper::GetStatLabel(tag, game);
-            for (const auto& [key, text] : Definitions::BodyOptionDefinitions) {
-                if (StatChartOptionButton* option = AddOptionsButton(*damage)) {
-                    option->label->setText(label + "\n" + std::string(text));
-                    option->Select(tag == controller->selectedStat &&
-                                   key == controller->selectedBodyOption);
-                    zv::ui::onTap(*option->button, *this, &StatChartsView::SelectDamageStat,
-                                  std::string(tag), std::string(key));
+    };
+    using Kind = StatChartOption::Kind;
+    switch (chosen.kind) {
+    case Kind::WeaponClass:
+        // The class toggles; ALL no longer shows chosen, even when no class is left.
+        charts->AddWeaponClass(chosen.key);
+        for (ShownOption& s : m_classOptions) {
+            if (StatChartOptionButton* button = s.button.get()) {
+                if (s.option.sameChoice(chosen)) {
+                    button->Select(charts->HasWeaponClass(chosen.key));
+                } else if (s.option.kind == Kind::AllClasses) {
+                    button->Select(false);
                 }
             }
         }
-    }
-}
-
-void StatChartsView::SelectClass(const std::string& weaponClass) {
-    StatChartsController* controller = StatChartsController::Instance();
-    zv::GameObject* classes = weaponClassesContainer.get();
-    if (controller == nullptr || classes == nullptr) {
-        return;
-    }
-    controller->AddWeaponClass(weaponClass);
-    for (zv::GameObject* child : classes->children()) {
-        auto* option = child->getComponent<StatChartOptionButton>();
-        if (option != nullptr && option->label && option->label->text() == weaponClass) {
-            option->Select(controller->HasWeaponClass(weaponClass));
-        }
-    }
-    DeselectOptionButtonByLabel(*classes, kAll);
-}
-
-void StatChartsView::SelectAllClasses() {
-    StatChartsController* controller = StatChartsController::Instance();
-    zv::GameObject* classes = weaponClassesContainer.get();
-    if (controller == nullptr || classes == nullptr) {
-        return;
-    }
-    controller->AddWeaponClass(kAll);
-    for (zv::GameObject* child : classes->children()) {
-        if (auto* option = child->getComponent<StatChartOptionButton>()) {
-            option->Select(option->label && option->label->text() == kAll);
-        }
-    }
-}
-
-void StatChartsView::SelectStat(const std::string& statTag) {
-    StatChartsController* controller = StatChartsController::Instance();
-    if (controller == nullptr) {
-        return;
-    }
-    // The body option stays as it was.
-    controller->selectedStat = statTag;
-    const std::string label = ZVUIHelper::GetStatLabel(statTag, AppController::SelectedGame());
-    if (zv::GameObject* damage = damageStatsContainer.get()) {
-        DeselectAllOptions(*damage);
-    }
-    if (zv::GameObject* stats = statsContainer.get()) {
-        DeselectAllOptions(*stats);
-        for (zv::GameObject* child : stats->children()) {
-            auto* option = child->getComponent<StatChartOptionButton>();
-            if (option != nullptr && option->label && option->label->text() == label) {
-                option->Select(true);
-            }
-        }
-    }
-}
-
-void StatChartsView::SelectDamageStat(const std::string& statTag, const std::string& bodyOption) {
-    StatChartsController* controller = StatChartsController::Instance();
-    if (controller == nullptr) {
-        return;
-    }
-    controller->selectedStat = statTag;
-    controller->selectedBodyOption = bodyOption;
-    const std::string label =
-        ZVUIHelper::GetStatLabel(statTag, AppController::SelectedGame()) + "\n" +
-        std::string(Definitions::BodyOptionDefinitions.get(bodyOption).value_or(""));
-    if (zv::GameObject* stats = statsContainer.get()) {
-        DeselectAllOptions(*stats);
-    }
-    if (zv::GameObject* damage = damageStatsContainer.get()) {
-        DeselectAllOptions(*damage);
-        for (zv::GameObject* child : damage->children()) {
-            auto* option = child->getComponent<StatChartOptionButton>();
-            if (option != nullptr && option->label && option->label->text() == label) {
-                option->Select(true);
-            }
-        }
+        break;
+    case Kind::AllClasses:
+        charts->AddWeaponClass(StatChartOptionList::kAll);
+        markEach(m_classOptions,
+                 [](const StatChartOption& o) { return o.kind == Kind::AllClasses; });
+        break;
+    case Kind::Stat:
+        // The body option stays as it was.
+        charts->selectedStat = chosen.key;
+        markEach(m_damageOptions, [](const StatChartOption&) { return false; });
+        markEach(m_statOptions, [&](const StatChartOption& o) { return o.sameChoice(chosen); });
+        break;
+    case Kind::DamageStat:
+        charts->selectedStat = chosen.key;
+        charts->selectedBodyOption = chosen.bodyOption;
+        markEach(m_statOptions, [](const StatChartOption&) { return false; });
+        markEach(m_damageOptions, [&](const StatChartOption& o) { return o.sameChoice(chosen); });
+        break;
     }
 }
 
 void StatChartsView::ShowOptions() {
-    BuildOptions();
-    if (const StatChartsController* controller = StatChartsController::Instance()) {
-        SetRangeValue(controller->currentRange);
+    buildOptions();
+    if (const StatChartsController* charts = controller()) {
+        SetRangeValue(charts->currentRange);
     }
     if (rangeLabel) {
         rangeLabel->setText("Range:");
     }
-    SelectNewChart();
+    ShowTab(StatChartsTab::NewChart);
 }
 
-void StatChartsView::SelectNewChart() {
-    show(statOptionsView, true);
-    show(loadChartsView, false);
-    show(chartView, false);
-    select(newChartButton, true);
-    select(myChartsButton, false);
-    setActive(saveChartButton, false);
-    setActive(createChartButton, true);
+void StatChartsView::ShowTab(StatChartsTab tab) {
+    const StatChartsTabLook look = StatChartsTabLook::Of(tab);
+    show(statOptionsView, look.builder);
+    show(loadChartsView, look.savedCharts);
+    show(chartView, look.chart);
+    select(newChartButton, look.newChartSelected);
+    select(myChartsButton, look.myChartsSelected);
+    setActive(saveChartButton, look.saveActive);
+    setActive(createChartButton, look.createActive);
 }
 
-void StatChartsView::SelectCreateChart() {
-    show(statOptionsView, false);
-    show(loadChartsView, false);
-    show(chartView, true);
-    select(newChartButton, false);
-    select(myChartsButton, false);
-    setActive(saveChartButton, true);
-    setActive(createChartButton, false);
-}
-
-void StatChartsView::SelectMyCharts() {
-    show(statOptionsView, false);
-    show(loadChartsView, true);
-    show(chartView, false);
-    select(newChartButton, false);
-    select(myChartsButton, true);
-    setActive(saveChartButton, false);
-    setActive(createChartButton, false);
-}
-
-void StatChartsView::AddStatRows() {
-    const StatChartsController* controller = StatChartsController::Instance();
-    if (controller == nullptr) {
-        return;
-    }
-    m_chart = StatChartRanking::BuildChart(controller->otherWeapons, controller->Settings(),
-                                           AppController::SelectedGame());
+void StatChartsView::showChart() {
+    const StatChartsController* charts = controller();
+    m_chart =
+        StatChartRanking::BuildChart(charts->otherWeapons, charts->Settings(), m_app.scope.codGame);
     if (m_chart.title && statNameLabel) {
         statNameLabel->setText(*m_chart.title);
     }
+    ViewportRowCulling* list = chartList.get();
+    if (list == nullptr || !statChartRowTemplate) {
+        return;
+    }
     // The rows in view follow from the list's height.
     zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
-    refreshVisibleRows(true);
+    zv::Ref<StatChartsView> self(this);
+    list->showLines({.count = m_chart.rows.size(),
+                     .make = [self](zv::GameObject& content, std::size_t slot) -> zv::GameObject* {
+                         StatChartsView* view = self.get();
+                         auto* row =
+                             view != nullptr
+                                 ? view->statChartRowTemplate.instantiate<StatChartRow>(content)
+                                 : nullptr;
+                         if (row == nullptr) {
+                             return nullptr;
+                         }
+                         if (row->button) {
+                             zv::ui::onTap(*row->button, *view, &StatChartsView::OpenRowAt, slot);
+                         }
+                         return &row->gameObject();
+                     },
+                     .bind =
+                         [self](zv::GameObject& row, std::size_t line) {
+                             if (const StatChartsView* view = self.get()) {
+                                 view->bindChartRow(row, line);
+                             }
+                         }});
 }
 
-StatChartRow* StatChartsView::AddStatRow() {
-    zv::GameObject* rows = statChartRows.get();
-    if (rows == nullptr || !statChartRowTemplate) {
-        return nullptr;
-    }
-    const std::size_t slot = shownRows().size();
-    auto* row = statChartRowTemplate.instantiate<StatChartRow>(*rows);
-    if (row == nullptr) {
-        return nullptr;
-    }
-    if (rowsBelow) {
-        row->gameObject().setSiblingIndex(rows->childCount() - 2);
-    }
-    if (row->button) {
-        zv::ui::onTap(*row->button, *this, &StatChartsView::OpenRowAt, slot);
-    }
-    return row;
-}
-
-std::vector<StatChartRow*> StatChartsView::shownRows() const {
-    std::vector<StatChartRow*> rows;
-    if (zv::GameObject* container = statChartRows.get()) {
-        for (zv::GameObject* child : container->children()) {
-            if (auto* row = child->getComponent<StatChartRow>()) {
-                rows.push_back(row);
-            }
-        }
-    }
-    return rows;
-}
-
-void StatChartsView::refreshVisibleRows(bool force) {
-    zv::GameObject* container = statChartRows.get();
-    if (container == nullptr || container->parent() == nullptr || rowStride <= 0.0f) {
+void StatChartsView::bindChartRow(zv::GameObject& object, std::size_t line) const {
+    auto* row = object.getComponent<StatChartRow>();
+    if (row == nullptr || line >= m_chart.rows.size()) {
         return;
     }
-    const std::size_t lines = m_chart.rows.size();
-    const float viewHeight = zv::rectInParent(*container->parent()).height;
-    const auto fit = static_cast<std::size_t>(std::ceil(std::max(viewHeight, 0.0f) / rowStride));
-    const std::size_t needed = std::min(lines, fit + 2);
-    const float scrolled = std::max(container->rect.anchoredPosition.y, 0.0f);
-    std::size_t first = static_cast<std::size_t>(scrolled / rowStride);
-    first = std::min(first, lines - needed);
-    if (!force && first == m_first && needed == m_bound) {
-        return;
-    }
-    m_first = first;
-    m_bound = needed;
-    std::vector<StatChartRow*> rows = shownRows();
-    while (rows.size() < needed) {
-        StatChartRow* row = AddStatRow();
-        if (row == nullptr) {
-            return;
-        }
-        rows.push_back(row);
-    }
-    if (zv::LayoutElement* above = rowsAbove.get()) {
-        above->preferredHeight = static_cast<float>(first) * rowStride;
-    }
-    if (zv::LayoutElement* below = rowsBelow.get()) {
-        below->preferredHeight = static_cast<float>(lines - first - needed) * rowStride;
-    }
-    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-        const bool used = slot < needed;
-        rows[slot]->gameObject().setActive(used);
-        if (used) {
-            const StatChartLine& line = m_chart.rows[first + slot];
-            rows[slot]->Initialize(line.number, line.weapon, line.value);
-        }
-    }
-    HighlightCurrentWeapon();
+    const StatChartLine& shown = m_chart.rows[line];
+    row->Initialize(shown.number, shown.weapon, shown.value);
+    row->Highlight(!m_openWeapon.empty() && row->weapon() == m_openWeapon);
 }
 
-void StatChartsView::update() {
-    if (zv::GameObject* chart = chartView.get(); chart != nullptr && chart->activeInHierarchy()) {
-        refreshVisibleRows(false);
-    }
+std::size_t StatChartsView::firstLineShown() const {
+    const ViewportRowCulling* list = chartList.get();
+    return list != nullptr ? list->firstLine() : 0;
 }
 
 void StatChartsView::OpenRowAt(std::size_t slot) {
-    if (m_first + slot < m_chart.rows.size()) {
-        OpenWeapon(m_chart.rows[m_first + slot].weapon);
-    }
-}
-
-StatChartOptionButton* StatChartsView::AddOptionsButton(zv::GameObject& parent) {
-    if (!optionButtonTemplate) {
-        return nullptr;
-    }
-    StatChartOptionButton* option = optionButtonTemplate.instantiate<StatChartOptionButton>(parent);
-    assert(option == nullptr || (option->label && option->button));
-    return option;
-}
-
-void StatChartsView::DeselectAllOptions(zv::GameObject& parent) {
-    for (zv::GameObject* child : parent.children()) {
-        if (auto* option = child->getComponent<StatChartOptionButton>()) {
-            option->Select(false);
-        }
-    }
-}
-
-void StatChartsView::DeselectOptionButtonByLabel(zv::GameObject& parent, std::string_view label) {
-    for (zv::GameObject* child : parent.children()) {
-        auto* option = child->getComponent<StatChartOptionButton>();
-        if (option != nullptr && option->label && option->label->text() == label) {
-            option->Select(false);
-        }
-    }
-}
-
-void StatChartsView::destroyAll() {
-    m_chart = {};
-    m_first = 0;
-    m_bound = 0;
-    for (StatChartRow* row : shownRows()) {
-        zv::destroy(&row->gameObject());
-    }
-    for (zv::LayoutElement* spacer : {rowsAbove.get(), rowsBelow.get()}) {
-        if (spacer != nullptr) {
-            spacer->preferredHeight = 0.0f;
-        }
-    }
-    if (zv::GameObject* rows = statChartRows.get()) {
-        rows->rect.anchoredPosition = {0, 0};
-    }
-}
-
-void StatChartsView::destroyAll(zv::GameObject& parent) {
-    for (zv::GameObject* child : parent.children()) {
-        zv::destroy(child);
+    const ViewportRowCulling* list = chartList.get();
+    if (std::optional<std::size_t> line = list ? list->lineOf(slot) : std::nullopt;
+        line && *line < m_chart.rows.size()) {
+        OpenWeapon(m_chart.rows[*line].weapon);
     }
 }
 
 void StatChartsView::SetStatModeButtons(const std::string& statMode) {
-    if (StatChartsController* controller = StatChartsController::Instance()) {
-        controller->statMode = statMode;
+    if (StatChartsController* charts = controller()) {
+        charts->statMode = statMode;
     }
     const bool damage = statMode == kDamageMode;
     if (FilterButton* button = damageStatsButton.get()) {
@@ -445,8 +313,8 @@ void StatChartsView::showRangeText() {
 }
 
 void StatChartsView::onSliderRangeChange() {
-    if (StatChartsController* controller = StatChartsController::Instance()) {
-        controller->currentRange = GetRangeValue();
+    if (StatChartsController* charts = controller()) {
+        charts->currentRange = GetRangeValue();
     }
     showRangeText();
     if (rangeLabel && rangeText) {
@@ -471,111 +339,117 @@ void StatChartsView::SetRangeValue(float rangeValue) {
 }
 
 void StatChartsView::Save() {
-    if (StatChartsController* controller = StatChartsController::Instance()) {
-        controller->Save();
+    if (StatChartsController* charts = controller()) {
+        charts->Save();
     }
     ShowLoadChart();
 }
 
-bool StatChartsView::IsKnownChart(const StatChart& statChart) {
-    const std::string_view stat = statChart.statName.view();
-    if (!Definitions::StatValue(stat, "StatType") ||
-        ZVUIHelper::GetStatLabel(stat, AppController::SelectedGame()).empty()) {
-        return false;
-    }
-    if (isDamageStat(stat) && (stat == "Range" || !Definitions::BodyOptionDefinitions.contains(
-                                                      statChart.bodyOption.view()))) {
-        return false;
-    }
-    const std::vector<std::string> classes = DataAccess::GetWeaponClasses();
-    auto has = [&classes](std::string_view name) {
-        return !name.empty() && std::find(classes.begin(), classes.end(), name) != classes.end();
-    };
-    return std::all_of(statChart.weaponClasses.begin(), statChart.weaponClasses.end(),
-                       [&has](const Text& weaponClass) {
-                           return has(weaponClass.view()) ||
-                                  has(Definitions::OtherClassSpelling(weaponClass.view()));
-                       });
-}
-
 void StatChartsView::Load(const StatChart& statChart) {
-    StatChartsController* controller = StatChartsController::Instance();
-    if (controller == nullptr) {
+    StatChartsController* charts = controller();
+    if (charts == nullptr) {
         return;
     }
-    controller->Initialize(statChart);
+    m_app = ReadAppState();
+    m_openWeapon = m_app.openWeapon;
+    charts->Initialize(statChart);
     // The chart's name is its title until the ranking names its stat.
     if (statNameLabel) {
         statNameLabel->setText(statChart.Name.str());
     }
-    if (!IsKnownChart(statChart)) {
+    if (!SavedChartCheck::IsKnown(statChart, m_app.scope.codGame,
+                                  DataAccess::GetWeaponClasses(m_app.scope))) {
         zv::ZVDebug::Log("Stat chart \"" + statChart.Name.str() +
                          "\" names a stat, body option or class that is not known: shown empty");
         m_listNothing = true;
     }
-    Initialize();
-    SelectCreateChart();
+    build();
+    ShowTab(StatChartsTab::Chart);
 }
 
-void StatChartsView::LoadById(const std::string& chartId) {
-    DataController* data = DataController::Instance();
-    if (data == nullptr) {
-        return;
+const StatChart* StatChartsView::savedChartOn(std::size_t line) const {
+    if (m_app.savedData == nullptr) {
+        return nullptr;
     }
-    for (const StatChart& chart : data->savedData.statCharts) {
-        if (chart.ID.view() == chartId) {
-            // A copy: the list of saved charts may change while the chart is shown.
-            Load(StatChart(chart));
-            return;
-        }
-    }
+    const std::vector<StatChart>& charts = m_app.savedData->statCharts;
+    return line < charts.size() ? &charts[charts.size() - 1 - line] : nullptr;
 }
 
 void StatChartsView::ShowLoadChart() {
-    zv::GameObject* container = loadChartsContainer.get();
-    DataController* data = DataController::Instance();
-    if (container != nullptr) {
-        destroyAll(*container);
-        container->rect.anchoredPosition = {0, 0};
+    ViewportRowCulling* list = savedChartList.get();
+    if (list != nullptr && savedChartTemplate) {
+        zv::Ref<StatChartsView> self(this);
+        const std::size_t count =
+            m_app.savedData != nullptr ? m_app.savedData->statCharts.size() : 0;
+        list->showLines(
+            {.count = count,
+             .make = [self](zv::GameObject& content, std::size_t slot) -> zv::GameObject* {
+                 StatChartsView* view = self.get();
+                 auto* row = view != nullptr
+                                 ? view->savedChartTemplate.instantiate<SavedChartRow>(content)
+                                 : nullptr;
+                 if (row == nullptr) {
+                     return nullptr;
+                 }
+                 if (row->button) {
+                     zv::ui::onTap(*row->button, *view, &StatChartsView::OpenSavedAt, slot);
+                 }
+                 if (row->deleteButton) {
+                     zv::ui::onTap(*row->deleteButton, *view, &StatChartsView::DeleteSavedAt, slot);
+                 }
+                 row->rename = [](const std::string& chartId, const std::string& name) {
+                     StatChartsController* charts = controller();
+                     return charts != nullptr && charts->Rename(chartId, name);
+                 };
+                 return &row->gameObject();
+             },
+             .bind =
+                 [self](zv::GameObject& row, std::size_t line) {
+                     if (const StatChartsView* view = self.get()) {
+                         view->bindSavedRow(row, line);
+                     }
+                 }});
     }
-    if (container != nullptr && data != nullptr && savedChartTemplate) {
-        const std::vector<StatChart>& charts = data->savedData.statCharts;
-        int number = 0;
-        for (auto it = charts.rbegin(); it != charts.rend(); ++it) {
-            auto* row = savedChartTemplate.instantiate<SavedChartRow>(*container);
-            if (row == nullptr) {
-                continue;
-            }
-            row->Initialize(*it);
-            if (row->chartNumber) {
-                row->chartNumber->setText(std::to_string(++number));
-            }
-            const std::string id = it->ID.str();
-            if (row->button) {
-                zv::ui::onTap(*row->button, *this, &StatChartsView::LoadById, id);
-            }
-            if (row->deleteButton) {
-                zv::ui::onTap(*row->deleteButton, *this, &StatChartsView::DeleteChart, id);
-                zv::ui::onTap(*row->deleteButton, *this, &StatChartsView::ShowLoadChart);
-            }
-        }
+    ShowTab(StatChartsTab::MyCharts);
+}
+
+void StatChartsView::bindSavedRow(zv::GameObject& object, std::size_t line) const {
+    auto* row = object.getComponent<SavedChartRow>();
+    const StatChart* chart = savedChartOn(line);
+    if (row == nullptr || chart == nullptr) {
+        return;
     }
-    SelectMyCharts();
+    row->Initialize(*chart);
+    if (row->chartNumber) {
+        row->chartNumber->setText(std::to_string(line + 1));
+    }
+}
+
+void StatChartsView::OpenSavedAt(std::size_t slot) {
+    const ViewportRowCulling* list = savedChartList.get();
+    const std::optional<std::size_t> line = list != nullptr ? list->lineOf(slot) : std::nullopt;
+    if (const StatChart* chart = line ? savedChartOn(*line) : nullptr) {
+        // A copy: the list of saved charts may change while the chart is shown.
+        Load(StatChart(*chart));
+    }
+}
+
+void StatChartsView::DeleteSavedAt(std::size_t slot) {
+    const ViewportRowCulling* list = savedChartList.get();
+    const std::optional<std::size_t> line = list != nullptr ? list->lineOf(slot) : std::nullopt;
+    if (const StatChart* chart = line ? savedChartOn(*line) : nullptr) {
+        DeleteChart(chart->ID.str());
+    }
+    ShowLoadChart();
 }
 
 void StatChartsView::CloseLoadChart() {
-    SelectCreateChart();
+    ShowTab(StatChartsTab::Chart);
 }
 
 void StatChartsView::DeleteChart(const std::string& chartId) {
-    DataController* data = DataController::Instance();
-    if (data == nullptr) {
-        return;
-    }
-    std::erase_if(data->savedData.statCharts,
-                  [&chartId](const StatChart& chart) { return chart.ID.view() == chartId; });
-    if (zv::Status status = data->Save(); !status) {
-        zv::ZVDebug::Log("Stat chart not deleted from the file: " + status.error());
+    if (StatChartsController* charts = controller()) {
+        charts->Delete(chartId);
     }
 }
 
@@ -593,10 +467,15 @@ void StatChartsView::OpenWeapon(const std::string& weaponName) {
 
 void StatChartsView::HighlightCurrentWeapon() {
     const WeaponStatController* stats = WeaponStatController::Instance();
-    const std::string open =
+    m_openWeapon =
         stats != nullptr && stats->currentWeapon ? stats->currentWeapon->WeaponName.str() : "";
-    for (StatChartRow* row : shownRows()) {
-        row->Highlight(!open.empty() && row->weapon() == open);
+    const ViewportRowCulling* list = chartList.get();
+    for (std::size_t slot = 0; list != nullptr && list->lineOf(slot); ++slot) {
+        if (zv::GameObject* object = list->row(slot)) {
+            if (auto* row = object->getComponent<StatChartRow>()) {
+                row->Highlight(!m_openWeapon.empty() && row->weapon() == m_openWeapon);
+            }
+        }
     }
 }
 

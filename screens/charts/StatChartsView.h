@@ -1,10 +1,16 @@
 #pragma once
 
+#include "content/DataAccess.h"
+#include "content/LocalData.h"
+#include "content/SavedData.h"
 #include "content/StatChart.h"
+#include "content/StatContext.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "screens/charts/StatChartOptionList.h"
 #include "screens/charts/StatChartRanking.h"
+#include "screens/charts/StatChartsTab.h"
 
 #include <cstddef>
 #include <string>
@@ -14,7 +20,6 @@
 namespace zv {
 class GameObject;
 class Label;
-class LayoutElement;
 class Slider;
 } // namespace zv
 
@@ -22,29 +27,28 @@ namespace zorvik {
 
 class FilterButton;
 class StatChartOptionButton;
-class StatChartRow;
+class StatChartsController;
+class ViewportRowCulling;
 class WeaponStatCard;
 class ZVButton;
 
-// The stat-charts screen in three states: the chart builder (weapon classes, one stat or a damage
-// stat at a body option), the chart (the weapons ranked by that stat, numbered from 1) and the
-// list of saved charts, newest first. The range slider above holds half metres and sets the
-// chart's range at once; the chart shown is ranked again only when the screen is built again.
-// Everything the chart is made of lives in StatChartsController.
+// The stat-charts screen in three states (StatChartsTab): the chart builder (weapon classes, one
+// stat or a damage stat at a body option), the chart (the weapons ranked by that stat, numbered
+// from 1) and the list of saved charts, newest first. The range slider above holds half metres
+// and sets the chart's range at once; the chart shown is ranked again only when the screen is
+// built again. Everything the chart is made of lives in StatChartsController, which also keeps
+// the saved charts.
 //
-// The ranked list builds only the rows in view: a few rows, bound to the chart's lines as the list
-// scrolls, between two spacers that stand for the lines above and below them.
+// Building the screen reads the app once (the game, its content, the stat settings, the saved
+// data) and builds from that; the rows below get their texts from it. The ranked list and the
+// saved charts build rows only for the lines in view (ViewportRowCulling).
 class StatChartsView : public zv::Component {
 public:
     static constexpr std::string_view kDamageMode = "DAMAGE";
     static constexpr std::string_view kOtherMode = "OTHER";
 
     zv::ObjectRef statChartRows;
-    // The spacers around the rows in view, in `statChartRows`, and the height of a row with the
-    // space after it.
-    zv::Ref<zv::LayoutElement> rowsAbove;
-    zv::Ref<zv::LayoutElement> rowsBelow;
-    float rowStride = 0.0f;
+    zv::Ref<ViewportRowCulling> chartList;
     zv::Template statChartRowTemplate;
     zv::Ref<zv::Label> statNameLabel;
     zv::Ref<FilterButton> nonDamageStatsButton;
@@ -64,35 +68,39 @@ public:
     zv::ObjectRef loadChartsView;
     zv::Template savedChartTemplate;
     zv::ObjectRef loadChartsContainer;
+    zv::Ref<ViewportRowCulling> savedChartList;
     // The chart pane (title and ranked rows): shown in the chart state only.
     zv::ObjectRef chartView;
     // The stat card a chart row opens, and its screen.
     zv::Ref<WeaponStatCard> weaponStatCard;
     zv::ObjectRef weaponStatView;
 
+    // What the screen reads of the app when it is built.
+    struct AppState {
+        // The selected game and mode and their content (the chart's classes are the
+        // controller's, taken when the chart is ranked).
+        ContentScope scope;
+        StatContext stats;
+        const SavedData* savedData = nullptr;
+        // Keeps the content of `scope` alive for the weapons of the chart.
+        ContentLifetime contentOwner;
+        // The weapon open on the stat card, whose row is marked.
+        std::string openWeapon;
+    };
+    static AppState ReadAppState();
+
     // The entry from the menu: a new, empty chart in the builder.
     void Initialize(bool fromUI);
     // Builds the screen from the controller: the builder while no stat is chosen, else the
     // chart.
     void Initialize();
-    void BuildOptions();
     // The new-chart tab.
     void ShowOptions();
-    void SelectNewChart();
-    void SelectCreateChart();
-    void SelectMyCharts();
-    void AddStatRows();
-    // A row for the list in view, before the lower spacer.
-    StatChartRow* AddStatRow();
+    void ShowTab(StatChartsTab tab);
     // The chart's lines (every ranked weapon), of which the rows in view show a part.
     const std::vector<StatChartLine>& chartLines() const { return m_chart.rows; }
     // The index of the line the first row in view shows.
-    std::size_t firstLineShown() const { return m_first; }
-    StatChartOptionButton* AddOptionsButton(zv::GameObject& parent);
-    void DeselectAllOptions(zv::GameObject& parent);
-    void DeselectOptionButtonByLabel(zv::GameObject& parent, std::string_view label);
-    void destroyAll();
-    void destroyAll(zv::GameObject& parent);
+    std::size_t firstLineShown() const;
     // Stores the mode in the controller and shows its button selected ("DAMAGE": the damage
     // stats, anything else the other stats); the builder shows that mode's options.
     void SetStatModeButtons(const std::string& statMode);
@@ -113,31 +121,40 @@ public:
     // Marks the row of the weapon open on the stat card.
     void HighlightCurrentWeapon();
 
-    // Whether the stat, body option and classes of a saved chart are known to the definition
-    // tables and the content of the selected game.
-    static bool IsKnownChart(const StatChart& statChart);
-
     void onEnable() override;
-    // Binds the rows to the lines in view after a scroll.
-    void update() override;
 
 private:
-    void SelectClass(const std::string& weaponClass);
-    void SelectAllClasses();
-    void SelectStat(const std::string& statTag);
-    void SelectDamageStat(const std::string& statTag, const std::string& bodyOption);
-    void LoadById(const std::string& chartId);
-    void showRangeText();
+    struct ShownOption {
+        StatChartOption option;
+        zv::Ref<StatChartOptionButton> button;
+    };
+
+    static StatChartsController* controller();
+    void build();
+    void buildOptions();
+    void addOptions(const zv::ObjectRef& container, std::vector<ShownOption>& shown,
+                    std::vector<StatChartOption> options);
+    // A builder option's tap.
+    void Choose(const StatChartOption& option);
+    void showChart();
+    void bindChartRow(zv::GameObject& row, std::size_t line) const;
+    void bindSavedRow(zv::GameObject& row, std::size_t line) const;
+    // The saved chart shown on line `line` of the saved list (newest first).
+    const StatChart* savedChartOn(std::size_t line) const;
     void OpenRowAt(std::size_t slot);
-    // Binds the rows to the lines from the scrolled position on (all of them when `force`).
-    void refreshVisibleRows(bool force);
-    std::vector<StatChartRow*> shownRows() const;
+    void OpenSavedAt(std::size_t slot);
+    void DeleteSavedAt(std::size_t slot);
+    void showRangeText();
 
+    AppState m_app;
     StatChartTable m_chart;
-    std::size_t m_first = 0;
-    std::size_t m_bound = 0;
+    std::vector<ShownOption> m_classOptions;
+    std::vector<ShownOption> m_statOptions;
+    std::vector<ShownOption> m_damageOptions;
+    // The weapon open on the stat card, whose row is marked.
+    std::string m_openWeapon;
 
-    // Set by Load for a chart that cannot be ranked: the next Initialize lists nothing.
+    // Set by Load for a chart that cannot be ranked: the next build lists nothing.
     bool m_listNothing = false;
 };
 
