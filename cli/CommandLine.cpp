@@ -18,6 +18,7 @@ constexpr const char* kUsage = R"(usage: zorvik [OPTIONS]
        zorvik chart --content FILE --game MW|CW|WZ --stat TAG [OPTIONS]
        zorvik crossover --content FILE --game MW|CW|WZ --weapon NAME --weapon NAME... [OPTIONS]
        zorvik list weapons|attachments|stats|classes --content FILE --game MW|CW|WZ [OPTIONS]
+       zorvik diff --old FILE --new FILE --game MW|CW|WZ [--weapon NAME] [--json]
        zorvik --validate-content FILE... [--strict]
        zorvik export FILE [--data-dir DIR]
        zorvik import FILE [--data-dir DIR]
@@ -43,8 +44,8 @@ Options:
   --validate-content FILE check a content document and list every problem and warning
   --strict                with --validate-content: warnings fail too
 
-'zorvik card --help', 'zorvik chart --help', 'zorvik crossover --help' and 'zorvik list --help'
-describe the tools; 'zorvik export --help' and 'zorvik import --help' the moving of saved data to
+'zorvik card --help', 'zorvik chart --help', 'zorvik crossover --help', 'zorvik list --help' and
+'zorvik diff --help' describe the tools; 'zorvik export --help' and 'zorvik import --help' the moving of saved data to
 another device.
 )";
 

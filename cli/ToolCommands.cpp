@@ -136,11 +136,27 @@ bool asksForHelp(const std::vector<std::string>& args) {
 
 // The tools run by their first word (`zorvik NAME ARGS...`). To add one: its runner in a file
 // of its own (cli/NameCommand.cpp), declared in ToolCommands.h, and a line here.
+constexpr const char* kDiffUsage =
+    R"(usage: zorvik diff --old FILE --new FILE --game MW|CW|WZ [OPTIONS]
+What changed in one game's weapons from one content version to the next: the weapons added and
+removed, and for each changed weapon its changed base stats, damage bands and attachments, each
+better or worse for the player, the chest time to kill at the start of each band before and
+after (the game's health, its first mode, no attachments) and a verdict: better, worse or mixed.
+Unchanged weapons are not listed.
+  --old FILE              the earlier content: a content document as served, or a content cache
+                          (the app keeps the one a sync replaced as zorvik_appdata.previous.data)
+  --new FILE              the later content, the same kinds of file
+  --game MW|CW|WZ         the game
+  --weapon NAME           only this weapon
+  --json                  one JSON object: {"game", "from", "to", "added", "removed", "changed"}
+)";
+
 constexpr ToolCommand kTools[] = {
     {"card", kCardUsage, runCardCommand},
     {"chart", kChartUsage, runChartCommand},
     {"crossover", kCrossoverUsage, runCrossoverCommand},
     {"list", kListUsage, runListCommand},
+    {"diff", kDiffUsage, runDiffCommand},
     {"export", kExportUsage, runExportCommand},
     {"import", kImportUsage, runImportCommand},
 };

@@ -12,6 +12,7 @@ int runCardCommand(const std::vector<std::string>& args);
 int runChartCommand(const std::vector<std::string>& args);
 int runCrossoverCommand(const std::vector<std::string>& args);
 int runListCommand(const std::vector<std::string>& args);
+int runDiffCommand(const std::vector<std::string>& args);
 int runValidateContentCommand(const std::vector<std::string>& args);
 int runExportCommand(const std::vector<std::string>& args);
 int runImportCommand(const std::vector<std::string>& args);

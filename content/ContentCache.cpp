@@ -59,6 +59,24 @@ LocalData ContentCache::load(const zv::Storage& storage) {
     return std::move(data).value();
 }
 
+zv::Status ContentCache::keepPrevious(const zv::Storage& storage) {
+    return storage.keepCopy(kFileName, kPreviousFileName);
+}
+
+std::optional<LocalData> ContentCache::loadPrevious(const zv::Storage& storage) {
+    if (!storage.exists(kPreviousFileName)) {
+        return std::nullopt;
+    }
+    auto arena = TextArena::readFile(storage.pathOf(kPreviousFileName), zv::Storage::kMaxFileSize);
+    auto data = arena ? decodeArena(arena.value()) : zv::Result<LocalData>::failure(arena.error());
+    if (!data) {
+        zv::ZVDebug::Log("DataController: the previous content version cannot be read (" +
+                         data.error() + "); there is no previous version");
+        return std::nullopt;
+    }
+    return std::move(data).value();
+}
+
 zv::Status ContentCache::save(const zv::Storage& storage, const LocalData& data) {
     return storage.replace(kFileName, encode(data));
 }

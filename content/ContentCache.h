@@ -7,6 +7,7 @@
 #include "engine/storage/Storage.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ namespace zorvik {
 class ContentCache {
 public:
     static constexpr std::string_view kFileName = "/zorvik_appdata.data";
+    // The content set a sync replaced with a new version (at most one is kept).
+    static constexpr std::string_view kPreviousFileName = "/zorvik_appdata.previous.data";
     static constexpr std::string_view kMagic = "ZVCACHE\x1a";
     static constexpr std::uint32_t kFormatVersion = 2;
 
@@ -33,6 +36,13 @@ public:
     // set and is logged, so that the next refresh downloads the content again.
     static LocalData load(const zv::Storage& storage);
     static zv::Status save(const zv::Storage& storage, const LocalData& data);
+
+    // Keeps the cache file as it is now as the previous version, in place of the one kept
+    // before; the cache itself is then free to be replaced.
+    static zv::Status keepPrevious(const zv::Storage& storage);
+    // The previous version: nothing when none was kept, and when the file cannot be read
+    // (logged; it counts as no previous version).
+    static std::optional<LocalData> loadPrevious(const zv::Storage& storage);
 };
 
 } // namespace zorvik

@@ -126,6 +126,10 @@ zv::Status DataController::SaveData() {
     return saved;
 }
 
+std::optional<LocalData> DataController::PreviousContent() const {
+    return ContentCache::loadPrevious(zv::Runtime::current().storage());
+}
+
 void DataController::ResetVersion() {
     data.version.VersionNumber = "";
     SaveData();
@@ -217,6 +221,16 @@ zv::Routine DataController::GetData() {
             } else {
                 LocalData downloaded = std::move(content).value();
                 downloaded.version = serverVersion.value();
+                // The set on display becomes the previous version (a first install has none).
+                if (!data.version.VersionNumber.empty()) {
+                    zv::Status kept = ContentCache::keepPrevious(zv::Runtime::current().storage());
+                    if (kept) {
+                        m_updatedFrom = data.version.VersionNumber.str();
+                    } else {
+                        log("DataController GetData: the previous content version is not kept: " +
+                            kept.error());
+                    }
+                }
                 ReplaceContent(std::move(downloaded));
                 SaveData();
                 host().initializeMainMenu();

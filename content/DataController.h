@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,12 @@ public:
     void LoadData();
     // Writes data to the content cache.
     zv::Status SaveData();
+    // The content set that a sync replaced with a new version (read from its file at each call);
+    // nothing on a first install and when the file cannot be read (logged).
+    std::optional<LocalData> PreviousContent() const;
+    // The version text of the set a sync of this run replaced, once it is kept as the previous
+    // version; empty while no sync of this run brought a new version.
+    const std::string& UpdatedFrom() const { return m_updatedFrom; }
     // Empties the cached version text and saves, so that the next refresh downloads again.
     void ResetVersion();
     // Logs "DataController RefreshData Start" and starts the refresh routine on this controller.
@@ -117,6 +124,7 @@ private:
     // The app's side: selected game, beta switch, loading screen, home screen.
     static AppContext& host();
 
+    std::string m_updatedFrom;
     // False until Load() has read or created the saved-data file, and when it could not be read
     // nor moved aside.
     bool m_savedDataWritable = false;

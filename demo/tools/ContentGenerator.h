@@ -36,6 +36,73 @@ public:
         return v;
     }
 
+    // The version of the demo's update (the second version of the demo content).
+    static Version updateVersion() {
+        Version v;
+        v.VersionNumber = "2027.01.02-demo";
+        v.PublishDate = "January 2, 2027";
+        return v;
+    }
+
+    // The demo's update of `data` (the demo content set): what a game update brings, so that a
+    // second sync has something to show. In MW a fire-rate buff, a damage nerf in one band with
+    // its range moved out, a mixed change, an attachment changed, a weapon added and one removed;
+    // in CW and WZ a buff and a nerf each.
+    static LocalData update(LocalData data) {
+        data.version = updateVersion();
+        auto weapon = [](std::vector<Weapon>& list, std::string_view tag) -> Weapon& {
+            for (Weapon& w : list) {
+                if (w.WeaponTag == tag) {
+                    return w;
+                }
+            }
+            assert(false && "the update changes weapons of the demo content");
+            return list.front();
+        };
+        // MW
+        weapon(data.MW_Weapons, "BRENNAAR").RPM = "800";
+        Weapon& talvek = weapon(data.MW_Weapons, "TALVEK9");
+        for (DamageStat& band : talvek.DamageStats) {
+            if (band.GameMode == "MP CDL" && band.Variation == "1") {
+                band.DamageChest = "25.5";
+                band.DamageStomach = "23";
+                band.MaxRange = "31.1";
+            } else if (band.GameMode == "MP CDL" && band.Variation == "2") {
+                band.MinRange = "31.1";
+            }
+        }
+        for (Attachment& attachment : talvek.Attachments) {
+            if (attachment.AttachmentName == "Hush Suppressor") {
+                attachment.VelocityMPS = "1.1";
+                attachment.ADSSpeed = "1.06";
+            }
+        }
+        Weapon& korsa = weapon(data.MW_Weapons, "KORSA5");
+        korsa.ADSSpeed = "0.265";
+        korsa.ReloadSpeed = "2.45";
+        weapon(data.MW_Weapons, "PELL38").Mag = "38";
+        Weapon added = weapon(data.MW_Weapons, "QUILLON");
+        added.WeaponTag = "SARN45";
+        added.WeaponName = "Sarn 45";
+        added.RPM = "860";
+        added.Order = std::to_string(data.MW_Weapons.size() + 1);
+        for (DamageStat& band : added.DamageStats) {
+            band.WeaponTag = added.WeaponTag;
+        }
+        for (Attachment& attachment : added.Attachments) {
+            attachment.WeaponTag = added.WeaponTag;
+        }
+        data.MW_Weapons.push_back(std::move(added));
+        std::erase_if(data.MW_Weapons, [](const Weapon& w) { return w.WeaponName == "Moravel"; });
+        // CW
+        weapon(data.CW_Weapons, "VARGA").RPM = "790";
+        weapon(data.CW_Weapons, "HOLM21").ADSSpeed = "0.27";
+        // WZ
+        weapon(data.WZ_Weapons, "WZKORSA5").Mag = "45";
+        weapon(data.WZ_Weapons, "WZPELL38").SprintToFire = "0.3";
+        return data;
+    }
+
     LocalData generate() const {
         LocalData data;
         data.version = version();

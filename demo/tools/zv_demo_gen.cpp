@@ -1,7 +1,8 @@
 // zv_demo_gen DIR: writes the demo content set into DIR: the version document Version.json,
 // the content document ZorvikV2.json and the nine array documents of the per-document loader,
-// all with the same data. The checked-in demo/content is its output; running it again gives
-// the same bytes.
+// all with the same data; and into DIR/update the next version of the same content (its
+// Version.json and ZorvikV2.json), which a sync from that folder brings. The checked-in
+// demo/content is its output; running it again gives the same bytes.
 
 #include "demo/tools/ContentGenerator.h"
 #include "demo/tools/DocumentFiles.h"
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
     ok = DocumentFiles::write(dir / "CW_Camos.json", readable(data.CW_Camos)) && ok;
     ok = DocumentFiles::write(dir / "CW_Zombies_Camos.json", readable(data.CW_CamosZM)) && ok;
     ok = DocumentFiles::write(dir / "Guides.json", readable(data.Guides)) && ok;
+    ok = DocumentFiles::write(dir / "update" / "Version.json",
+                              readable(zorvik::ContentGenerator::updateVersion())) &&
+         ok;
+    ok = DocumentFiles::write(dir / "update" / "ZorvikV2.json",
+                              readable(zorvik::ContentGenerator::update(data))) &&
+         ok;
     if (!ok) {
         return 1;
     }

@@ -351,6 +351,31 @@ Status Storage::remove(std::string_view name) const {
     return Status::success();
 }
 
+Status Storage::keepCopy(std::string_view name, std::string_view copy) const {
+    static std::atomic<unsigned> counter{0};
+    const auto source = pathOf(name);
+    const auto target = pathOf(copy);
+    const auto tmp =
+        target.parent_path() / ("." + target.filename().string() + ".link-" +
+                                std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // replace() never writes a file in place, so a second name of the file's bytes keeps them.
+    if (::link(source.c_str(), tmp.c_str()) == 0) {
+        const bool fault = injected(Step::Rename, target);
+        if (fault || ::rename(tmp.c_str(), target.c_str()) != 0) {
+            const int err = fault ? EIO : errno;
+            ::unlink(tmp.c_str());
+            return Status::failure("Copying " + source.string() + " to " + target.string() +
+                                   " failed: " + errnoText(err));
+        }
+        return fsyncFolder(target.parent_path(), target);
+    }
+    Result<std::string> bytes = read(name);
+    if (!bytes) {
+        return Status::failure(bytes.error());
+    }
+    return replace(copy, bytes.value());
+}
+
 Result<std::string> Storage::moveAside(std::string_view name) const {
     const auto path = pathOf(name);
     const std::string base = path.filename().string() + ".unreadable-" + utcStamp();

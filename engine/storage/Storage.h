@@ -63,6 +63,11 @@ public:
     // data folder (screenshots, dumps) is written the same checked way.
     static Status replaceFile(const std::filesystem::path& path, std::string_view contents);
     Status remove(std::string_view name) const;
+    // Makes `copy` a copy of the file `name` as it is now, replacing any file `copy` as replace()
+    // does (atomic and durable); a later replace() of `name` leaves the copy as it was. Where the
+    // folder takes hard links the copy shares the file's bytes on disk; elsewhere the bytes are
+    // read and written.
+    Status keepCopy(std::string_view name, std::string_view copy) const;
     // Renames the file to "<name>.unreadable-<UTC timestamp>" (plus "-2", "-3"... when taken) so
     // that a fresh file can take its place; returns the new file name.
     Result<std::string> moveAside(std::string_view name) const;

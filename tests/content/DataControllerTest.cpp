@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -578,6 +579,87 @@ TEST(DataControllerTest, TimedRefreshHidesTheLoadingScreenAfterThreeSeconds) {
     EXPECT_EQ(app.lines().back(), "DataController RefreshData End (hide load screen)");
     EXPECT_THAT(host.calls, ElementsAre("show", "menu", "hide", "hide"));
     EXPECT_EQ(app.controller->data.version.VersionNumber, "2.0");
+}
+
+TEST(DataControllerTest, ASyncThatBringsANewVersionKeepsTheOneItReplaces) {
+    ContentServer server;
+    zv::test::TempDir dir;
+    auto start = [&](const std::function<void(AppStart&)>& check) {
+        RecordingHost host;
+        AppStart app(dir, server.baseUrl(), host);
+        app.controller->Initialize();
+        app.settle();
+        check(app);
+    };
+    // A first install has no previous version.
+    start([&](AppStart& app) {
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "zorvik_appdata.previous.data"));
+        EXPECT_FALSE(app.controller->PreviousContent());
+        EXPECT_EQ(app.controller->UpdatedFrom(), "");
+    });
+    // A sync of the same version changes nothing.
+    start([&](AppStart& app) {
+        EXPECT_FALSE(app.controller->PreviousContent());
+        EXPECT_EQ(app.controller->UpdatedFrom(), "");
+    });
+    // A new version: the set it replaced is the previous one, read back whole.
+    const LocalData first = ContentCache::decode(dir.read("zorvik_appdata.data")).value();
+    server.version = R"({"VersionNumber":"3.0","PublishDate":"Dec 3"})";
+    start([&](AppStart& app) {
+        EXPECT_EQ(app.controller->UpdatedFrom(), "2.0");
+        std::optional<LocalData> previous = app.controller->PreviousContent();
+        ASSERT_TRUE(previous);
+        EXPECT_EQ(*previous, first);
+        EXPECT_EQ(app.controller->data.version.VersionNumber, "3.0");
+    });
+    // One more: only the latest previous version is kept, and a later start knows it too.
+    server.version = R"({"VersionNumber":"4.0","PublishDate":"Dec 4"})";
+    start([&](AppStart& app) {
+        EXPECT_EQ(app.controller->PreviousContent().value().version.VersionNumber, "3.0");
+    });
+    start([&](AppStart& app) {
+        EXPECT_EQ(app.controller->UpdatedFrom(), "");
+        EXPECT_EQ(app.controller->PreviousContent().value().version.VersionNumber, "3.0");
+    });
+    std::size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        kept += entry.path().filename().string().find("previous") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1u);
+}
+
+TEST(DataControllerTest, ADamagedPreviousFileIsNoPreviousVersion) {
+    struct Case {
+        const char* name;
+        std::function<std::string(std::string)> damage;
+    };
+    const Case cases[] = {
+        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"a flipped byte",
+         [](std::string bytes) {
+             bytes[bytes.size() - 3] ^= 0x55;
+             return bytes;
+         }},
+        {"empty", [](std::string) { return std::string(); }},
+        {"another kind of file", [](std::string) { return std::string("{\"not\": \"a cache\"}"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentServer server;
+        zv::test::TempDir dir;
+        RecordingHost host;
+        AppStart app(dir, server.baseUrl(), host);
+        app.controller->Initialize();
+        app.settle();
+        dir.write("zorvik_appdata.previous.data", c.damage(dir.read("zorvik_appdata.data")));
+        EXPECT_FALSE(app.controller->PreviousContent());
+        bool logged = false;
+        for (const std::string& line : app.lines()) {
+            logged = logged || line.starts_with("DataController: the previous content version "
+                                                "cannot be read");
+        }
+        EXPECT_TRUE(logged);
+    }
 }
 
 } // namespace

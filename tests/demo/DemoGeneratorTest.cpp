@@ -43,6 +43,9 @@ const char* const kDocuments[] = {
     "CW_Camos.json",
     "CW_Zombies_Camos.json",
     "Guides.json",
+    // The next version of the demo content, which a sync from the folder "update" brings.
+    "update/Version.json",
+    "update/ZorvikV2.json",
 };
 
 TEST(DemoGenerator, ReproducesTheCheckedInDemoContentByteForByte) {
@@ -64,6 +67,9 @@ TEST(DemoGenerator, ReproducesTheCheckedInDemoContentByteForByte) {
     }
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(dir.path())) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    for (const auto& entry : fs::directory_iterator(dir.path() / "update")) {
         files += entry.is_regular_file() ? 1 : 0;
     }
     EXPECT_EQ(files, std::size(kDocuments));
