@@ -84,6 +84,22 @@ void WeaponStatController::Save() {
     } else {
         zv::ZVDebug::Log("Stat settings not saved: no preference store");
     }
+    settingsChanged.invoke();
+}
+
+void WeaponStatController::SettingsChanged() {
+    settingsChanged.invoke();
+}
+
+StatCardSelection WeaponStatController::GetCardSelection() const {
+    StatCardSelection selection;
+    selection.statOptionStats = statOptionStats;
+    selection.selectedStats = selectedStats;
+    selection.selectedBodyOptions = selectedBodyOptions;
+    if (expectedShown) {
+        selection.expected = HeadshotShare{expectedHeadShare, "CHEST"};
+    }
+    return selection;
 }
 
 void WeaponStatController::Save(zv::Preferences& preferences) const {

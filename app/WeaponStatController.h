@@ -8,6 +8,8 @@
 #include "content/Weapon.h"
 #include "engine/platform/Result.h"
 #include "engine/scene/SingleInstance.h"
+#include "engine/ui/UiEvent.h"
+#include "stats/StatCard.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,9 +33,13 @@ namespace zorvik {
 // runs.
 //
 // The running scene's app context answers the stat calculation's context
-// (StatContext::Current()) from the registered instance.
+// (StatContext::Current()) from the registered instance. A change of the settings is announced
+// by `settingsChanged`: Save() announces it, and a change that is not stored (the modes, the
+// health) is announced with SettingsChanged().
 class WeaponStatController : public zv::SingleInstance<WeaponStatController> {
 public:
+    zv::UiEvent<> settingsChanged;
+
     // The weapon on the stat card, or nothing. It belongs to a content set and keeps it alive
     // (set it from DataController::Share), so a content refresh leaves it valid.
     std::shared_ptr<const Weapon> currentWeapon;
@@ -74,8 +80,10 @@ public:
     // to the nearest step within.
     void Load();
     void Load(zv::Preferences& preferences);
-    // Writes the settings to the app's preference store.
+    // Writes the settings to the app's preference store and announces the change.
     void Save();
+    // Announces a change of the settings that is not stored.
+    void SettingsChanged();
     void Save(zv::Preferences& preferences) const;
 
     // Toggles a stat tag in `selectedStats`: removes its first occurrence, or appends it.
@@ -90,6 +98,8 @@ public:
     static std::string GetGameMode(std::string_view codGame, MWGameMode mwGameMode,
                                    CWGameMode cwGameMode);
 
+    // Which groups, stats, body options and expected row the stat card shows.
+    StatCardSelection GetCardSelection() const;
     // The stat calculation's view of this controller with the selected game `codGame`.
     StatContext GetStatContext(std::string_view codGame) const;
     // The same with the selected game of the app.

@@ -49,6 +49,11 @@ void ZorvikController::setLoadingStatus(std::string_view status) {
     }
 }
 
+void ZorvikController::ShowRefreshProgress(const RefreshProgress& progress) {
+    setLoadingStatus(progress.status);
+    setLoadingProgress(progress.fraction);
+}
+
 void ZorvikController::UseCachedContent() {
     hideLoadingScreen();
 }

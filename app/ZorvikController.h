@@ -13,6 +13,8 @@ class Label;
 
 namespace zorvik {
 
+struct RefreshProgress;
+
 // The app's long-lived controller: the loading screen that covers the interface while content
 // downloads, the beta switch of the content sync, scene switching, and the host of routines that
 // must outlive the screen that started them (picture downloads of the news pages).
@@ -45,6 +47,8 @@ public:
     // Shows `progress` (0..1) on the bar and as a whole percentage, cut towards zero, in the text.
     void setLoadingProgress(float progress);
     void setLoadingStatus(std::string_view status);
+    // The status and the progress of a refresh on the loading screen.
+    void ShowRefreshProgress(const RefreshProgress& progress);
     // The cached content's action: the loading screen goes, the refresh goes on.
     void UseCachedContent();
 

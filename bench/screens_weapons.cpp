@@ -172,12 +172,12 @@ public:
         frame();
     }
 
-    // One settings change (the health, as the options panel sets it) and the card rebuilt, as
-    // closing the panel does, and drawn.
+    // One settings change (the health, as the options panel sets it), which the open card
+    // follows, and the card drawn.
     void rebuildCard() {
         auto* stats = zorvik::WeaponStatController::Instance();
         stats->currentHealth = stats->currentHealth == 100 ? 150 : 100;
-        card().weaponStatsContainer->Initialize();
+        stats->SettingsChanged();
         frame();
     }
 

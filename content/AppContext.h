@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace zorvik {
 
@@ -9,12 +8,13 @@ struct ContentScope;
 struct StatContext;
 
 // The app as the content and calculation layers see it: the selected game and mode, the beta
-// switch, the loading screen, the home screen, the scope of the content queries and the stat
-// settings. Those layers sit below the controllers that own this state, so they ask the context
-// installed now: the running scene installs one (and removes it when the scene goes away), a
-// tool or a test installs its own with `Installation`. Every answer has a default, used while
-// nothing is installed: game "MW" in multiplayer, beta off, screens untouched, an empty content
-// scope, the default stat settings.
+// switch, the scope of the content queries and the stat settings. Those layers sit below the
+// controllers that own this state, so they ask the context installed now: the running scene
+// installs one (and removes it when the scene goes away), a tool or a test installs its own
+// with `Installation`. It only answers questions: what those layers have to tell the app they
+// announce as events of their controllers. Every answer has a default, used while nothing is
+// installed: game "MW" in multiplayer, beta off, an empty content scope, the default stat
+// settings.
 class AppContext {
 public:
     virtual ~AppContext() = default;
@@ -24,18 +24,6 @@ public:
     virtual int cwGameMode() const;
     // `IsBeta` of ZorvikController.
     virtual bool isBeta() const;
-    // ZorvikController's loading screen: bar at 0 and "Download Progress: 0%", shown; the bar and
-    // text at a fraction 0..1; hidden.
-    virtual void showLoadingScreen() {}
-    virtual void setLoadingProgress(float /*progress*/) {}
-    virtual void hideLoadingScreen() {}
-    // What the refresh is doing now, for the loading screen ("CHECKING FOR UPDATES").
-    virtual void setLoadingStatus(std::string_view /*status*/) {}
-    // How the last refresh ended: failed with a one-line reason for the player, or fine.
-    virtual void refreshFailed(std::string_view /*reason*/) {}
-    virtual void refreshSucceeded() {}
-    // `Initialize` of MainMenu.
-    virtual void initializeMainMenu() {}
     // What a content query reads (see DataAccess).
     virtual ContentScope contentScope() const;
     // What a stat calculation reads (see StatContext).

@@ -53,7 +53,7 @@ std::string DataController::DefaultBaseUrl() {
     return zv::InstallLayout::demoContentUrl();
 }
 
-AppContext& DataController::host() {
+const AppContext& DataController::host() {
     return AppContext::current();
 }
 
@@ -86,7 +86,7 @@ const std::vector<Camo>& DataController::Camos() const {
 void DataController::Initialize() {
     Load();
     LoadData();
-    host().initializeMainMenu();
+    contentReplaced.invoke();
     RefreshData();
 }
 
@@ -147,7 +147,7 @@ zv::RoutineHandle DataController::RefreshDataTimed() {
 zv::Routine DataController::TimedRefresh() {
     startRoutine(GetData());
     co_await zv::seconds(3);
-    host().hideLoadingScreen();
+    refreshWaitOver.invoke();
     log("DataController RefreshData End (hide load screen)");
 }
 
@@ -168,8 +168,6 @@ zv::Routine DataController::GetData() {
         baseUrl = betaUrl;
     }
     log("DataController GetData Version " + data.version.VersionNumber.str());
-    host().showLoadingScreen();
-    host().setLoadingStatus(kCheckingStatus);
     bool refreshed = true;
     bool ended = false; // by an exception
 
@@ -177,22 +175,24 @@ zv::Routine DataController::GetData() {
     // the refresh like a failed download: logged, the loading screen hidden, the cached content
     // and version kept unless they were already replaced.
     try {
+        refreshStarted.invoke();
+        refreshProgressed.invoke({kCheckingStatus, 0.0f});
         zv::HttpClient& http = zv::Runtime::current().http();
         zv::HttpRequest versionRequest = http.get(baseUrl + "/Version.json", requestOptions(http));
         co_await versionRequest;
         if (failed(versionRequest)) {
             log("[Error] Get Version JSON: " + versionRequest.error());
-            host().refreshFailed(FailureReason(versionRequest));
+            refreshFailed.invoke(FailureReason(versionRequest));
             refreshed = false;
         } else if (auto serverVersion = ContentFeed::parseVersion(versionRequest.text());
                    !serverVersion) {
             // A version document that does not parse, or has no version text, is a failed
             // version request.
             log("[Error] Get Version JSON: " + serverVersion.error());
-            host().refreshFailed(FailureReason(versionRequest));
+            refreshFailed.invoke(FailureReason(versionRequest));
             refreshed = false;
         } else if (serverVersion.value().VersionNumber != data.version.VersionNumber) {
-            host().setLoadingStatus(kDownloadingStatus);
+            refreshProgressed.invoke({kDownloadingStatus, 0.0f});
             zv::HttpRequest contentRequest =
                 http.get(baseUrl + "/ZorvikV2.json", requestOptions(http));
             float shown = 0.0f;
@@ -200,7 +200,7 @@ zv::Routine DataController::GetData() {
             // down.
             while (!contentRequest.isDone()) {
                 shown = ShownProgress(shown, contentRequest.downloadProgress());
-                host().setLoadingProgress(shown);
+                refreshProgressed.invoke({kDownloadingStatus, shown});
                 co_await zv::nextFrame();
             }
             std::string body;
@@ -210,13 +210,13 @@ zv::Routine DataController::GetData() {
             }
             if (failed(contentRequest)) {
                 log("[Error] Get JSON: " + contentRequest.error());
-                host().refreshFailed(FailureReason(contentRequest));
+                refreshFailed.invoke(FailureReason(contentRequest));
                 refreshed = false;
             } else if (auto content = ContentFeed::consumeContent(std::move(body)); !content) {
                 // A document that does not parse, is no content set or holds too many records
                 // takes the failed-request path: the cached content and version stay.
                 log("[Error] Get JSON: " + content.error());
-                host().refreshFailed(FailureReason(contentRequest));
+                refreshFailed.invoke(FailureReason(contentRequest));
                 refreshed = false;
             } else {
                 LocalData downloaded = std::move(content).value();
@@ -233,7 +233,7 @@ zv::Routine DataController::GetData() {
                 }
                 ReplaceContent(std::move(downloaded));
                 SaveData();
-                host().initializeMainMenu();
+                contentReplaced.invoke();
             }
             log("DataController GetData (hide load screen)");
             contentRequest = zv::HttpRequest(); // release the content request
@@ -248,15 +248,12 @@ zv::Routine DataController::GetData() {
     if (ended) {
         refreshed = false;
         try {
-            host().refreshFailed(kEndedReason);
+            refreshFailed.invoke(kEndedReason);
         } catch (...) {
             log("[Error] Get JSON: the failure could not be shown");
         }
     }
-    if (refreshed) {
-        host().refreshSucceeded();
-    }
-    host().hideLoadingScreen();
+    refreshEnded.invoke(refreshed);
     log("DataController GetData finished");
 }
 

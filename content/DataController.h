@@ -11,22 +11,48 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
+#include "engine/ui/UiEvent.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvik {
+
+// Where a content refresh is: what it is doing ("CHECKING FOR UPDATES") and how much of the
+// content document has arrived (0..1, never less than the last report).
+struct RefreshProgress {
+    std::string_view status;
+    float fraction = 0.0f;
+};
 
 // Owns the app's two bodies of data: the content set on display (`data`, from the content cache
 // and the content server) and the user's saved data (`savedData`, from the saved-data file).
 // At start it loads both from the data folder, shows the cached content at once, then checks the
 // server's version document and, when its version text differs from the cached one, downloads the
 // content document behind the loading screen. One per running app (`DataController::Instance()`).
+//
+// It calls no screen: it announces what changed through the events below, and the scene binds
+// the screens that show it (the loading screen, the home screen).
 class DataController : public zv::SingleInstance<DataController> {
 public:
+    // The content on display was replaced: by the cache at start (Initialize) or by a download.
+    zv::UiEvent<> contentReplaced;
+    // A refresh began (the loading screen goes up), reports where it is, failed with a one-line
+    // reason for the player, and ended (refreshed: the content is the server's now, or was so
+    // already).
+    zv::UiEvent<> refreshStarted;
+    zv::UiEvent<const RefreshProgress&> refreshProgressed;
+    zv::UiEvent<std::string_view> refreshFailed;
+    zv::UiEvent<bool> refreshEnded;
+    // The timed refresh's wait is over: the loading screen may go, the refresh goes on.
+    zv::UiEvent<> refreshWaitOver;
+    // The saved data was written (after a change of savedData).
+    zv::UiEvent<> savedDataChanged;
+
     // The bundled demo content, the default of both servers.
     static std::string DefaultBaseUrl();
 
@@ -88,7 +114,7 @@ public:
     // zombies mode and CW_Camos otherwise; any other game gives CW_Camos.
     const std::vector<Camo>& Camos() const;
 
-    // The start of the app's data: Load(), LoadData(), the home screen's Initialize, RefreshData().
+    // The start of the app's data: Load(), LoadData(), contentReplaced, RefreshData().
     void Initialize();
     // Reads the saved-data file into savedData and returns it (a missing file is created empty;
     // an unreadable one is moved aside and savedData is empty).
@@ -121,8 +147,8 @@ private:
     zv::Routine GetData();
     zv::Routine TimedRefresh();
     zv::HttpOptions requestOptions(const zv::HttpClient& http) const;
-    // The app's side: selected game, beta switch, loading screen, home screen.
-    static AppContext& host();
+    // The app's side: selected game and mode, beta switch.
+    static const AppContext& host();
 
     std::string m_updatedFrom;
     // False until Load() has read or created the saved-data file, and when it could not be read

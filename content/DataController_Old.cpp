@@ -120,20 +120,20 @@ void DataController_Old::LoadAppData() {
     cw_camos = parseCached<Camo>(localData.cw_camos, "cw_camos");
     cw_zombies_camos = parseCached<Camo>(localData.cw_zombies_camos, "cw_zombies_camos");
 
-    AppContext::current().initializeMainMenu();
+    contentLoaded.invoke();
     log("Loaded " + std::to_string(mw_weapons.size()) + " WeaponStats and " +
         std::to_string(guides.size()) + " Guides");
 }
 
 zv::RoutineHandle DataController_Old::RefreshData() {
-    AppContext::current().showLoadingScreen();
+    refreshStarted.invoke();
     return startRoutine(TimedRefresh());
 }
 
 zv::Routine DataController_Old::TimedRefresh() {
     startRoutine(GetData());
     co_await zv::seconds(3);
-    AppContext::current().hideLoadingScreen();
+    refreshWaitOver.invoke();
 }
 
 zv::Routine DataController_Old::GetData() {

@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
+#include "engine/ui/UiEvent.h"
 
 #include <span>
 #include <string>
@@ -41,6 +42,13 @@ public:
     };
     // The nine documents in the order they are fetched.
     static std::span<const Document> Documents();
+
+    // What the loader announces; the scene binds the screens that show it. The cached lists
+    // were read; a refresh began (the loading screen goes up); its 3 seconds are over (the
+    // loading screen goes, the downloads go on).
+    zv::UiEvent<> contentLoaded;
+    zv::UiEvent<> refreshStarted;
+    zv::UiEvent<> refreshWaitOver;
 
     // Base URLs of the development and the internal content server; the first start picks the
     // internal one when ZorvikController's beta switch is on, the development one otherwise.
@@ -75,12 +83,12 @@ public:
     // The raw cache (see LocalDataV2File::load), and writing it.
     LocalDataV2 LoadData();
     zv::Status SaveData(const LocalDataV2& localData);
-    // Parses the cached texts into the lists, then the home screen's Initialize, then logs
+    // Parses the cached texts into the lists, then announces contentLoaded, then logs
     // "Loaded {0} WeaponStats and {1} Guides". A cached text that is not an array of its
     // records leaves its list empty (logged).
     void LoadAppData();
-    // Shows the loading screen, starts the download of the nine documents and hides the
-    // loading screen 3 seconds later, whether or not the download has finished.
+    // Announces refreshStarted, starts the download of the nine documents and announces
+    // refreshWaitOver 3 seconds later, whether or not the download has finished.
     zv::RoutineHandle RefreshData();
 
 private:

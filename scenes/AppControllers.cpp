@@ -5,6 +5,7 @@
 #include "app/ZorvikController.h"
 #include "content/DataController.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Binders.h"
 #include "scenes/ControllerContext.h"
 #include "scenes/SceneSettings.h"
 #include "screens/camos/CamoController.h"
@@ -21,8 +22,9 @@ AppControllers addAppControllers(zv::Scene& scene, const SceneSettings& settings
     out.app = &out.object->addComponent<AppController>();
     out.zorvik = &out.object->addComponent<ZorvikController>();
     out.zorvik->IsBeta = settings.isBeta;
-    out.object->addComponent<WeaponStatController>();
+    out.stats = &out.object->addComponent<WeaponStatController>();
     auto& data = out.object->addComponent<DataController>();
+    out.data = &data;
     if (!settings.baseUrl.empty()) {
         data.baseUrl = settings.baseUrl;
     }
@@ -32,6 +34,12 @@ AppControllers addAppControllers(zv::Scene& scene, const SceneSettings& settings
     out.object->addComponent<CamoController>();
     out.object->addComponent<CompareWeaponsController>();
     out.object->addComponent<StatChartsController>();
+
+    // The loading screen covers the interface while a refresh runs.
+    zv::ui::onChange(data.refreshStarted, *out.zorvik, &ZorvikController::showLoadingScreen);
+    zv::ui::onChange(data.refreshProgressed, *out.zorvik, &ZorvikController::ShowRefreshProgress);
+    zv::ui::onChange(data.refreshEnded, *out.zorvik, &ZorvikController::hideLoadingScreen);
+    zv::ui::onChange(data.refreshWaitOver, *out.zorvik, &ZorvikController::hideLoadingScreen);
     return out;
 }
 

@@ -55,46 +55,4 @@ bool ControllerContext::isBeta() const {
     return zorvik != nullptr && zorvik->IsBeta;
 }
 
-void ControllerContext::showLoadingScreen() {
-    if (ZorvikController* zorvik = ZorvikController::Instance()) {
-        zorvik->showLoadingScreen();
-    }
-}
-
-void ControllerContext::setLoadingProgress(float progress) {
-    if (ZorvikController* zorvik = ZorvikController::Instance()) {
-        zorvik->setLoadingProgress(progress);
-    }
-}
-
-void ControllerContext::hideLoadingScreen() {
-    if (ZorvikController* zorvik = ZorvikController::Instance()) {
-        zorvik->hideLoadingScreen();
-    }
-}
-
-void ControllerContext::initializeMainMenu() {
-    if (MainMenu* menu = MainMenu::Instance()) {
-        menu->Initialize();
-    }
-}
-
-void ControllerContext::setLoadingStatus(std::string_view status) {
-    if (ZorvikController* zorvik = ZorvikController::Instance()) {
-        zorvik->setLoadingStatus(status);
-    }
-}
-
-void ControllerContext::refreshFailed(std::string_view reason) {
-    if (MainMenu* menu = MainMenu::Instance()) {
-        menu->ShowContentProblem(reason);
-    }
-}
-
-void ControllerContext::refreshSucceeded() {
-    if (MainMenu* menu = MainMenu::Instance()) {
-        menu->HideContentProblem();
-    }
-}
-
 } // namespace zorvik

@@ -8,7 +8,7 @@
 namespace zorvik {
 
 // The app context of a running scene: answers from the scene's controllers (AppController,
-// ZorvikController, MainMenu, WeaponStatController, StatChartsController, DataController). It
+// ZorvikController, WeaponStatController, StatChartsController, DataController). It
 // is installed when its object wakes and removed when the object is destroyed, so a replaced
 // scene never answers for the next one.
 class ControllerContext : public zv::Component, public AppContext {
@@ -19,13 +19,6 @@ public:
     std::string codGame() const override;
     int cwGameMode() const override;
     bool isBeta() const override;
-    void showLoadingScreen() override;
-    void setLoadingProgress(float progress) override;
-    void hideLoadingScreen() override;
-    void initializeMainMenu() override;
-    void setLoadingStatus(std::string_view status) override;
-    void refreshFailed(std::string_view reason) override;
-    void refreshSucceeded() override;
     ContentScope contentScope() const override;
     StatContext statContext() const override;
 

@@ -1,8 +1,10 @@
 #include "scenes/V1Scene.h"
 
 #include "app/AppController.h"
+#include "app/ZorvikController.h"
 #include "content/DataController_Old.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Binders.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/AppControllers.h"
 #include "scenes/SceneSettings.h"
@@ -27,6 +29,9 @@ void buildV1Scene(zv::Scene& scene, const SceneSettings& settings) {
         loader.internalBaseUrl = settings.legacyInternalUrl;
         loader.baseUrl = loader.internalBaseUrl;
     }
+    // This scene has no home screen to fill: only the loading screen follows the loader.
+    ui::onChange(loader.refreshStarted, *controllers.zorvik, &ZorvikController::showLoadingScreen);
+    ui::onChange(loader.refreshWaitOver, *controllers.zorvik, &ZorvikController::hideLoadingScreen);
 
     ui::Node canvas = scene.create("Canvas");
     controllers.app->zorvikCanvas = &canvas.add<zv::Canvas>();

@@ -1,11 +1,14 @@
 #include "scenes/V2Scene.h"
 
 #include "app/AppController.h"
+#include "app/WeaponStatController.h"
+#include "content/DataController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Navigator.h"
 #include "scenes/AppControllers.h"
+#include "scenes/ContentStart.h"
 #include "scenes/Style.h"
 #include "scenes/camos/CamosLayout.h"
 #include "scenes/charts/StatChartsLayout.h"
@@ -50,9 +53,20 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     const ui::Place aboveBar = ui::Place::fill({0, 0, 0, static_cast<int>(size::bottomBar)});
     zv::GameObject& home = buildHome(canvas, aboveBar);
     navigator.addScreen("Main", "Home", home);
+    // The home screen shows the content on display and how its refreshes end; the app's data
+    // comes up where the home screen starts.
+    MainMenu& menu = *home.getComponent<MainMenu>();
+    DataController& data = *controllers.data;
+    ui::onChange(data.contentReplaced, menu, &MainMenu::Initialize);
+    ui::onChange(data.refreshFailed, menu, &MainMenu::ShowContentProblem);
+    ui::onChange(data.refreshEnded, menu, &MainMenu::OnRefreshEnded);
+    auto& contentStart = home.addComponent<ContentStart>();
+    contentStart.data = &data;
+    contentStart.home = &menu;
 
     // Built before the list that opens it, placed over the bar below.
     WeaponStatCardScreen card = buildWeaponStatCard(canvas, navigator);
+    ui::onChange(controllers.stats->settingsChanged, card.card, &WeaponStatCard::OnSettingsChanged);
     zv::GameObject& weapons = buildWeaponList(canvas, aboveBar, navigator, card.card, card.screen);
     zv::Ref<WeaponStatsList> list(weapons.getComponent<WeaponStatsList>());
     navigator.addScreen("Main", "WEAPONS", weapons,
@@ -78,8 +92,8 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::Ref<StatChartsView> chartsView(charts.getComponent<StatChartsView>());
     navigator.addScreen("Main", "CHARTS", charts, [chartsView] { chartsView->Initialize(true); });
     // The home screen's quick-access loadouts and charts open these two.
-    home.getComponent<MainMenu>()->weaponStatCard = &card.card;
-    home.getComponent<MainMenu>()->statChartsView = chartsView;
+    menu.weaponStatCard = &card.card;
+    menu.statChartsView = chartsView;
     GuidesScreens guides = buildGuides(canvas, aboveBar, navigator);
     zv::Ref<GuidesMenuData> guidesMenu(&guides.menuData);
     navigator.addScreen("Main", "GUIDES", guides.menu, [guidesMenu] { guidesMenu->Initialize(); });
@@ -94,7 +108,7 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     navigator.addScreen("Guides", "Map", guides.map);
     // Opened by the home screen's news box and NEWS tile (MainMenu::OpenNews fills it).
     zv::GameObject& news = buildNewsPage(canvas, navigator);
-    home.getComponent<MainMenu>()->newsPageView = &news;
+    menu.newsPageView = &news;
     navigator.addScreen("News", "Page", news);
     // Opened by the home header's SETTINGS.
     zv::GameObject& settingsScreen = buildSettings(canvas, navigator);

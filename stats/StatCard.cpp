@@ -77,19 +77,22 @@ namespace {
 // The usable columns of a weapon's tables and the messages of the skipped ones (the same for
 // every table of a card).
 struct Columns {
-    std::vector<const DamageStat*> usable;
+    // First: the list of usable columns is made with it.
     std::vector<std::string> skipped;
+    std::vector<const DamageStat*> usable;
 
     Columns(const Weapon& weapon, const StatContext& context)
         : usable(StatCard::TableColumns(weapon, context, &skipped)) {}
 };
 
 // Fills `table` (built in place, no copy of its texts); the message of the first cell that
-// cannot be computed, or nothing.
+// cannot be computed, or nothing. With `problems` such a cell stays empty and its message goes
+// there.
 std::optional<std::string> fillTable(DamageTable& table, std::string_view key,
                                      const StatContext& context,
                                      const std::vector<std::string>& bodyOptions,
-                                     const Columns& tableColumns) {
+                                     const Columns& tableColumns,
+                                     std::vector<std::string>* problems = nullptr) {
     table.key = std::string(key);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
         if (entry.first == key) {
@@ -117,7 +120,12 @@ std::optional<std::string> fillTable(DamageTable& table, std::string_view key,
             zv::Result<std::string> cell =
                 DamageQueries::GetCellText(*column, key, entry.first, context);
             if (!cell) {
-                return cell.error();
+                if (problems == nullptr) {
+                    return cell.error();
+                }
+                problems->push_back(std::string(key) + " table: " + cell.error());
+                row.cells.emplace_back();
+                continue;
             }
             row.cells.push_back(cell.value());
         }
@@ -168,7 +176,8 @@ zv::Result<DamageTableRow> StatCard::ExpectedRow(std::string_view key, const Sta
 }
 
 zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContext& cardContext,
-                                          const StatCardSelection& selection) {
+                                          const StatCardSelection& selection,
+                                          std::vector<std::string>* problems) {
     StatContext context = cardContext;
     context.currentWeapon = &weapon;
     StatCardModel card;
@@ -198,15 +207,20 @@ zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
     const Columns columns(weapon, context);
     for (const auto& entry : Definitions::DamageStatDefinitions) {
         DamageTable& table = card.tables.emplace_back();
-        if (std::optional<std::string> error =
-                fillTable(table, entry.first, context, selection.selectedBodyOptions, columns)) {
+        if (std::optional<std::string> error = fillTable(
+                table, entry.first, context, selection.selectedBodyOptions, columns, problems)) {
             return zv::Result<StatCardModel>::failure(*error);
         }
         if (selection.expected && HasExpectedRow(entry.first)) {
             zv::Result<DamageTableRow> row =
                 ExpectedRow(entry.first, context, *selection.expected, columns.usable);
             if (!row) {
-                return zv::Result<StatCardModel>::failure(row.error());
+                if (problems == nullptr) {
+                    return zv::Result<StatCardModel>::failure(row.error());
+                }
+                problems->push_back(std::string(entry.first) +
+                                    " table: no expected row: " + row.error());
+                continue;
             }
             table.rows.push_back(std::move(row).value());
         }

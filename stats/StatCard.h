@@ -65,13 +65,16 @@ struct StatCardModel {
 };
 
 // Builds the stat card of `weapon` with the loadout, game, mode, health and options of
-// `context` (its currentWeapon is taken to be `weapon`). The same rules fill the on-screen card
-// and the command-line card. A damage profile whose numbers cannot be read stops the build with
-// its message.
+// `context` (its currentWeapon is taken to be `weapon`). The on-screen card shows what this
+// builds and the command-line card prints it. A damage profile whose numbers cannot be read
+// stops the build with its message; with `problems`, the screen's way, the build goes on
+// instead: such a cell stays empty, such an expected row is left out, and the message
+// ("TTK table: ...") goes to `problems`.
 class StatCard {
 public:
     static zv::Result<StatCardModel> Build(const Weapon& weapon, const StatContext& context,
-                                           const StatCardSelection& selection);
+                                           const StatCardSelection& selection,
+                                           std::vector<std::string>* problems = nullptr);
     // The ordinary stat lines only (step one of the stack).
     static std::vector<StatCardLine> OrdinaryLines(const Weapon& weapon, const StatContext& context,
                                                    const StatCardSelection& selection);

@@ -3,7 +3,6 @@
 #include "app/WeaponStatController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "screens/weapons/WeaponStatsContainer.h"
 #include "widgets/ZVButton.h"
 
 #include <algorithm>
@@ -15,9 +14,8 @@ void FilterButton::Select(bool selected) {
     ZVButton::ShowSelected(label.get(), image.get(), selected, kSelectedColor, kDeselectedColor);
 }
 
-void FilterButton::toggleSelected(WeaponStatsContainer& weaponStatsContainer) {
-    WeaponStatController* controller = WeaponStatController::Instance();
-    assert(controller != nullptr && "the stat card's filters need the stat controller");
+void FilterButton::toggleSelected(const zv::Ref<WeaponStatController>& settings) {
+    WeaponStatController* controller = settings.get();
     if (controller == nullptr) {
         return;
     }
@@ -31,7 +29,6 @@ void FilterButton::toggleSelected(WeaponStatsContainer& weaponStatsContainer) {
         Select(true);
     }
     controller->Save();
-    weaponStatsContainer.Initialize();
 }
 
 } // namespace zorvik

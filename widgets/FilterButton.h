@@ -13,11 +13,12 @@ class Label;
 
 namespace zorvik {
 
-class WeaponStatsContainer;
+class WeaponStatController;
 
 // A stat-group filter toggle: adds or removes `statType` in the stat groups shown on the stat
-// card (WeaponStatController::statOptionStats), saves the settings and rebuilds the card's
-// stats. Screens also pair two of them as a two-state switch, driven through Select.
+// card (WeaponStatController::statOptionStats) and saves the settings, whose announcement
+// rebuilds the card's stats. Screens also pair two of them as a two-state switch, driven through
+// Select.
 class FilterButton : public zv::Component {
 public:
     // RGB 237, 220, 187.
@@ -33,9 +34,8 @@ public:
     // Changes only the look (as ZVButton::Select, with the two fixed caption colours).
     void Select(bool selected);
     // The tap action on the stat card: removes the first occurrence of `statType` from the
-    // stat groups (deselected) or appends it at the end (selected), saves the settings and
-    // rebuilds `weaponStatsContainer`.
-    void toggleSelected(WeaponStatsContainer& weaponStatsContainer);
+    // stat groups of `settings` (deselected) or appends it at the end (selected) and saves them.
+    void toggleSelected(const zv::Ref<WeaponStatController>& settings);
 };
 
 } // namespace zorvik

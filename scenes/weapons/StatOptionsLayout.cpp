@@ -172,6 +172,7 @@ zv::GameObject& buildStatOptions(ui::Node parent, WeaponStatCard& card) {
         parent.panel("StatOptions", {.color = palette::background, .place = ui::Place::fill()});
     auto& options = panel.add<StatOptions>();
     options.weaponStatCard = &card;
+    card.optionsPanel = &panel.object();
 
     ui::Node sheet = panel.column(
         "Sheet", {.padding = {space::side, space::side, space::l, 0}, .spacing = space::m});

@@ -67,6 +67,7 @@ void StatOptions::onSliderRangeChange() {
     if (zv::Label* text = healthText.get()) {
         text->setText(std::to_string(settings->currentHealth));
     }
+    settings->SettingsChanged();
 }
 
 void StatOptions::Initialize(bool) {

@@ -37,15 +37,6 @@ void MainMenu::onEnable() {
     InitializeQuickAccess();
 }
 
-void MainMenu::start() {
-    if (DataController* data = DataController::Instance()) {
-        data->Initialize();
-    } else {
-        // A scene without content: show the home screen as it is.
-        Initialize();
-    }
-}
-
 void MainMenu::Initialize() {
     if (statsVersionText) {
         std::string text;
@@ -343,6 +334,12 @@ void MainMenu::ShowContentProblem(std::string_view reason) {
 void MainMenu::HideContentProblem() {
     if (zv::GameObject* notice = contentNotice.get()) {
         notice->setActive(false);
+    }
+}
+
+void MainMenu::OnRefreshEnded(bool refreshed) {
+    if (refreshed) {
+        HideContentProblem();
     }
 }
 

@@ -26,8 +26,9 @@ struct Loadout;
 struct StatChart;
 
 // The home screen: the three game buttons, the version of the content on display, the latest
-// app-update note as a tappable news box, and the quick-access area. Its first start brings up
-// the app's data (DataController::Initialize). One per running app (`MainMenu::Instance()`).
+// app-update note as a tappable news box, and the quick-access area. The scene fills it each time
+// the content on display is replaced and shows how refreshes end. One per running app
+// (`MainMenu::Instance()`).
 class MainMenu : public zv::SingleInstance<MainMenu> {
 public:
     // The most camo cards, loadouts and stat charts the quick access shows.
@@ -65,9 +66,6 @@ public:
 
     // Rebuilds the quick access each time the home screen becomes active.
     void onEnable() override;
-    // Brings up the app's data: DataController::Initialize.
-    void start() override;
-
     // Fills the home screen from the content set: version text, latest update note, quick access.
     void Initialize();
     // The news box's and the NEWS tile's action: fills the news page and opens it.
@@ -80,6 +78,8 @@ public:
     // The last refresh failed for `reason`, or went fine.
     void ShowContentProblem(std::string_view reason);
     void HideContentProblem();
+    // A refresh ended: the notice goes when it brought the server's content.
+    void OnRefreshEnded(bool refreshed);
     // RETRY: runs the refresh again.
     void RetryContent();
     // Closes the notice over cached content.

@@ -1,6 +1,5 @@
 #include "screens/weapons/AttachmentSelectionRow.h"
 
-#include "content/StatContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/weapons/SelectionColors.h"
@@ -8,9 +7,8 @@
 
 namespace zorvik {
 
-void AttachmentSelectionRow::Initialize(const Weapon&, const Attachment& attachment) {
-    const AttachmentSummary summary =
-        AttachmentSummary::Of(attachment, StatContext::Current().codGame);
+void AttachmentSelectionRow::Initialize(const Attachment& attachment, std::string_view codGame) {
+    const AttachmentSummary summary = AttachmentSummary::Of(attachment, codGame);
     if (attachmentNameText) {
         attachmentNameText->setText(std::string(AttachmentSummary::ShownName(attachment)));
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "content/Attachment.h"
-#include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+
+#include <string_view>
 
 namespace zv {
 class Button;
@@ -23,7 +24,8 @@ public:
     // The row's frame: filled while selected.
     zv::Ref<zv::Image> selectionBox;
 
-    void Initialize(const Weapon& weapon, const Attachment& attachment);
+    // The attachment's name and its summary in the game `codGame`.
+    void Initialize(const Attachment& attachment, std::string_view codGame);
     void Select(bool selected);
 };
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-
-#include <string_view>
 
 namespace zv {
 class Label;
@@ -14,10 +11,11 @@ class Label;
 namespace zorvik {
 
 class DamageStatBoxHeaderRow;
+struct DamageTable;
 
 // One damage table of the stat card: a header row of range labels and one row per selected body
-// option, for one quantity ("DAMAGE", "TTK", "STK", "DPS"). Its children named "Underline" and
-// "Header Row" stay.
+// option, for one quantity ("DAMAGE", "TTK", "STK", "DPS"), then the expected row when the
+// table has one. Its children named "Underline" and "Header Row" stay.
 class DamageStatBox : public zv::Component {
 public:
     zv::Ref<zv::Label> statNameText;
@@ -27,7 +25,8 @@ public:
     // The expected row of a head share (DamageStatBoxRow); the body-option row when not set.
     zv::Template expectedRowTemplate;
 
-    void Initialize(const Weapon& weapon, std::string_view statName);
+    // Shows one table of the stat card's model.
+    void Show(const DamageTable& table);
     void destroyAll();
 };
 

@@ -1,20 +1,13 @@
 #include "screens/weapons/DamageStatBoxHeaderLabel.h"
 
-#include "content/StatContext.h"
 #include "engine/ui/Label.h"
-#include "stats/DamageQueries.h"
 
 namespace zorvik {
 
-void DamageStatBoxHeaderLabel::Initialize(const DamageStat& damageStat) {
+void DamageStatBoxHeaderLabel::Show(const std::string& text) {
     if (labelText) {
-        labelText->setText(GetRangeText(damageStat));
+        labelText->setText(text);
     }
-}
-
-std::string DamageStatBoxHeaderLabel::GetRangeText(const DamageStat& damageStat) {
-    auto text = DamageQueries::GetRangeText(damageStat, StatContext::Current());
-    return text ? text.value() : std::string();
 }
 
 } // namespace zorvik

@@ -1,7 +1,5 @@
 #include "screens/weapons/DamageStatBoxHeaderRow.h"
 
-#include "content/Definitions.h"
-#include "content/StatContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "screens/weapons/DamageStatBoxHeaderLabel.h"
@@ -9,23 +7,17 @@
 
 namespace zorvik {
 
-void DamageStatBoxHeaderRow::Initialize(const Weapon& weapon, std::string_view statName) {
-    Initialize(statName, StatCard::TableColumns(weapon, StatContext::Current()));
-}
-
-void DamageStatBoxHeaderRow::Initialize(std::string_view statName,
-                                        const std::vector<const DamageStat*>& columns) {
+void DamageStatBoxHeaderRow::Show(const DamageTable& table) {
     destroyAll();
     if (statNameText) {
-        statNameText->setText(
-            std::string(Definitions::DamageStatDefinitions.get(statName).value_or("")));
+        statNameText->setText(table.title);
     }
     if (!headerLabelTemplate) {
         return;
     }
-    for (const DamageStat* column : columns) {
+    for (const std::string& header : table.headers) {
         if (auto* label = headerLabelTemplate.instantiate<DamageStatBoxHeaderLabel>(gameObject())) {
-            label->Initialize(*column);
+            label->Show(header);
         }
     }
 }

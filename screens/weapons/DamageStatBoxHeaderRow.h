@@ -1,18 +1,16 @@
 #pragma once
 
-#include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
-
-#include <string_view>
-#include <vector>
 
 namespace zv {
 class Label;
 }
 
 namespace zorvik {
+
+struct DamageTable;
 
 // The first row of a damage table: the table's title and one range label per band. Its child
 // named "Title" stays.
@@ -24,9 +22,8 @@ public:
     // One range label (DamageStatBoxHeaderLabel).
     zv::Template headerLabelTemplate;
 
-    void Initialize(const Weapon& weapon, std::string_view statName);
-    // The same with the table's columns (StatCard::TableColumns of the current context).
-    void Initialize(std::string_view statName, const std::vector<const DamageStat*>& columns);
+    // The title and the range headers of `table`.
+    void Show(const DamageTable& table);
     void destroyAll();
 };
 

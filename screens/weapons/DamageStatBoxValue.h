@@ -1,10 +1,9 @@
 #pragma once
 
-#include "content/DamageStat.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-#include <string_view>
+#include <string>
 
 namespace zv {
 class Label;
@@ -12,14 +11,13 @@ class Label;
 
 namespace zorvik {
 
-// One cell of a damage table: a quantity for one band and body option.
+// One cell of a damage table: a quantity for one band and body option, as the stat card's model
+// writes it.
 class DamageStatBoxValue : public zv::Component {
 public:
     zv::Ref<zv::Label> statValueText;
 
-    // "DAMAGE", "TTK", "STK" or "DPS"; any other quantity leaves the cell as it is.
-    void Initialize(const DamageStat& damageStat, std::string_view damageStatType,
-                    std::string_view bodyOption);
+    void Show(const std::string& text);
 };
 
 } // namespace zorvik

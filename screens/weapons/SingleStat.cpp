@@ -13,26 +13,16 @@ std::span<const Attachment> loadoutOf(const StatContext& context) {
 
 } // namespace
 
-void SingleStat::Initialize(const Weapon& weapon, std::string_view statName) {
-    Initialize(weapon, statName, StatContext::Current());
-}
-
 void SingleStat::Initialize(const Weapon& weapon, std::string_view statName,
                             const StatContext& context) {
-    show(StatLine::Initialize(weapon, statName, loadoutOf(context), context.codGame));
+    Show(StatLine::Initialize(weapon, statName, loadoutOf(context), context.codGame));
 }
 
-void SingleStat::InitializeDamage(const Weapon& /*weapon*/, std::string_view statName) {
-    StatContext context = StatContext::Current();
-    show(StatLine::InitializeDamage(statName, loadoutOf(context), context.codGame));
-}
-
-float SingleStat::GetMultiplier(std::string_view statName) const {
-    StatContext context = StatContext::Current();
+float SingleStat::GetMultiplier(std::string_view statName, const StatContext& context) {
     return StatLine::GetMultiplier(statName, loadoutOf(context), context.codGame);
 }
 
-void SingleStat::show(StatLineTexts texts) {
+void SingleStat::Show(StatLineTexts texts) {
     m_texts = std::move(texts);
     if (zv::Label* label = statNameText.get()) {
         label->setText(m_texts.statNameText);

@@ -273,8 +273,8 @@ void WeaponStatAttachmentsGroup::setHeading() {
 }
 
 void WeaponStatAttachmentsGroup::rebuildStats() {
-    if (weaponStatCard && weaponStatCard->weaponStatsContainer) {
-        weaponStatCard->weaponStatsContainer->Initialize();
+    if (weaponStatCard) {
+        weaponStatCard->ShowStats();
     }
 }
 

@@ -62,12 +62,13 @@ void WeaponStatAttachmentsSelection::Initialize(int slot) {
     }
     const std::vector<const Attachment*> offered =
         DataAccess::GetAttachmentsBySlot(*stats->currentWeapon, slot);
+    const std::string game = stats->GetStatContext().codGame;
     for (std::size_t i = 0; i < offered.size(); ++i) {
         auto* row = attachmentRowTemplate.instantiate<AttachmentSelectionRow>(rows());
         if (row == nullptr) {
             continue;
         }
-        row->Initialize(*stats->currentWeapon, *offered[i]);
+        row->Initialize(*offered[i], game);
         if (row->button) {
             zv::ui::onTap(*row->button, *this, &WeaponStatAttachmentsSelection::choose,
                           static_cast<int>(i), slot);

@@ -15,6 +15,7 @@
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCardHeader.h"
 #include "screens/weapons/WeaponStatsContainer.h"
+#include "stats/StatCard.h"
 #include "widgets/FilterButton.h"
 
 #include <algorithm>
@@ -76,10 +77,44 @@ void WeaponStatCard::Initialize(const Weapon& weapon) {
     if (weaponStatAttachmentsGroup) {
         weaponStatAttachmentsGroup->Initialize(weapon);
     }
-    if (weaponStatsContainer) {
-        weaponStatsContainer->Initialize(weapon);
-    }
+    ShowStats();
     SetupFilter();
+}
+
+void WeaponStatCard::ShowStats() {
+
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    WeaponStatsContainer* container = weaponStatsContainer.get();
+    if (stats == nullptr || !stats->currentWeapon || container == nullptr) {
+        return;
+    }
+    std::vector<std::string> problems;
+    zv::Result<StatCardModel> card = StatCard::Build(*stats->currentWeapon, stats->GetStatContext(),
+                                                     stats->GetCardSelection(), &problems);
+    if (!card) {
+        zv::ZVDebug::Log("WeaponStatCard: " + card.error());
+        container->destroyAll();
+        return;
+    }
+    // A band whose numbers cannot be read stays out of the tables instead of stopping the card.
+    for (const DamageTable& table : card.value().tables) {
+        for (const std::string& reason : table.skipped) {
+            zv::ZVDebug::Log(table.key + " table: band left out: " + reason);
+        }
+    }
+    for (const std::string& problem : problems) {
+        zv::ZVDebug::Log(problem);
+    }
+    container->Show(card.value());
+}
+
+void WeaponStatCard::OnSettingsChanged() {
+    // A card out of view is filled again when it is opened; the options panel rebuilds the
+    // card when it closes.
+    const zv::GameObject* panel = optionsPanel.get();
+    if (gameObject().activeInHierarchy() && (panel == nullptr || !panel->activeInHierarchy())) {
+        ShowStats();
+    }
 }
 
 void WeaponStatCard::InitializeLoadouts(std::string_view weaponName) {
@@ -113,8 +148,8 @@ void WeaponStatCard::OpenComparison() {
 
 void WeaponStatCard::SetupFilter() {
     zv::GameObject* box = filterBox.get();
-    const WeaponStatController* stats = WeaponStatController::Instance();
-    if (box == nullptr || stats == nullptr || !weaponStatsContainer) {
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (box == nullptr || stats == nullptr) {
         return;
     }
     for (zv::GameObject* child : box->children()) {
@@ -125,7 +160,7 @@ void WeaponStatCard::SetupFilter() {
         }
         button->onClick.removeAllListeners();
         zv::ui::onTap(*button, *filter, &FilterButton::toggleSelected,
-                      std::ref(*weaponStatsContainer));
+                      zv::Ref<WeaponStatController>(stats));
         const auto& groups = stats->statOptionStats;
         filter->Select(std::find(groups.begin(), groups.end(), filter->statType) != groups.end());
     }

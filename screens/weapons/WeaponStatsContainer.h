@@ -1,15 +1,15 @@
 #pragma once
 
-#include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
 namespace zorvik {
 
+struct StatCardModel;
+
 // The stack of the stat card's stats pane: the ordinary stat lines, the attachments' free-text
-// notes, the "Range" and "Damage" change lines and the four damage tables, rebuilt from the stat
-// settings and the loadout of WeaponStatController on every Initialize. Its child named
-// "Weapon Stats Title" stays.
+// notes, the "Range" and "Damage" change lines and the four damage tables of the stat card's
+// model (StatCard::Build), rebuilt on every Show. Its child named "Weapon Stats Title" stays.
 class WeaponStatsContainer : public zv::Component {
 public:
     static constexpr const char* kTitleChild = "Weapon Stats Title";
@@ -21,9 +21,7 @@ public:
     // One damage table (DamageStatBox).
     zv::Template damageStatTemplate;
 
-    // Rebuilds for the controller's currentWeapon (nothing without one).
-    void Initialize();
-    void Initialize(const Weapon& weapon);
+    void Show(const StatCardModel& card);
     void destroyAll();
 };
 

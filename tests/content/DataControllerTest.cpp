@@ -30,7 +30,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Records what the controller asks of the app.
+// Answers the controller's questions and records what it announces: "show" when a refresh
+// starts, "hide" when it ends or its wait is over, "menu" when the content is replaced.
 class RecordingHost : public AppContext {
 public:
     std::string game = "MW";
@@ -38,24 +39,29 @@ public:
     bool beta = false;
     std::vector<std::string> calls;
     std::vector<float> progress;
+    // Runs at each progress report, e.g. to throw as a screen might.
+    std::function<void()> onProgress;
+    // What the player was told of failed refreshes.
+    std::vector<std::string> failures;
 
     std::string codGame() const override { return game; }
     int cwGameMode() const override { return mode; }
     bool isBeta() const override { return beta; }
-    void showLoadingScreen() override { calls.push_back("show"); }
-    // Runs at each progress report, e.g. to throw as a screen might.
-    std::function<void()> onProgress;
-    void setLoadingProgress(float p) override {
-        progress.push_back(p);
-        if (onProgress) {
-            onProgress();
-        }
+
+    void listen(DataController& controller) {
+        controller.refreshStarted.addListener([this] { calls.push_back("show"); });
+        controller.refreshProgressed.addListener([this](const RefreshProgress& p) {
+            progress.push_back(p.fraction);
+            if (onProgress) {
+                onProgress();
+            }
+        });
+        controller.refreshEnded.addListener([this](bool) { calls.push_back("hide"); });
+        controller.refreshWaitOver.addListener([this] { calls.push_back("hide"); });
+        controller.contentReplaced.addListener([this] { calls.push_back("menu"); });
+        controller.refreshFailed.addListener(
+            [this](std::string_view reason) { failures.emplace_back(reason); });
     }
-    void hideLoadingScreen() override { calls.push_back("hide"); }
-    void initializeMainMenu() override { calls.push_back("menu"); }
-    // What the player was told of failed refreshes.
-    std::vector<std::string> failures;
-    void refreshFailed(std::string_view reason) override { failures.emplace_back(reason); }
 };
 
 const char* kContentDocument = R"({
@@ -116,6 +122,7 @@ public:
         : m_runtime(options(dataDir, stallSeconds)) {
         m_context.emplace(host);
         controller = &m_runtime.scene().create("DataController").addComponent<DataController>();
+        host.listen(*controller);
         controller->baseUrl = baseUrl;
         m_log.emplace();
     }

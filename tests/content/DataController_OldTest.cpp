@@ -49,12 +49,16 @@ public:
     double hiddenAt = -1;
 
     bool isBeta() const override { return beta; }
-    void showLoadingScreen() override { calls.push_back("show"); }
-    void hideLoadingScreen() override {
-        calls.push_back("hide");
-        hiddenAt = zv::Runtime::current().time().time();
+    // What the loader announces: "show" when the refresh starts, "hide" when its wait is over,
+    // "menu" when the cached lists are read.
+    void listen(DataController_Old& loader) {
+        loader.refreshStarted.addListener([this] { calls.push_back("show"); });
+        loader.refreshWaitOver.addListener([this] {
+            calls.push_back("hide");
+            hiddenAt = zv::Runtime::current().time().time();
+        });
+        loader.contentLoaded.addListener([this] { calls.push_back("menu"); });
     }
-    void initializeMainMenu() override { calls.push_back("menu"); }
 };
 
 // The nine documents under "/dev" and "/internal" on 127.0.0.1: the demo documents unless a test
@@ -120,6 +124,7 @@ public:
         m_context.emplace(host);
         m_log.emplace();
         loader = &m_runtime.scene().create("Loader").addComponent<DataController_Old>();
+        host.listen(*loader);
         loader->devBaseUrl = devUrl;
         loader->internalBaseUrl = internalUrl.empty() ? devUrl : internalUrl;
     }

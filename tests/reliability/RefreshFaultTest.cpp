@@ -35,10 +35,13 @@ public:
     std::string codGame() const override { return "MW"; }
     int cwGameMode() const override { return 1; }
     bool isBeta() const override { return false; }
-    void showLoadingScreen() override { calls.push_back("show"); }
-    void setLoadingProgress(float) override {}
-    void hideLoadingScreen() override { calls.push_back("hide"); }
-    void initializeMainMenu() override { calls.push_back("menu"); }
+    // What the controller announces: "show" when a refresh starts, "hide" when it ends, "menu"
+    // when the content is replaced.
+    void listen(DataController& controller) {
+        controller.refreshStarted.addListener([this] { calls.push_back("show"); });
+        controller.refreshEnded.addListener([this](bool) { calls.push_back("hide"); });
+        controller.contentReplaced.addListener([this] { calls.push_back("menu"); });
+    }
 };
 
 // One start of the app on `dir` against `baseUrl`: Initialize, then frames until it settles.
@@ -57,6 +60,7 @@ struct Refresh {
         zv::test::LogCapture capture;
         AppContext::Installation context(screens);
         auto& controller = runtime.scene().create("DataController").addComponent<DataController>();
+        screens.listen(controller);
         controller.baseUrl = baseUrl;
         controller.Initialize();
         const auto deadline = std::chrono::steady_clock::now() + 20s;

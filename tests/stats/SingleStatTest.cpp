@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace zorvik {
 namespace {
 
@@ -40,29 +38,24 @@ TEST(SingleStatTest, FillsItsThreeLabelsFromTheStatCard) {
     context.currentLoadout = test::loadout({test::attachment("ADSSpeed", "1.1", "Scope"),
                                             test::attachment("ADSSpeed", "1.05", "Stock"),
                                             test::attachment("Damage", "1.1")});
-    test::FunctionContext app;
-    app.stats = [&] { return context; };
-    std::optional<AppContext::Installation> installed(std::in_place, app);
-
     StatLineObject ads;
-    ads.line->Initialize(w, "ADSSpeed");
+    ads.line->Initialize(w, "ADSSpeed", context);
     EXPECT_EQ(ads.name->text(), "ADS Time");
     EXPECT_EQ(ads.value->text(), "0.289 sec");
     EXPECT_EQ(ads.change->text(), "<color=#FE6043>+0.049");
-    EXPECT_NEAR(ads.line->GetMultiplier("ADSSpeed"), 0.205f, 1e-6);
+    EXPECT_NEAR(SingleStat::GetMultiplier("ADSSpeed", context), 0.205f, 1e-6);
 
     StatLineObject damage;
-    damage.line->Initialize(w, "Damage");
+    damage.line->Initialize(w, "Damage", context);
     EXPECT_EQ(damage.name->text(), "Damage");
     EXPECT_EQ(damage.value->text(), "");
     EXPECT_EQ(damage.change->text(), "<color=#117722>+10%");
 
     context.codGame = "CW";
     StatLineObject cw;
-    cw.line->Initialize(w, "ADSSpeed");
+    cw.line->Initialize(w, "ADSSpeed", context);
     EXPECT_EQ(cw.value->text(), "0.276 sec");
     EXPECT_EQ(cw.change->text(), "<color=#FE6043>+0.036");
-    installed.reset();
 
     // Labels the layout did not wire are skipped.
     StatLineObject unwired;

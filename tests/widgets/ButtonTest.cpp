@@ -5,9 +5,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Binders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/weapons/SingleStat.h"
+#include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "tests/engine_ui/UiTestHost.h"
 #include "widgets/FilterButton.h"
@@ -77,14 +79,16 @@ protected:
         container->damageStatTemplate = [](GameObject& parent) -> GameObject& {
             return parent.createChild("Table");
         };
+        // The card the filters sit on follows the settings' announcements.
+        auto& card = stats.addComponent<WeaponStatCard>();
+        card.weaponStatsContainer = container;
+        zv::ui::onChange(controller->settingsChanged, card, &WeaponStatCard::OnSettingsChanged);
         float y = 400;
         for (const char* group : {"Damage", "Firepower", "Speed"}) {
             auto& filter = frameButton<FilterButton>(*h.canvas, group, group, y);
             filter.statType = group;
-            zv::Ref<FilterButton> button(&filter);
-            zv::Ref<WeaponStatsContainer> stats(container);
-            filter.gameObject().getComponent<zv::Button>()->onClick.addListener(
-                button, [button, stats] { button->toggleSelected(*stats); });
+            zv::ui::onTap(*filter.gameObject().getComponent<zv::Button>(), filter,
+                          &FilterButton::toggleSelected, zv::Ref<WeaponStatController>(controller));
             filters.push_back(&filter);
             y -= 200;
         }
