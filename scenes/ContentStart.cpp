@@ -1,7 +1,7 @@
 #include "scenes/ContentStart.h"
 
-#include "app/MainMenu.h"
 #include "content/DataController.h"
+#include "screens/home/MainMenu.h"
 
 namespace zorvik {
 

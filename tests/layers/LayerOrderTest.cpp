@@ -52,14 +52,12 @@ struct Exception {
     std::string reason;
 };
 
-// The only includes against the order. A stat-group filter button of the stat card changes the
-// stat controller's groups, saves them and rebuilds the card's stats container in one tap; it
-// is a widget because the stat card and its layouts pair two of them as a switch.
+// The only include against the order. A stat-group filter button of the stat card changes the
+// stat controller's groups and saves them in one tap (the controller's announcement rebuilds the
+// card); it is a widget because the stat card and its layouts pair two of them as a switch.
 const std::vector<Exception> kExceptions{
     {"widgets/FilterButton.cpp", "app/WeaponStatController.h",
      "the filter's tap changes and saves the stat controller's stat groups"},
-    {"widgets/FilterButton.cpp", "screens/weapons/WeaponStatsContainer.h",
-     "the filter's tap rebuilds the stat card's stats container"},
 };
 
 // The listed folder that holds `path` (the longest listed prefix), if any.
