@@ -1,7 +1,7 @@
 // Reading the content document into records and writing/reloading the content cache, each in
 // MB/s beside the baselines of the same bytes: reading the file, and simdjson On-Demand touching
 // every string. Fixtures: $ZV_FIXTURES (or <build>/fixtures)/content-10mb.json and
-// content-50mb.json, written by zv_fixture_gen.
+// content-50mb.json, written by zv_fixture_gen (content-200mb.json too, when there).
 
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
@@ -301,9 +301,13 @@ void BM_ContentSetMemory(benchmark::State& state, const std::string& name) {
 }
 
 void registerAll() {
-    for (const char* name : {"content-10mb.json", "content-50mb.json"}) {
+    for (const char* name : {"content-10mb.json", "content-50mb.json", "content-200mb.json"}) {
         const std::string n = name;
-        const std::string tag = n.substr(8, n.size() - 13); // "10mb", "50mb"
+        const std::string tag = n.substr(8, n.size() - 13); // "10mb", "50mb", "200mb"
+        // The largest is written only when asked for (zv_fixture_gen DIR --large).
+        if (tag == "200mb" && !std::filesystem::exists(fixtureDir() / n)) {
+            continue;
+        }
         auto add = [&](const char* what, void (*fn)(benchmark::State&, const std::string&)) {
             benchmark::RegisterBenchmark((std::string(what) + "/" + tag).c_str(), fn, n)
                 ->Unit(benchmark::kMillisecond)

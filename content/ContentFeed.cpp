@@ -3,6 +3,7 @@
 #include "content/DocumentSplit.h"
 #include "content/JsonArray.h"
 #include "content/OnDemandKernel.h"
+#include "content/RecordList.h"
 #include "content/SavedDataDocument.h"
 #include "engine/platform/LargePages.h"
 #include "engine/platform/Log.h"

@@ -201,7 +201,7 @@ public:
             // Lists of one kind tend to have similar lengths (the attachments of each weapon):
             // start from the length of the last one.
             std::size_t& hint = m_sizeHints[std::type_index(typeid(T))];
-            out.reserve(hint);
+            RecordList::reserve(out, hint);
             std::size_t index = 0;
             for (auto elementResult : array) {
                 if (auto code = elementResult.error()) {
@@ -214,6 +214,7 @@ public:
                         return false;
                     }
                 }
+                RecordList::grow(out);
                 auto& item = out.emplace_back();
                 if (!readValue(element, item)) {
                     path.push_back("[" + std::to_string(index) + "]");
@@ -333,7 +334,7 @@ public:
     bool readElements(const DocumentSplit& split, const DocumentSplit::Member& member,
                       std::vector<R>& out, char* bytes, std::uint32_t& failedAt,
                       const Iterate& iterate, const ReadWhole& readWhole) {
-        out.reserve(out.size() + member.elementCount);
+        RecordList::reserve(out, out.size() + member.elementCount);
         for (std::uint32_t i = 0; i < member.elementCount; ++i) {
             const DocumentSplit::Piece range = split.elements()[member.firstElement + i];
             if (!countRecord(i)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/FieldTable.h"
+#include "content/RecordList.h"
 #include "content/TextArena.h"
 #include "engine/platform/Status.h"
 
@@ -502,7 +503,7 @@ private:
             section.next += count;
             auto& items = *reinterpret_cast<L*>(member);
             // Each item is made and filled in one go, while its bytes are at hand.
-            items.reserve(count);
+            RecordList::reserve(items, count);
             if constexpr (std::is_same_v<Item, Text>) {
                 if (!r.need(section, 8 * std::size_t{count})) {
                     return false;

@@ -1,7 +1,7 @@
-// zv_fixture_gen DIR: writes the benchmark fixtures DIR/content-10mb.json and
-// DIR/content-50mb.json: content documents of the same shape as the real one (every key of
-// every record, every value a string), compact, about 10 MB and 50 MB, the same bytes on every
-// run.
+// zv_fixture_gen DIR [--large]: writes the benchmark fixtures DIR/content-10mb.json and
+// DIR/content-50mb.json (with --large also DIR/content-200mb.json): content documents of the same
+// shape as the real one (every key of every record, every value a string), compact, about 10 MB,
+// 50 MB and 200 MB, the same bytes on every run.
 
 #include "demo/tools/ContentGenerator.h"
 #include "demo/tools/DocumentFiles.h"
@@ -34,8 +34,9 @@ Document makeDocument(int scale) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zv_fixture_gen DIR\n");
+    const bool large = argc == 3 && std::string(argv[2]) == "--large";
+    if (argc != 2 && !large) {
+        std::fprintf(stderr, "usage: zv_fixture_gen DIR [--large]\n");
         return 2;
     }
     std::filesystem::path dir = argv[1];
@@ -45,8 +46,12 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         double megabytes;
-    } targets[] = {{"content-10mb.json", 10}, {"content-50mb.json", 50}};
+    } targets[] = {
+        {"content-10mb.json", 10}, {"content-50mb.json", 50}, {"content-200mb.json", 200}};
     for (const auto& target : targets) {
+        if (target.megabytes > 50 && !large) {
+            continue;
+        }
         int scale = std::max(1, static_cast<int>(std::lround(target.megabytes * 1e6 / oneCopy)));
         Document d = makeDocument(scale);
         if (!zorvik::DocumentFiles::write(dir / target.name, d.bytes)) {

@@ -16,8 +16,6 @@ namespace zv {
 namespace {
 
 constexpr long kBufferSize = 512 * 1024;
-// The announced length is the server's word: reserve at most this much before the bytes arrive.
-constexpr std::size_t kMaxUpfrontReserve = 16u * 1024u * 1024u;
 // Room kept after the body for readers that look a little past its end (the JSON parser's
 // padding), so that the body is parsed where it lies.
 constexpr std::size_t kSpareAfterBody = 64;
@@ -36,10 +34,10 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
             curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
             length > 0;
         std::size_t room = std::max(needed, t->body.empty() ? 0 : 2 * t->body.capacity());
-        if (announced && t->body.empty()) {
-            room = std::max(needed, std::min(static_cast<std::size_t>(length), kMaxUpfrontReserve));
-        } else if (announced && static_cast<std::size_t>(length) >= needed) {
-            // The bytes so far bear the server out: room for all it announced, in one step.
+        if (announced && static_cast<std::size_t>(length) >= needed) {
+            // Room for all the server announced, in one step and before the bytes arrive, so the
+            // body is never copied while it grows. Room that a lying server leaves unwritten is
+            // only address space: pages are given when written. The body limit still holds.
             room = static_cast<std::size_t>(length);
         }
         t->body.reserve(std::min(room, t->maxBody) + kSpareAfterBody);

@@ -162,6 +162,48 @@ bool isOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// The smallest rectangle holding every pixel of `surface` that is not wholly transparent: a
+// blended copy leaves the pixels under the others as they are, so only this part needs
+// drawing (rendered text is mostly clear around its glyphs). The whole surface when its
+// pixels cannot be read as 32-bit with alpha; an empty rectangle when every pixel is clear.
+SDL_Rect inkOf(SDL_Surface* surface) {
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface) || !SDL_ISPIXELFORMAT_ALPHA(format->format) ||
+        format->BytesPerPixel != 4 || format->Amask == 0) {
+        return whole;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return whole;
+    }
+    const Uint32 mask = format->Amask;
+    int x0 = surface->w, x1 = 0, y0 = surface->h, y1 = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        int first = 0;
+        while (first < surface->w && (row[first] & mask) == 0) {
+            ++first;
+        }
+        if (first == surface->w) {
+            continue;
+        }
+        int last = surface->w;
+        while ((row[last - 1] & mask) == 0) {
+            --last;
+        }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    return x0 < x1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
 // Pixel rectangles as [x0, x1) x [y0, y1).
 struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -317,6 +359,8 @@ const Renderer::CachedTexture* Renderer::textureFor(const Picture* picture,
     entry.serial = ++m_serial;
     entry.surface = picture->surface();
     entry.opaque = isOpaque(picture->surface());
+    entry.ink = entry.opaque ? SDL_Rect{0, 0, picture->width(), picture->height()}
+                             : inkOf(picture->surface());
     if (keep != nullptr && *keep) {
         entry.owner = *keep;
         entry.owned = true;
@@ -372,6 +416,18 @@ void Renderer::drawQuad(const Vec2 corners[4], const Picture* picture, float u0,
             command.rect = src;
             command.whole = SDL_Rect{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
                                      static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+            // A blended copy at its own size draws only where its picture has ink: the same
+            // pixels, a fraction of the blending for text.
+            if (!cached->opaque && command.turns == 0 && command.whole.w == src.w &&
+                command.whole.h == src.h) {
+                SDL_Rect inked{};
+                if (SDL_IntersectRect(&src, &cached->ink, &inked) == SDL_FALSE) {
+                    return; // nothing of it shows
+                }
+                command.whole = SDL_Rect{command.whole.x + inked.x - src.x,
+                                         command.whole.y + inked.y - src.y, inked.w, inked.h};
+                command.rect = inked;
+            }
             // Only a copy whose place is known may hide what lies below it.
             command.opaque = cached->opaque && c.a == 255 && usable(dst.x) && usable(dst.y) &&
                              usable(dst.x + dst.w) && usable(dst.y + dst.h);

@@ -87,6 +87,7 @@ private:
         std::weak_ptr<const Picture> owner;
         bool owned = false;  // tied to `owner`'s life
         bool opaque = false; // every pixel's alpha is 255
+        SDL_Rect ink{};      // where its pixels are not wholly transparent
         std::uint64_t frame = 0;
         std::uint64_t serial = 0; // unique per texture made (a freed texture's address recurs)
         SDL_Surface* surface = nullptr; // identifies the picture's pixels

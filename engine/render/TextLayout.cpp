@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <string>
+#include <unordered_map>
 
 namespace zv {
 
@@ -50,13 +50,38 @@ TTF_Font* fontOf(const TextPiece& p) {
     return FontLibrary::instance().font(p.font, p.bold, p.italic, p.pixelSize);
 }
 
+// Widths of texts in one style, kept across layouts: labels lay out the same words again on
+// every pass that changes their width or text, and many labels share words. Each width is the
+// font's own measure, so what is drawn stays the same. Kept per thread, forgotten all at once
+// when kMaxKeptWidths are held.
+constexpr std::size_t kMaxKeptWidths = 1u << 15;
+
 float measure(TextPiece& p) {
-    TTF_Font* f = fontOf(p);
-    int w = 0, h = 0;
-    if (f != nullptr && !p.text.empty()) {
-        TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
+    p.width = 0.0f;
+    if (p.text.empty()) {
+        return p.width;
     }
-    p.width = static_cast<float>(w);
+    thread_local std::unordered_map<std::string, int> widths;
+    thread_local std::string key;
+    key.assign(p.font);
+    key.push_back('\0');
+    key.push_back(static_cast<char>((p.bold ? 1 : 0) | (p.italic ? 2 : 0)));
+    key.append(reinterpret_cast<const char*>(&p.pixelSize), sizeof p.pixelSize);
+    key.append(p.text);
+    auto it = widths.find(key);
+    if (it == widths.end()) {
+        TTF_Font* f = fontOf(p);
+        if (f == nullptr) {
+            return p.width;
+        }
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, p.text.c_str(), &w, &h);
+        if (widths.size() >= kMaxKeptWidths) {
+            widths.clear();
+        }
+        it = widths.emplace(key, w).first;
+    }
+    p.width = static_cast<float>(it->second);
     return p.width;
 }
 
@@ -156,7 +181,7 @@ std::vector<TextRun> capped(const std::vector<TextRun>& runs, bool& cut) {
 }
 
 // The runs cut into words with their trailing spaces, each piece measured. Equal pieces of one
-// style are measured once (content text repeats its words).
+// style are measured once (content text repeats its words; see measure).
 std::vector<Word> measuredWords(const std::vector<TextRun>& runs, const TextStyle& style,
                                 float pixelScale) {
     std::vector<Word> words;
@@ -183,22 +208,12 @@ std::vector<Word> measuredWords(const std::vector<TextRun>& runs, const TextStyl
             }
         }
     }
-    std::map<std::tuple<std::string, int, bool, bool, std::string>, float> widths;
-    auto measureOnce = [&](TextPiece& p) {
-        auto key = std::make_tuple(p.font, p.pixelSize, p.bold, p.italic, p.text);
-        auto it = widths.find(key);
-        if (it == widths.end()) {
-            it = widths.emplace(std::move(key), measure(p)).first;
-        }
-        p.width = it->second;
-        return p.width;
-    };
     for (Word& w : words) {
         for (TextPiece& p : w.pieces) {
-            w.width += measureOnce(p);
+            w.width += measure(p);
         }
         for (TextPiece& p : w.spaces) {
-            w.spaceWidth += measureOnce(p);
+            w.spaceWidth += measure(p);
         }
     }
     return words;

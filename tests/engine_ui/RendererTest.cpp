@@ -25,6 +25,15 @@ std::shared_ptr<const zv::Picture> solidPicture(int w, int h, Uint8 r, Uint8 g, 
     return std::make_shared<const zv::Picture>(s);
 }
 
+std::shared_ptr<const zv::Picture> markedPicture(int w, int h, SDL_Rect mark) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    SDL_FillRect(s, &mark, SDL_MapRGBA(s->format, 250, 200, 20, 190));
+    SDL_Rect dot{mark.x + mark.w - 1, mark.y + mark.h - 1, 1, 1};
+    SDL_FillRect(s, &dot, SDL_MapRGBA(s->format, 20, 60, 250, 255));
+    return std::make_shared<const zv::Picture>(s);
+}
+
 // Corners of an upright quad (lower-left, upper-left, upper-right, lower-right).
 struct Quad {
     zv::Vec2 corners[4];
@@ -46,6 +55,9 @@ struct Scene {
     std::shared_ptr<const zv::Picture> noAlpha =
         solidPicture(4, 4, 30, 90, 160, 255, SDL_PIXELFORMAT_RGB888);
     std::shared_ptr<const zv::Picture> seeThrough = solidPicture(8, 8, 10, 200, 90, 120);
+    // Clear around a small mark, as rendered text is around its glyphs; and clear throughout.
+    std::shared_ptr<const zv::Picture> marked = markedPicture(12, 9, SDL_Rect{5, 2, 4, 3});
+    std::shared_ptr<const zv::Picture> clear = markedPicture(6, 6, SDL_Rect{0, 0, 0, 0});
 };
 
 // Two quads of one mesh: an upright one and a turned one.
@@ -85,6 +97,12 @@ std::vector<Uint8> drawnPlainly(const Scene& scene) {
     copy(noAlpha, {0, 0, 4, 4}, {46, 2, 12, 12}, {200, 100, 255, 255});
     copy(opaque, {0, 0, 8, 8}, {40, 20, 16, 16}, {255, 255, 255, 100});
     copy(seeThrough, {0, 0, 8, 8}, {44, 24, 16, 16}, {255, 255, 255, 255});
+    SDL_Texture* marked = texture(*scene.marked);
+    SDL_Texture* clear = texture(*scene.clear);
+    copy(marked, {0, 0, 12, 9}, {24, 10, 12, 9}, {255, 255, 255, 255});
+    copy(marked, {0, 0, 12, 9}, {40, 30, 12, 9}, {100, 255, 255, 140});
+    copy(marked, {0, 0, 12, 9}, {3, 3, 24, 18}, {255, 255, 255, 255});
+    copy(clear, {0, 0, 6, 6}, {50, 6, 6, 6}, {255, 255, 255, 255});
     SDL_Rect clip{0, 24, 20, 10};
     SDL_RenderSetClipRect(r, &clip);
     fill({0, 20, 30, 20}, {20, 30, 240, 255});
@@ -130,6 +148,10 @@ void drawWithRenderer(zv::Renderer& r, const Scene& scene) {
     copy(scene.noAlpha, 46, 2, 12, 12, zv::Color::rgba8(200, 100, 255));
     copy(scene.opaque, 40, 20, 16, 16, zv::Color::rgba8(255, 255, 255, 100));
     copy(scene.seeThrough, 44, 24, 16, 16, zv::Color::rgba8(255, 255, 255));
+    copy(scene.marked, 24, 10, 12, 9, zv::Color::rgba8(255, 255, 255));
+    copy(scene.marked, 40, 30, 12, 9, zv::Color::rgba8(100, 255, 255, 140));
+    copy(scene.marked, 3, 3, 24, 18, zv::Color::rgba8(255, 255, 255));
+    copy(scene.clear, 50, 6, 6, 6, zv::Color::rgba8(255, 255, 255));
     r.setClip(SDL_Rect{0, 24, 20, 10});
     fill(0, 20, 30, 20, zv::Color::rgba8(20, 30, 240));
     r.setClip(std::nullopt);
