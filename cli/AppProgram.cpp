@@ -1,5 +1,6 @@
 #include "cli/AppProgram.h"
 
+#include "cli/HeapPages.h"
 #include "engine/platform/InstallLayout.h"
 
 #include <cerrno>
@@ -37,6 +38,8 @@ int AppProgram::exec(char** argv) {
     }
     std::string name = program.string();
     argv[0] = name.data();
+    HeapPages::ask(); // the app reads and downloads content sets
+
     ::execv(name.c_str(), argv);
     std::fprintf(stderr, "zorvik: cannot start %s: %s\n", name.c_str(), std::strerror(errno));
     return 1;

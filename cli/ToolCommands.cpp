@@ -135,7 +135,8 @@ bool asksForHelp(const std::vector<std::string>& args) {
 }
 
 // The tools run by their first word (`zorvik NAME ARGS...`). To add one: its runner in a file
-// of its own (cli/NameCommand.cpp), declared in ToolCommands.h, and a line here.
+// of its own (cli/NameCommand.cpp), declared in ToolCommands.h, and a line here; `true` at its
+// end when it reads a content set.
 constexpr const char* kDiffUsage =
     R"(usage: zorvik diff --old FILE --new FILE --game MW|CW|WZ [OPTIONS]
 What changed in one game's weapons from one content version to the next: the weapons added and
@@ -152,13 +153,13 @@ Unchanged weapons are not listed.
 )";
 
 constexpr ToolCommand kTools[] = {
-    {"card", kCardUsage, runCardCommand},
-    {"chart", kChartUsage, runChartCommand},
-    {"crossover", kCrossoverUsage, runCrossoverCommand},
-    {"list", kListUsage, runListCommand},
-    {"diff", kDiffUsage, runDiffCommand},
-    {"export", kExportUsage, runExportCommand},
-    {"import", kImportUsage, runImportCommand},
+    {"card", kCardUsage, runCardCommand, true},
+    {"chart", kChartUsage, runChartCommand, true},
+    {"crossover", kCrossoverUsage, runCrossoverCommand, true},
+    {"list", kListUsage, runListCommand, true},
+    {"diff", kDiffUsage, runDiffCommand, true},
+    {"export", kExportUsage, runExportCommand, false},
+    {"import", kImportUsage, runImportCommand, false},
 };
 
 } // namespace

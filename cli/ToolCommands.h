@@ -24,6 +24,9 @@ struct ToolCommand {
     std::string_view name;
     const char* usage;
     int (*run)(const std::vector<std::string>& args);
+    // It reads a content set (a document or the cache): run with the heap in large pages
+    // (HeapPages).
+    bool readsContent = false;
 };
 
 // The tool called `name`, or null.
