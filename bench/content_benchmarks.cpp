@@ -16,10 +16,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/mman.h>
 #include <type_traits>
+#include <unistd.h>
 #include <unordered_set>
 
 namespace {
@@ -224,6 +227,37 @@ void BM_CacheReadFile(benchmark::State& state, const std::string& name) {
     setThroughput(state, size);
 }
 
+// Reading the cache file into fresh pages, a new mapping each time as a new process has them:
+// the reference of the reload in process, whose records and arena take fresh pages too.
+void BM_CacheReadFileFresh(benchmark::State& state, const std::string& name) {
+    CacheFolder folder;
+    zv::Storage storage(folder.path);
+    (void)zorvik::ContentCache::save(storage, parsedFixture(name));
+    const std::string path = storage.pathOf(zorvik::ContentCache::kFileName).string();
+    const std::size_t size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        void* pages =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, static_cast<char*>(pages) + got, size - got);
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(pages);
+        ::munmap(pages, size);
+        if (got != size) {
+            state.SkipWithError("the cache file could not be read");
+            break;
+        }
+    }
+    setThroughput(state, size);
+}
+
 // Loading the cache as the app does at start; the content set is freed outside the timing
 // (BM_CacheReloadAndFree includes it).
 void BM_CacheReload(benchmark::State& state, const std::string& name) {
@@ -321,6 +355,7 @@ void registerAll() {
         add("ParseAndMapCopying", BM_ParseAndMapCopying);
         add("CacheWrite", BM_CacheWrite);
         add("CacheReadFile", BM_CacheReadFile);
+        add("CacheReadFileFresh", BM_CacheReadFileFresh);
         add("CacheReload", BM_CacheReload);
         add("CacheReloadAndFree", BM_CacheReloadAndFree);
         add("ContentSetMemory", BM_ContentSetMemory);

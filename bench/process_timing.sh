@@ -1,12 +1,13 @@
 # Helpers of the whole-process benchmarks, sourced by them.
 
-# Wall time of one run of a command in microseconds (its output dropped).
+# Wall time of one run of a command in microseconds (its output dropped). The shell's own clock
+# (no process started to read it, which would be counted with a short command).
 run_us() {
     local start end
-    start="$(date +%s%N)"
+    start="${EPOCHREALTIME/[.,]/}"
     "$@" >/dev/null
-    end="$(date +%s%N)"
-    echo $(((end - start) / 1000))
+    end="${EPOCHREALTIME/[.,]/}"
+    echo $((end - start))
 }
 
 # The median of microsecond figures, in milliseconds with one decimal.

@@ -3,6 +3,7 @@
 // of the list scrolled, and a save of saved data holding 2,000 camo progress records.
 #include "app/AppController.h"
 #include "app/ZorvikController.h"
+#include "bench/FullFramePass.h"
 #include "bench/stats_fixture.h"
 #include "content/DataController.h"
 #include "engine/driver/Driver.h"
@@ -161,6 +162,12 @@ void BM_ScrolledFrameFolded(benchmark::State& state) {
     t.view->Initialize();
 }
 BENCHMARK(BM_ScrolledFrameFolded)->Unit(benchmark::kMillisecond);
+
+// The unit a changed frame is compared with (bench/performance_figures.sh).
+void BM_OpaqueFullFramePass(benchmark::State& state) {
+    zorvik::bench::opaqueFullFramePass(state);
+}
+BENCHMARK(BM_OpaqueFullFramePass)->Unit(benchmark::kMillisecond);
 
 // A frame with nothing changed, for comparison.
 void BM_StillFrame(benchmark::State& state) {

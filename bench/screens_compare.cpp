@@ -5,6 +5,7 @@
 // time-to-kill graph of ten weapons with velocity lines.
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
+#include "bench/FullFramePass.h"
 #include "bench/bench_app.h"
 #include "bench/stats_fixture.h"
 #include "content/ContentFeed.h"
@@ -213,6 +214,12 @@ void BM_GraphOfTenWeaponsInTurnedOrder(benchmark::State& state) {
     state.SetLabel("draw + one frame, the order turned each time");
 }
 BENCHMARK(BM_GraphOfTenWeaponsInTurnedOrder)->Unit(benchmark::kMillisecond);
+
+// The unit a changed frame is compared with (bench/performance_figures.sh).
+void BM_OpaqueFullFramePass(benchmark::State& state) {
+    zorvik::bench::opaqueFullFramePass(state);
+}
+BENCHMARK(BM_OpaqueFullFramePass)->Unit(benchmark::kMillisecond);
 
 void BM_GraphSteadyFrame(benchmark::State& state) {
     App app;
