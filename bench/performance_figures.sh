@@ -43,7 +43,7 @@ medians() {
         2>/dev/null | awk '/_median/ { sub(/_median$/, "", $1); print $1, $2, $3 }'
 }
 # The figure of NAME in a medians listing (its time, or its bytes_per_second with "rate").
-figure() { awk -v n="$1" '$1 == n { print $2 }' "$2"; }
+figure() { awk -v n="$1" 'index($1, n) == 1 && (length($1) == length(n) || substr($1, length(n) + 1, 1) == "/") { print $2 }' "$2"; }
 
 echo "machine: $(nproc) processors, load $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 
@@ -72,7 +72,7 @@ printf 'zorvik --version %s ms, /bin/true %s ms (a process that does nothing); s
 section "4. zorvik card on the 50 MB document, whole process (goal <= 80 ms; at 200 MB <= 4.2x)"
 card=()
 card200=()
-weapon="$(grep -o -m1 '"WeaponName":"[^"]*"' "$content" | head -1 | cut -d'"' -f4)"
+weapon="$(grep -o -m1 '"WeaponName":"[^"]*"' "$content" | head -1 | cut -d'"' -f4 || true)"
 for i in $(seq 1 7); do
     card+=("$(run_us "$build/zorvik" card --content "$content" --game MW --weapon "$weapon" --json)")
     card200+=("$(run_us "$build/zorvik" card --content "$fixtures/content-200mb.json" --game MW --weapon "$weapon" --json)")
