@@ -8,6 +8,8 @@
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace zorvik {
@@ -105,13 +107,36 @@ zv::Status DataController::Save() {
                 ? "the saved-data file could not be read nor moved aside; it is left untouched"
                 : "the saved data has not been read yet; the file is left untouched");
         log("DataController Save: " + refused.error());
+        onSaveFailed.invoke(SaveFailureText(refused.error()));
         return refused;
     }
     zv::Status saved = SavedDataFile::save(zv::Runtime::current().storage(), savedData);
     if (!saved) {
         log("DataController Save: " + saved.error());
+        onSaveFailed.invoke(SaveFailureText(saved.error()));
     }
     return saved;
+}
+
+std::string DataController::SaveFailureText(const std::string& error) {
+    const auto says = [&error](int code) {
+        return error.find(std::strerror(code)) != std::string::npos;
+    };
+    std::string why;
+    if (says(EROFS) || says(EACCES) || says(EPERM)) {
+        why = "the data folder is read-only.";
+    } else if (says(ENOSPC) || says(EDQUOT)) {
+        why = "the data folder is full.";
+    } else if (error.find("moved aside") != std::string::npos) {
+        why = "the saved data that could not be read is still in the data folder and could not "
+              "be moved aside.";
+    } else if (error.find("not been read") != std::string::npos) {
+        why = "the saved data has not been read yet.";
+    } else {
+        why = "the data folder could not be written (" + error + ").";
+    }
+    return "Your loadouts could not be saved: " + why +
+           " Your changes are kept until the app closes and saved again with the next change.";
 }
 
 void DataController::LoadData() {

@@ -124,6 +124,13 @@ public:
     // and over a file that could not be read nor moved aside. Call right after every change of
     // saved data.
     zv::Status Save();
+    // Announced by every Save() that fails, with the sentence a player reads (SaveFailureText):
+    // the scene shows it on screen. The changes stay in savedData, so the next save that
+    // succeeds writes them.
+    zv::UiEvent<std::string> onSaveFailed;
+    // What a failed save of the saved data means for the player, from the failure's message:
+    // "Your loadouts could not be saved: the data folder is read-only." and its kin.
+    static std::string SaveFailureText(const std::string& error);
     // Reads the content cache into data (a missing cache is created empty; an unreadable one
     // gives an empty content set).
     void LoadData();

@@ -138,6 +138,8 @@ inline constexpr float settingsButton = 196;
 inline constexpr float topBar = 150;
 inline constexpr float backButton = 200;
 inline constexpr float bottomBar = 170;
+// The message band over the foot of the screen: two lines of running text beside a control.
+inline constexpr float toast = 190;
 inline constexpr float captionLine = 44;
 inline constexpr float gameCard = 280;
 inline constexpr float newsBox = 270;

@@ -16,6 +16,7 @@
 #include "scenes/compare/TTKGraphLayout.h"
 #include "scenes/frame/BottomBarLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
+#include "scenes/frame/ToastLayout.h"
 #include "scenes/guides/GuidesLayout.h"
 #include "scenes/home/HomeLayout.h"
 #include "scenes/news/NewsLayout.h"
@@ -32,8 +33,10 @@
 #include "screens/home/MainMenu.h"
 #include "screens/settings/SettingsView.h"
 #include "screens/weapons/LoadoutView.h"
+#include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsList.h"
+#include "widgets/Toast.h"
 
 namespace zorvik {
 
@@ -120,6 +123,12 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::ui::onTap(card.options, *options.getComponent<StatOptions>(), &StatOptions::Show);
     navigator.addScreen("Weapons", "Card", card.screen);
     navigator.showFirst("Main", "Home");
+
+    // Confirmations and failures the player must read, over every screen.
+    Toast& toast = buildToast(canvas);
+    zv::Ref<Toast> toastRef(&toast);
+    card.card.weaponStatAttachmentsGroup->toast = toastRef;
+    zv::ui::onChange(controllers.data->onSaveFailed, toast, &Toast::ShowUntilClosed);
 
     buildLoadingScreen(canvas, *controllers.zorvik);
 }

@@ -35,6 +35,12 @@ void PinchableScrollRect::update() {
     zv::ScrollRect::update();
 }
 
+bool PinchableScrollRect::inMotion() const {
+    const zv::GameObject* c = content.get();
+    return zv::ScrollRect::inMotion() ||
+           (c != nullptr && std::fabs(c->rect.localScale.x - _currentZoom) > 0.001f);
+}
+
 void PinchableScrollRect::onScroll(zv::PointerEvent& event) {
     // Wheel steps read as the "Mouse ScrollWheel" axis does: a tenth of a step each.
     ZoomByWheel(event.scrollDelta.y * 0.1f, event.position);

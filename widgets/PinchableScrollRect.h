@@ -32,6 +32,8 @@ public:
 
     void awake() override;
     void update() override;
+    // While the scale eases to the target zoom, or the content glides.
+    bool inMotion() const override;
     // The wheel zooms about the pointer instead of scrolling.
     void onScroll(zv::PointerEvent& event) override;
 

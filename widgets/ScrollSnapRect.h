@@ -42,6 +42,8 @@ public:
     void onEnable() override;
     void start() override;
     void update() override;
+    // While gliding to a page.
+    bool inMotion() const override { return _lerp; }
     void onBeginDrag(zv::PointerEvent& event) override;
     void onDrag(zv::PointerEvent& event) override;
     void onEndDrag(zv::PointerEvent& event) override;

@@ -373,7 +373,10 @@ DriverResult Driver::doSettle(const DriverCommand& c) {
                               std::chrono::duration<double>(c.number));
     for (int i = 1;; ++i) {
         m_host.frame();
-        if (rt.idle()) {
+        // At rest: nothing waits on a routine or a transfer, and nothing on screen still moves
+        // by itself (a pager gliding to its page, a released list coasting, a zoom easing).
+        const bool moving = rt.scene().anyInMotion();
+        if (rt.idle() && !moving) {
             // The count depends on how fast the network answered: logged, not printed, so
             // that a script's output is the same from run to run.
             ZV_LOG_DEBUG("settled after " + std::to_string(i) + " frames");
@@ -390,7 +393,9 @@ DriverResult Driver::doSettle(const DriverCommand& c) {
     return DriverResult::failure("settle: still busy after " + formatNumber(c.number) + " s (" +
                                  std::to_string(rt.scene().routineCount()) + " routines, " +
                                  std::to_string(rt.http().inFlight()) + " requests, " +
-                                 std::to_string(rt.assets().pending()) + " sprite loads)");
+                                 std::to_string(rt.assets().pending()) + " sprite loads" +
+                                 (rt.scene().anyInMotion() ? ", something still moving" : "") +
+                                 ")");
 }
 
 DriverResult Driver::doTap(const DriverCommand& c) {

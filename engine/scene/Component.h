@@ -79,6 +79,11 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+    // True while the component moves something on its own, without input, and will change what
+    // is drawn in the coming frames (a glide, a fade, a zoom easing to its target). The
+    // automation driver's settle waits until no active component is in motion.
+    virtual bool inMotion() const { return false; }
+
     // dynamic_cast<T*>(this), worked out at the first call and remembered in slot `Slot`: for
     // the few types asked about many times a frame (the layout pass asks every component of
     // every object whether it is a layout input and whether it is a layout controller, several

@@ -284,6 +284,29 @@ std::size_t Scene::routineCount() const {
     return n;
 }
 
+bool Scene::anyInMotion() const {
+    // A local class may use what the member function may: the objects' private lists.
+    struct Walk {
+        static bool below(const GameObject& object) {
+            if (!object.activeSelf()) {
+                return false;
+            }
+            for (const auto& c : object.m_components) {
+                if (c->inMotion()) {
+                    return true;
+                }
+            }
+            for (const auto& child : object.m_children) {
+                if (below(*child)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    };
+    return Walk::below(*m_root);
+}
+
 void Scene::endFrame() {
     ++m_frameIndex;
     // Destructors may destroy further objects; keep going until nothing is left.

@@ -54,6 +54,8 @@ public:
     std::uint64_t routinePass() const { return m_routinePass; }
     // Routines that have not ended yet, over all components.
     std::size_t routineCount() const;
+    // Some component of an object active in the hierarchy is in motion (Component::inMotion).
+    bool anyInMotion() const;
     std::size_t pendingFreeCount() const {
         return m_graveyard.size() + m_componentGraveyard.size();
     }

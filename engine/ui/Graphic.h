@@ -26,6 +26,8 @@ public:
     void crossFadeColor(const Color& target, float seconds);
 
     void update() override;
+    // While the tint fades.
+    bool inMotion() const override { return m_fadeDuration > 0.0f; }
     virtual void draw(const DrawContext& context, const Rect& rect) = 0;
 
 private:

@@ -297,6 +297,12 @@ void ScrollRect::step(float dt) {
         m_velocity = m_velocity + (newVelocity - m_velocity) * t;
     }
     updateBounds();
+    // Half a canvas unit out of bounds is drawn as in bounds: the spring has come to rest.
+    constexpr float kRestingOffset = 0.5f;
+    const Vec2 rest = calculateOffset({});
+    m_moving = !m_dragging && (m_velocity != Vec2{} || (movementType == MovementType::Elastic &&
+                                                        (std::fabs(rest.x) >= kRestingOffset ||
+                                                         std::fabs(rest.y) >= kRestingOffset)));
     bool changed = !m_hasPrev || !(m_prevViewBounds == m_viewBounds) ||
                    !(m_prevContentBounds == m_contentBounds) ||
                    !(m_prevPosition == c->rect.anchoredPosition);

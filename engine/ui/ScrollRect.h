@@ -54,6 +54,8 @@ public:
 
     void awake() override;
     void update() override;
+    // Released and still gliding or springing back inside the bounds.
+    bool inMotion() const override { return m_moving; }
     void onInitializePotentialDrag(PointerEvent& event) override;
     void onBeginDrag(PointerEvent& event) override;
     void onDrag(PointerEvent& event) override;
@@ -83,6 +85,7 @@ private:
     void setNormalizedAxis(float value, int axis);
 
     Vec2 m_velocity;
+    bool m_moving = false;
     bool m_dragging = false;
     Vec2 m_pointerStartLocal;
     Vec2 m_contentStartPosition;

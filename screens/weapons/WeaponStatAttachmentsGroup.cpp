@@ -16,6 +16,7 @@
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "stats/AttachmentSummary.h"
 #include "stats/ZVFormat.h"
+#include "widgets/Toast.h"
 
 #include <algorithm>
 
@@ -197,7 +198,11 @@ void WeaponStatAttachmentsGroup::SaveLoadout() {
     saved.LoadoutName = kDefaultName;
     saved.Attachments = stats->currentLoadout->Attachments;
     data->savedData.Loadouts.push_back(std::move(saved));
-    data->Save();
+    // A failed save is shown by the scene (DataController::onSaveFailed); the loadout stays in
+    // memory and is written by the next save.
+    if (data->Save() && toast) {
+        toast->Show(kSavedMessage);
+    }
     ShowLoadouts();
 }
 

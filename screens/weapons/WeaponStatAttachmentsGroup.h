@@ -19,6 +19,7 @@ class Label;
 namespace zorvik {
 
 class LoadoutView;
+class Toast;
 class WeaponStatAttachmentBox;
 class WeaponStatAttachmentsSelection;
 class WeaponStatCard;
@@ -33,6 +34,7 @@ public:
     static constexpr const char* kHeadingFull = "ATTACHMENTS FULL";
     static constexpr const char* kEmptySlot = "TAP TO ADD";
     static constexpr const char* kDefaultName = "Give me a good name";
+    static constexpr const char* kSavedMessage = "Loadout saved. Tap its name to rename it.";
 
     // slot1Attachment .. slot8Attachment, for slots 1 to 8.
     std::array<zv::Ref<WeaponStatAttachmentBox>, 8> slotAttachments;
@@ -43,6 +45,8 @@ public:
     zv::Ref<LoadoutView> loadoutView;
     zv::Ref<WeaponStatCard> weaponStatCard;
     zv::Ref<zv::Label> label;
+    // Confirms a save.
+    zv::Ref<Toast> toast;
 
     void Initialize(const Weapon& weapon);
     std::string GetSlotName(int slot) const;

@@ -173,9 +173,10 @@ TEST(Compare, TheHeaderLineAndTheNameColumnStayInViewWhileTheTableScrolls) {
     const zv::Rect headerBefore = zv::rectOnCanvas(*header);
     const zv::Rect cellBefore = zv::rectOnCanvas(*firstCell);
 
-    // A slow drag left and up: the content moves, nothing glides on.
+    // A slow drag left and up: the content moves, nothing glides on. The table is shorter than
+    // the view, so it springs back down once let go: read it at the frame of the release.
     app.run("drag " + table + " -500 250 1");
-    app.run("settle");
+    app.run("frames 1");
     const zv::Rect cellAfter = zv::rectOnCanvas(*firstCell);
     ASSERT_LT(cellAfter.x, cellBefore.x - 200) << "the table scrolled sideways";
     ASSERT_GT(cellAfter.y, cellBefore.y + 100) << "the table scrolled down";

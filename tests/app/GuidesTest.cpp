@@ -162,6 +162,35 @@ TEST(Guides, TappingAGuideMovesTheHighlightAndShowsItsText) {
     EXPECT_EQ(guideItems(view).front()->title->text(), "What a band is");
 }
 
+TEST(Guides, SettleWaitsForThePagerToReachTheTappedGuide) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    app.run("tap MW");
+    app.run("tap GUIDES");
+    app.run("settle");
+    app.run("tap \"Reading a stat card\"");
+    app.run("settle");
+    ListAndGuideView& view =
+        *zv::Navigator::current()->currentScreen()->getComponent<ListAndGuideView>();
+    zv::GameObject& screen = *zv::Navigator::current()->currentScreen();
+    // The second guide, then back to the first: each time the script reads the page at rest.
+    for (const char* guide : {"Stat lines", "The header"}) {
+        app.run(std::string("tap \"") + guide + "\"");
+        app.run("settle");
+        EXPECT_FALSE(view.guidePager->gliding()) << guide;
+        zv::GameObject* pages =
+            view.guidePager->gameObject().getComponent<zv::ScrollRect>()->content.get();
+        zv::GameObject* page =
+            pages->child(static_cast<std::size_t>(view.guidePager->currentPage()));
+        const zv::Rect shown = zv::rectOnCanvas(*page);
+        const zv::Rect onScreen = zv::rectOnCanvas(screen);
+        EXPECT_NEAR(shown.x, zv::rectOnCanvas(view.guidePager->gameObject()).x, 0.5f) << guide;
+        EXPECT_GE(shown.x, onScreen.x - 0.5f) << guide;
+        EXPECT_LE(shown.x + shown.width, onScreen.x + onScreen.width + 0.5f) << guide;
+    }
+}
+
 TEST(Guides, AMapShowsItsMarkersOnTheirSpotsAtEveryZoomAndTheyOpenTheirDescriptions) {
     AppHarness app;
     app.setBaseUrl(std::string("file://") + kDemo);
