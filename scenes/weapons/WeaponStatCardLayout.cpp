@@ -26,6 +26,7 @@
 #include "screens/weapons/WeaponStatCardHeader.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "widgets/FilterButton.h"
+#include "widgets/ViewportRowCulling.h"
 
 #include <string>
 
@@ -336,6 +337,9 @@ LoadoutView& loadoutsPane(ui::Node panes, WeaponStatCard& card, WeaponStatAttach
     card.loadoutView = &list.parent().object();
     auto& pane = list.parent().add<LoadoutView>();
     pane.rowContainer = &list.object();
+    auto& lines = list.parent().add<ViewportRowCulling>();
+    lines.lineEstimate = size::savedRecordRow + space::s;
+    pane.rowList = &lines;
     pane.weaponStatAttachmentsGroup = &group;
     ui::Node title = list.row(LoadoutView::kTitleChild,
                               {.align = TextAnchor::MiddleLeft, .height = size::minTarget});

@@ -23,6 +23,11 @@ Loadout* LoadoutRow::loadout() const {
 }
 
 void LoadoutRow::Initialize(Loadout& loadout) {
+    // A row shown again for another loadout ends the edit of the name of the one before.
+    if (loadoutNameInput && loadoutNameInput->isFocused() &&
+        m_loadoutId != std::string_view(loadout.LoadoutID)) {
+        loadoutNameInput->deactivate();
+    }
     // The row refers to its loadout by ID: the saved list may grow and move its records.
     m_loadoutId = std::string(loadout.LoadoutID);
     if (loadoutName) {

@@ -11,33 +11,15 @@
 #include "screens/weapons/LoadoutRow.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "widgets/ViewportRowCulling.h"
 
 namespace zorvik {
 
 namespace {
 
-// The saved loadouts of a weapon tag, in stored order.
-std::vector<Loadout*> loadoutsOf(std::string_view weaponTag) {
-    std::vector<Loadout*> found;
-    if (DataController* data = DataController::Instance()) {
-        for (Loadout& loadout : data->savedData.Loadouts) {
-            if (loadout.WeaponTag == weaponTag) {
-                found.push_back(&loadout);
-            }
-        }
-    }
-    return found;
-}
-
-Loadout* byId(const std::string& id) {
-    if (DataController* data = DataController::Instance()) {
-        for (Loadout& loadout : data->savedData.Loadouts) {
-            if (std::string_view(loadout.LoadoutID) == id) {
-                return &loadout;
-            }
-        }
-    }
-    return nullptr;
+std::vector<Loadout>* savedLoadouts() {
+    DataController* data = DataController::Instance();
+    return data != nullptr ? &data->savedData.Loadouts : nullptr;
 }
 
 } // namespace
@@ -48,95 +30,143 @@ zv::GameObject& LoadoutView::rows() const {
 }
 
 void LoadoutView::destroyAll() {
-    rows().rect.anchoredPosition = {0, 0};
-    for (zv::GameObject* child : rows().children()) {
-        if (child->name() != kTitleChild) {
-            zv::destroy(child);
-        }
+    m_lines.clear();
+    if (ViewportRowCulling* list = rowList.get()) {
+        list->clearLines();
     }
+    rows().rect.anchoredPosition = {0, 0};
 }
 
 void LoadoutView::Initialize() {
-    destroyAll();
     const WeaponStatController* stats = WeaponStatController::Instance();
-    if (stats == nullptr || !stats->currentWeapon || !loadoutRowTemplate) {
+    if (stats == nullptr || !stats->currentWeapon) {
+        destroyAll();
         return;
     }
-    int number = 1;
-    for (Loadout* loadout : loadoutsOf(stats->currentWeapon->WeaponTag)) {
-        zv::GameObject& made = loadoutRowTemplate.instantiate(rows());
-        auto* row = made.getComponent<LoadoutRow>();
-        if (row == nullptr) {
-            continue;
-        }
-        if (auto* nav = made.getComponentInChildren<zv::NavigationButton>(true)) {
-            nav->navigationEnabled = false;
-        }
-        row->Initialize(*loadout);
-        if (row->loadoutNumber) {
-            row->loadoutNumber->setText(std::to_string(number++));
-        }
-        const std::string id(loadout->LoadoutID);
-        if (row->button) {
-            zv::ui::onTap(*row->button, *this, &LoadoutView::load, id);
-        }
-        if (row->deleteButton) {
-            zv::ui::onTap(*row->deleteButton, *this, &LoadoutView::remove, id);
-        }
-    }
+    show(stats->currentWeapon->WeaponTag, false);
 }
 
 void LoadoutView::InitializeForWeapon(const Weapon& weapon) {
+    m_compareWeapon = DataController::Share(weapon);
+    show(weapon.WeaponTag, true);
+}
+
+void LoadoutView::show(std::string_view weaponTag, bool forCompare) {
     destroyAll();
-    if (!loadoutRowTemplate) {
+    ViewportRowCulling* list = rowList.get();
+    const std::vector<Loadout>* saved = savedLoadouts();
+    if (list == nullptr || saved == nullptr || !loadoutRowTemplate) {
         return;
     }
-    m_compareWeapon = DataController::Share(weapon);
-    int number = 1;
-    for (Loadout* loadout : loadoutsOf(weapon.WeaponTag)) {
-        zv::GameObject& made = loadoutRowTemplate.instantiate(rows());
-        auto* row = made.getComponent<LoadoutRow>();
-        if (row == nullptr) {
-            continue;
+    m_forCompare = forCompare;
+    // The saved loadouts of the weapon, in stored order.
+    for (std::size_t i = 0; i < saved->size(); ++i) {
+        if ((*saved)[i].WeaponTag == weaponTag) {
+            m_lines.push_back({i, std::string((*saved)[i].LoadoutID)});
         }
-        if (auto* nav = made.getComponentInChildren<zv::NavigationButton>(true)) {
-            nav->navigationEnabled = true;
+    }
+    zv::Ref<LoadoutView> self(this);
+    list->showLines({.count = m_lines.size(),
+                     .make =
+                         [self](zv::GameObject& content, std::size_t slot) {
+                             LoadoutView* view = self.get();
+                             return view != nullptr ? view->makeRow(content, slot) : nullptr;
+                         },
+                     .bind =
+                         [self](zv::GameObject& row, std::size_t line) {
+                             if (const LoadoutView* view = self.get()) {
+                                 view->bindRow(row, line);
+                             }
+                         }});
+}
+
+zv::GameObject* LoadoutView::makeRow(zv::GameObject& content, std::size_t slot) {
+    zv::GameObject& made = loadoutRowTemplate.instantiate(content);
+    auto* row = made.getComponent<LoadoutRow>();
+    if (row == nullptr) {
+        return &made;
+    }
+    if (auto* nav = made.getComponentInChildren<zv::NavigationButton>(true)) {
+        nav->navigationEnabled = m_forCompare;
+        if (m_forCompare) {
             nav->category = kCompareCategory;
             nav->name = kCompareName;
         }
-        row->Initialize(*loadout);
-        if (row->loadoutNumber) {
-            row->loadoutNumber->setText(std::to_string(number++));
+    }
+    if (row->button) {
+        if (m_forCompare) {
+            zv::ui::onTap(*row->button, *this, &LoadoutView::compareAt, slot);
+        } else {
+            zv::ui::onTap(*row->button, *this, &LoadoutView::loadAt, slot);
         }
-        if (row->button) {
-            zv::ui::onTap(*row->button, *this, &LoadoutView::compare,
-                          std::string(loadout->LoadoutID));
-        }
-        if (row->deleteButton) {
+    }
+    if (row->deleteButton) {
+        if (m_forCompare) {
             row->deleteButton->gameObject().setActive(false);
+        } else {
+            zv::ui::onTap(*row->deleteButton, *this, &LoadoutView::removeAt, slot);
         }
+    }
+    return &made;
+}
+
+void LoadoutView::bindRow(zv::GameObject& object, std::size_t line) const {
+    auto* row = object.getComponent<LoadoutRow>();
+    std::vector<Loadout>* saved = savedLoadouts();
+    if (row == nullptr || saved == nullptr || line >= m_lines.size()) {
+        return;
+    }
+    const Line& shown = m_lines[line];
+    if (shown.index >= saved->size() ||
+        std::string_view((*saved)[shown.index].LoadoutID) != shown.id) {
+        return;
+    }
+    row->Initialize((*saved)[shown.index]);
+    if (row->loadoutNumber) {
+        row->loadoutNumber->setText(std::to_string(line + 1));
     }
 }
 
-void LoadoutView::load(const std::string& loadoutId) {
-    if (const Loadout* loadout = byId(loadoutId);
+Loadout* LoadoutView::loadoutAt(std::size_t slot) const {
+    const ViewportRowCulling* list = rowList.get();
+    std::vector<Loadout>* saved = savedLoadouts();
+    const std::optional<std::size_t> line = list != nullptr ? list->lineOf(slot) : std::nullopt;
+    if (!line || *line >= m_lines.size() || saved == nullptr) {
+        return nullptr;
+    }
+    const Line& shown = m_lines[*line];
+    // Found where it was listed, or by its ID when the saved list changed since.
+    if (shown.index < saved->size() &&
+        std::string_view((*saved)[shown.index].LoadoutID) == shown.id) {
+        return &(*saved)[shown.index];
+    }
+    for (Loadout& loadout : *saved) {
+        if (std::string_view(loadout.LoadoutID) == shown.id) {
+            return &loadout;
+        }
+    }
+    return nullptr;
+}
+
+void LoadoutView::loadAt(std::size_t slot) {
+    if (const Loadout* loadout = loadoutAt(slot);
         loadout != nullptr && weaponStatAttachmentsGroup) {
         weaponStatAttachmentsGroup->LoadLoadout(*loadout);
     }
     Close();
 }
 
-void LoadoutView::remove(const std::string& loadoutId) {
-    if (const Loadout* loadout = byId(loadoutId);
+void LoadoutView::removeAt(std::size_t slot) {
+    if (const Loadout* loadout = loadoutAt(slot);
         loadout != nullptr && weaponStatAttachmentsGroup) {
         weaponStatAttachmentsGroup->DeleteLoadout(*loadout);
     }
     Initialize();
 }
 
-void LoadoutView::compare(const std::string& loadoutId) {
+void LoadoutView::compareAt(std::size_t slot) {
     CompareWeaponsController* compare = CompareWeaponsController::Instance();
-    const Loadout* loadout = byId(loadoutId);
+    const Loadout* loadout = loadoutAt(slot);
     if (compare != nullptr && loadout != nullptr && m_compareWeapon) {
         compare->AddWeapon(*m_compareWeapon, std::make_shared<Loadout>(*loadout));
     }

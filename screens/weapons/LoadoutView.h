@@ -1,11 +1,14 @@
 #pragma once
 
+#include "content/Loadout.h"
 #include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zv {
 class Button;
@@ -13,11 +16,13 @@ class Button;
 
 namespace zorvik {
 
+class ViewportRowCulling;
 class WeaponStatAttachmentsGroup;
 
 // The loadouts pane: the saved loadouts of one weapon, numbered from 1. On the stat card a row
 // loads its loadout and can be deleted; in the comparison's weapon list a row adds the weapon
-// with that loadout to the comparison. Its child named "LOADOUT Title" stays.
+// with that loadout to the comparison. Its child named "LOADOUT Title" stays. Rows are built
+// only for the loadouts in view (`rowList`).
 class LoadoutView : public zv::Component {
 public:
     static constexpr const char* kTitleChild = "LOADOUT Title";
@@ -30,6 +35,8 @@ public:
     zv::Template loadoutRowTemplate;
     // Where the rows go (the pane's scrolling content); unset: the pane's own object.
     zv::ObjectRef rowContainer;
+    // Builds the rows of the loadouts in view in `rowContainer`.
+    zv::Ref<ViewportRowCulling> rowList;
 
     void Initialize();
     void InitializeForWeapon(const Weapon& weapon);
@@ -37,11 +44,25 @@ public:
     void Close();
 
 private:
-    void load(const std::string& loadoutId);
-    void remove(const std::string& loadoutId);
-    void compare(const std::string& loadoutId);
+    // A saved loadout shown: where it is in the saved list, and its ID to tell it is still there.
+    struct Line {
+        std::size_t index;
+        std::string id;
+    };
+
+    // Lists the saved loadouts of `weaponTag`; `forCompare`: the comparison's rows.
+    void show(std::string_view weaponTag, bool forCompare);
+    zv::GameObject* makeRow(zv::GameObject& content, std::size_t slot);
+    void bindRow(zv::GameObject& row, std::size_t line) const;
+    // The loadout of the row of `slot`, when it is still saved.
+    Loadout* loadoutAt(std::size_t slot) const;
+    void loadAt(std::size_t slot);
+    void removeAt(std::size_t slot);
+    void compareAt(std::size_t slot);
 
     zv::GameObject& rows() const;
+    std::vector<Line> m_lines;
+    bool m_forCompare = false;
     // The weapon of the comparison rows.
     std::shared_ptr<const Weapon> m_compareWeapon;
 };

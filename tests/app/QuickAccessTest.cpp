@@ -12,6 +12,7 @@
 #include "screens/home/MainMenu.h"
 #include "screens/home/QuickAccessCell.h"
 #include "screens/home/QuickAccessRow.h"
+#include "screens/weapons/LoadoutRow.h"
 #include "screens/weapons/SingleStat.h"
 #include "screens/weapons/WeaponStatAttachmentBox.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
@@ -204,8 +205,10 @@ struct Steps {
         // The newest loadout of the weapon is the last row of its list.
         zv::GameObject* rows = app.driver().find("Canvas/WeaponStatCard/Panes/LoadoutView/Content");
         ASSERT_NE(rows, nullptr);
-        app.run("type \"" + rows->child(rows->childCount() - 1)->path() + "/Body/NameInput\" \"" +
-                name + "\"");
+        const auto shown = rows->getComponentsInChildren<LoadoutRow>();
+        ASSERT_FALSE(shown.empty());
+        app.run("type \"" + shown.back()->gameObject().path() + "/Body/NameInput\" \"" + name +
+                "\"");
         app.run("tap BACK");
         app.run("tap BACK");
         app.run("settle");
