@@ -42,6 +42,14 @@ inline constexpr zv::Color guideYellow = zv::Color::rgba8(222, 172, 48);
 inline constexpr zv::Color markerLabel = zv::Color::rgba8(8, 10, 14, 220);
 } // namespace palette
 
+// Text that carries colour tags of its own (changes, notes, guides) on a ground: a stretch whose
+// colour does not read there is drawn on a mark of the light or the dark ground, whichever it
+// reads on (good changes' green on light, bad ones' red on dark).
+namespace grounds {
+inline constexpr zv::Label::Grounds background{palette::background, palette::chipLight,
+                                               palette::background};
+} // namespace grounds
+
 // The type scale. One sp is 1080 / 411 canvas units at the reference width: running text is at
 // least 14 sp (37 units), captions and control labels at least 12 sp (32 units).
 namespace type {
@@ -173,7 +181,7 @@ inline constexpr float statLine = 96;
 inline constexpr float changeColumn = 190;
 // The damage tables.
 inline constexpr float tableTitle = 200;
-inline constexpr float tableCell = 190;
+inline constexpr float tableCell = 224;
 inline constexpr float tableRow = 72;
 // The comparison table.
 inline constexpr float compareName = 300;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace zv {
 
@@ -87,6 +88,13 @@ int change(const Pixel& a, const Pixel& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+// Where the text of one colour (on one mark's ground) lies in a label's sample.
+struct ColorRegion {
+    Color color;
+    std::optional<Color> mark;
+    std::vector<SDL_Rect> rects;
+};
+
 // The pixels of one label's text before and after the label drew, and where they are.
 struct TextSample {
     SDL_Rect area{};
@@ -96,6 +104,9 @@ struct TextSample {
     Rect shown;           // the visible part of the text on the canvas
     bool drawn = false;   // the label has drawn
     bool covered = false; // a panel drawn later covers most of it
+    // Per colour of the text and ground of its mark, where its stretches lie in the sample
+    // (none: the text has one colour and no mark).
+    std::vector<ColorRegion> colorRegions;
 };
 
 // Drawn over half or more of `text` by a graphic that hides what lies below (a panel, a
@@ -114,54 +125,106 @@ struct ContrastReading {
     double ratio = 21.0;
 };
 
-ContrastReading readContrast(const TextSample& sample, const Picture& frame) {
-    ContrastReading reading;
-    reading.covered = sample.covered;
-    if (!sample.before.valid() || !sample.after.valid() ||
-        sample.before.width() != sample.after.width() ||
-        sample.before.height() != sample.after.height()) {
-        return reading;
-    }
+// The contrast of the text pixels in `regions` of a sample (the whole sample when there are
+// none): the median over the pixels that the text there changed most. Counts into `core` and
+// `covered` those pixels and how many of them later drawing changed.
+double coreRatio(const TextSample& sample, const Picture& frame, const ColorRegion* region,
+                 int& core, int& covered) {
     const int w = sample.after.width();
     const int h = sample.after.height();
-    int most = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            most =
-                std::max(most, change(pixelAt(sample.before, x, y), pixelAt(sample.after, x, y)));
-        }
+    std::vector<SDL_Rect> areas;
+    if (region != nullptr) {
+        areas = region->rects;
     }
+    if (areas.empty()) {
+        areas.push_back({0, 0, w, h});
+    }
+    const SDL_Rect whole{0, 0, w, h};
+    for (SDL_Rect& a : areas) {
+        SDL_Rect cut{};
+        if (SDL_IntersectRect(&a, &whole, &cut) != SDL_TRUE) {
+            cut = {0, 0, 0, 0};
+        }
+        a = cut;
+    }
+    // What lies behind the text: the frame before the label drew, under the mark's ground
+    // when the text has one.
+    auto behind = [&](int x, int y) {
+        Pixel p = pixelAt(sample.before, x, y);
+        if (region != nullptr && region->mark) {
+            const Color& m = *region->mark;
+            auto over = [&](float ground, std::uint8_t below) {
+                return static_cast<std::uint8_t>(std::lround(
+                    (ground * m.a + static_cast<float>(below) / 255.0f * (1.0f - m.a)) * 255.0f));
+            };
+            p = {over(m.r, p.r), over(m.g, p.g), over(m.b, p.b)};
+        }
+        return p;
+    };
+    auto each = [&](auto&& visit) {
+        for (const SDL_Rect& a : areas) {
+            for (int y = a.y; y < a.y + a.h; ++y) {
+                for (int x = a.x; x < a.x + a.w; ++x) {
+                    visit(x, y, behind(x, y), pixelAt(sample.after, x, y));
+                }
+            }
+        }
+    };
+    int most = 0;
+    each([&](int, int, const Pixel& b, const Pixel& a) { most = std::max(most, change(b, a)); });
     if (most == 0) {
         // Nothing changed: the text is drawn in the colour of what lies behind it.
-        const Pixel behind = pixelAt(sample.before, w / 2, h / 2);
-        reading.ratio = UiAudit::contrastRatio(sample.color, behind.color());
-        return reading;
+        const SDL_Rect& a = areas.front();
+        const Color ink = region != nullptr ? region->color : sample.color;
+        return UiAudit::contrastRatio(ink, behind(a.x + a.w / 2, a.y + a.h / 2).color());
     }
     // A core pixel that later drawing changed by more than half of what the text changed is
     // covered.
     const int coverChange = std::max(1, most / 2);
     std::vector<double> ratios;
-    int covered = 0;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Pixel before = pixelAt(sample.before, x, y);
-            const Pixel after = pixelAt(sample.after, x, y);
-            if (change(before, after) < kCoreShare * most) {
-                continue;
-            }
-            ratios.push_back(UiAudit::contrastRatio(after.color(), before.color()));
-            const int fx = sample.area.x + x;
-            const int fy = sample.area.y + y;
-            if (fx < frame.width() && fy < frame.height() &&
-                change(after, pixelAt(frame, fx, fy)) > coverChange) {
-                ++covered;
-            }
+    each([&](int x, int y, const Pixel& before, const Pixel& after) {
+        if (change(before, after) < kCoreShare * most) {
+            return;
         }
-    }
-    reading.covered = reading.covered || covered * 2 > static_cast<int>(ratios.size());
+        ratios.push_back(UiAudit::contrastRatio(after.color(), before.color()));
+        const int fx = sample.area.x + x;
+        const int fy = sample.area.y + y;
+        if (fx < frame.width() && fy < frame.height() &&
+            change(after, pixelAt(frame, fx, fy)) > coverChange) {
+            ++covered;
+        }
+    });
+    core += static_cast<int>(ratios.size());
     std::nth_element(ratios.begin(),
                      ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    reading.ratio = ratios[ratios.size() / 2];
+    return ratios[ratios.size() / 2];
+}
+
+// The text's contrast: of the whole text when it has one colour, else the lowest of its
+// colours, each judged on the pixels of its own stretches (a readable run does not hide an
+// unreadable one).
+ContrastReading readContrast(const TextSample& sample, const Picture& frame) {
+    ContrastReading reading;
+    reading.covered = sample.covered;
+    if (!sample.before.valid() || !sample.after.valid() ||
+        sample.before.width() != sample.after.width() ||
+        sample.before.height() != sample.after.height() || sample.after.width() == 0 ||
+        sample.after.height() == 0) {
+        return reading;
+    }
+    int core = 0;
+    int covered = 0;
+    const bool marked = std::any_of(sample.colorRegions.begin(), sample.colorRegions.end(),
+                                    [](const ColorRegion& r) { return r.mark.has_value(); });
+    if (sample.colorRegions.size() < 2 && !marked) {
+        reading.ratio = coreRatio(sample, frame, nullptr, core, covered);
+    } else {
+        for (const ColorRegion& region : sample.colorRegions) {
+            reading.ratio =
+                std::min(reading.ratio, coreRatio(sample, frame, &region, core, covered));
+        }
+    }
+    reading.covered = reading.covered || covered * 2 > core;
     return reading;
 }
 
@@ -172,6 +235,27 @@ SDL_Rect pixelArea(const Affine2& localToPixels, const Rect& r) {
     int x1 = static_cast<int>(std::ceil(box.x + box.width));
     int y1 = static_cast<int>(std::ceil(box.y + box.height));
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Where each colour (on each mark's ground) of a label's text lies in its sample `area`
+// (pixels of the sample).
+std::vector<ColorRegion> colorRegions(const Label& label, const Affine2& localToPixels,
+                                      const SDL_Rect& area) {
+    std::vector<ColorRegion> regions;
+    for (const Label::ColorPiece& piece : label.colorPieces()) {
+        SDL_Rect r = pixelArea(localToPixels, piece.rect);
+        r.x -= area.x;
+        r.y -= area.y;
+        auto it = std::find_if(regions.begin(), regions.end(), [&](const ColorRegion& c) {
+            return c.color == piece.color && c.mark == piece.mark;
+        });
+        if (it == regions.end()) {
+            regions.push_back({piece.color, piece.mark, {}});
+            it = regions.end() - 1;
+        }
+        it->rects.push_back(r);
+    }
+    return regions;
 }
 
 // Draws the frame offscreen at one pixel per canvas unit at least (sharp enough that a glyph's
@@ -218,6 +302,7 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
                     return;
                 }
                 sample.color = label.drawColor();
+                sample.colorRegions = colorRegions(label, localToPixels, sample.area);
                 // The renderer carries out its recorded drawing at present(): draw what came so
                 // far before reading it.
                 renderer->present();
@@ -312,7 +397,7 @@ std::vector<std::string> UiAudit::run(Host& host) {
             const float reference = node.canvas->referenceResolution.x > 0.0f
                                         ? node.canvas->referenceResolution.x
                                         : 1080.0f;
-            const float sp = label->fontSize() * kSpAcrossReference / reference;
+            const float sp = label->smallestTextSize() * kSpAcrossReference / reference;
             // Text mostly cut away (a row scrolled half out of its view) shows too little of
             // itself to judge its contrast; it is still drawn, to see whether it is covered.
             const Rect shown = intersection(onCanvas, node.clip);

@@ -19,7 +19,8 @@ class Host;
 //   clipped PATH             a visible label whose text does not fit its rectangle or is cut by
 //                            a mask or the canvas edge, unless it is in a scroll view's content
 //   small-text PATH SIZE     visible text smaller than kMinTextSp (SIZE in sp; one sp is the
-//                            canvas's reference width / kSpAcrossReference canvas units)
+//                            canvas's reference width / kSpAcrossReference canvas units), the
+//                            text's size tags applied: the smallest text of a label counts
 //   low-contrast PATH RATIO  visible text whose colour against what is drawn behind it is below
 //                            kMinContrast:1 (WCAG 2.1 contrast ratio)
 //
@@ -27,9 +28,10 @@ class Host;
 // the pixels of its text are read before and after the label draws, so the background is
 // exactly what lies behind the text (pictures and gradients included) and the text colour is
 // what was drawn (rich-text colours and transparency included). The ratio is the median over
-// the pixels that the text covers most; text of which less than half lies inside its masks (a
-// row scrolled half out of its view) is not judged. A label or control that is drawn over by
-// something later (a dialog, an overlay) is not visible and is not checked.
+// the pixels that the text covers most; a text of several colours is judged colour by colour,
+// each on the pixels of its own stretches, and reports its lowest; text of which less than half
+// lies inside its masks (a row scrolled half out of its view) is not judged. A label or control
+// that is drawn over by something later (a dialog, an overlay) is not visible and is not checked.
 class UiAudit {
 public:
     static constexpr float kMinTarget = 126.0f; // 48 dp at the 1080-wide reference

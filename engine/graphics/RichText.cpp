@@ -17,6 +17,7 @@ constexpr float kMaxSize = 10000.0f;
 struct State {
     std::vector<RunSize> sizes{RunSize{}};
     std::vector<std::optional<Color>> colors{std::nullopt};
+    std::vector<std::optional<Color>> marks{std::nullopt};
     std::vector<std::string> fonts{std::string()};
     int bold = 0;
     int italic = 0;
@@ -82,6 +83,8 @@ bool applyTag(std::string_view tag, State& st) {
             pop(st.colors);
         } else if (equalsIgnoreCase(name, "font")) {
             pop(st.fonts);
+        } else if (equalsIgnoreCase(name, "mark")) {
+            pop(st.marks);
         } else if (equalsIgnoreCase(name, "b")) {
             st.bold = st.bold > 0 ? st.bold - 1 : 0;
         } else if (equalsIgnoreCase(name, "i")) {
@@ -146,6 +149,14 @@ bool applyTag(std::string_view tag, State& st) {
         push(st.colors, std::optional<Color>(*c));
         return true;
     }
+    if (equalsIgnoreCase(name, "mark")) {
+        auto c = Color::fromHex(value);
+        if (!c) {
+            return false;
+        }
+        push(st.marks, std::optional<Color>(*c));
+        return true;
+    }
     if (equalsIgnoreCase(name, "font")) {
         if (value.empty()) {
             return false;
@@ -165,14 +176,15 @@ void emit(std::vector<TextRun>& runs, const State& st, std::string& pending) {
     pending.clear();
     run.size = st.sizes.back();
     run.color = st.colors.back();
+    run.mark = st.marks.back();
     run.font = st.fonts.back();
     run.bold = st.bold > 0;
     run.italic = st.italic > 0;
     run.strikethrough = st.strike > 0;
     if (!runs.empty()) {
         TextRun& last = runs.back();
-        if (last.size == run.size && last.color == run.color && last.font == run.font &&
-            last.bold == run.bold && last.italic == run.italic &&
+        if (last.size == run.size && last.color == run.color && last.mark == run.mark &&
+            last.font == run.font && last.bold == run.bold && last.italic == run.italic &&
             last.strikethrough == run.strikethrough) {
             last.text += run.text;
             return;
@@ -217,6 +229,67 @@ std::vector<TextRun> RichText::parse(std::string_view text) {
     }
     emit(runs, st, pending);
     return runs;
+}
+
+namespace {
+
+std::string hexOf(const Color& c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out = "#";
+    for (unsigned char v : {c.r8(), c.g8(), c.b8(), c.a8()}) {
+        out.push_back(kDigits[v >> 4]);
+        out.push_back(kDigits[v & 15]);
+    }
+    return out;
+}
+
+// The colour a tag body (between '<' and '>') sets, if it is a colour tag.
+std::optional<Color> colorTag(std::string_view tag) {
+    if (!tag.empty() && tag[0] == '#') {
+        return Color::fromHex(tag);
+    }
+    const std::size_t eq = tag.find('=');
+    if (eq == std::string_view::npos || !equalsIgnoreCase(tag.substr(0, eq), "color")) {
+        return std::nullopt;
+    }
+    return Color::fromHex(unquote(tag.substr(eq + 1)));
+}
+
+} // namespace
+
+std::string RichText::markUnreadable(std::string_view text, const Color& ground, const Color& light,
+                                     const Color& dark, float minContrast) {
+    std::string out;
+    out.reserve(text.size());
+    bool marking = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
+        if (close == std::string_view::npos || close - i - 1 > kMaxTagLength) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        const std::string_view tag = text.substr(i + 1, close - i - 1);
+        const std::optional<Color> color = colorTag(tag);
+        const bool ends = color.has_value() || equalsIgnoreCase(tag, "/color");
+        if (ends && marking) {
+            out += "</mark>";
+            marking = false;
+        }
+        out.append(text.substr(i, close - i + 1));
+        if (color && Color::contrastRatio(*color, ground) < minContrast) {
+            const Color& mark =
+                Color::contrastRatio(*color, light) >= Color::contrastRatio(*color, dark) ? light
+                                                                                          : dark;
+            out += "<mark=" + hexOf(mark) + ">";
+            marking = true;
+        }
+        i = close + 1;
+    }
+    if (marking) {
+        out += "</mark>";
+    }
+    return out;
 }
 
 std::string RichText::stripTags(std::string_view text) {

@@ -24,6 +24,8 @@ struct TextRun {
     std::string text;
     RunSize size;
     std::optional<Color> color;
+    // A ground drawn behind the run's text (a highlight), none where unset.
+    std::optional<Color> mark;
     std::string font;
     bool bold = false;
     bool italic = false;
@@ -31,8 +33,9 @@ struct TextRun {
 };
 
 // Rich-text tags of labels: <size=N%>, <size=N>, <color=#RRGGBB>, <color=#RRGGBBAA>, <#RRGGBB>,
-// <font="NAME">, <b>, <i>, <s> and their closing tags (</size>, </color>, </font>, </b>, </i>,
-// </s>). Size, colour and font tags nest; a closing tag returns to the enclosing value, and a tag
+// <font="NAME">, <mark=#RRGGBB> (a ground behind the text), <mark=#RRGGBBAA>, <b>, <i>, <s> and
+// their closing tags (</size>, </color>, </font>, </mark>, </b>, </i>, </s>). Size, colour, mark
+// and font tags nest; a closing tag returns to the enclosing value, and a tag
 // that is never closed lasts to the end. Anything between '<' and '>' that is not one of these
 // tags, and a '<' without a matching '>', is shown as text.
 class RichText {
@@ -41,6 +44,12 @@ public:
     static std::vector<TextRun> parse(std::string_view text);
     // The text as shown: every recognised tag removed.
     static std::string stripTags(std::string_view text);
+    // The text with a mark behind each stretch of a colour tag that would not reach
+    // `minContrast` against `ground`: the mark is whichever of `light` and `dark` the colour
+    // reads better on. Everything else is left as it is.
+    static std::string markUnreadable(std::string_view text, const Color& ground,
+                                      const Color& light, const Color& dark,
+                                      float minContrast = 4.5f);
 };
 
 } // namespace zv

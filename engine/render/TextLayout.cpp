@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,7 @@ TextPiece styled(const TextRun& run, const TextStyle& style, float pixelScale) {
     p.font = run.font.empty() ? style.font : run.font;
     p.pixelSize = FontLibrary::clampSize(run.size.resolve(style.size) * pixelScale);
     p.color = run.color ? *run.color : style.color;
+    p.mark = run.mark;
     p.bold = run.bold || style.bold;
     p.italic = run.italic || style.italic;
     p.strikethrough = run.strikethrough || style.strikethrough;
@@ -36,7 +38,8 @@ TextPiece styled(const TextRun& run, const TextStyle& style, float pixelScale) {
 
 bool sameStyle(const TextPiece& a, const TextPiece& b) {
     return a.font == b.font && a.pixelSize == b.pixelSize && a.color == b.color &&
-           a.bold == b.bold && a.italic == b.italic && a.strikethrough == b.strikethrough;
+           a.mark == b.mark && a.bold == b.bold && a.italic == b.italic &&
+           a.strikethrough == b.strikethrough;
 }
 
 void appendChar(std::vector<TextPiece>& pieces, const TextPiece& style, char c) {
@@ -399,6 +402,39 @@ int TextLayout::fitSize(const std::vector<TextRun>& allRuns, const TextStyle& st
     return found;
 }
 
+namespace {
+
+// Puts `ground` under the pixels of `area` of an RGBA picture (straight alpha): each pixel
+// becomes itself drawn over the ground.
+void underlay(SDL_Surface* surface, SDL_Rect area, const Color& ground) {
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect cut{};
+    if (SDL_IntersectRect(&area, &whole, &cut) != SDL_TRUE) {
+        return;
+    }
+    const float ga = ground.a;
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = cut.x; x < cut.x + cut.w; ++x) {
+            std::uint8_t* px = row + x * 4;
+            const float a = static_cast<float>(px[3]) / 255.0f;
+            const float outA = a + ga * (1.0f - a);
+            if (outA <= 0.0f) {
+                continue;
+            }
+            const float g[3] = {ground.r, ground.g, ground.b};
+            for (int c = 0; c < 3; ++c) {
+                const float v =
+                    (static_cast<float>(px[c]) / 255.0f * a + g[c] * ga * (1.0f - a)) / outA;
+                px[c] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            }
+            px[3] = static_cast<std::uint8_t>(std::lround(outA * 255.0f));
+        }
+    }
+}
+
+} // namespace
+
 Picture TextLayout::rasterize(const TextStyle& style) const {
     // Text beyond the largest picture side is cut off.
     int w = std::clamp(static_cast<int>(std::ceil(std::min(width, 1e6f))), 1, kMaxPictureSide);
@@ -459,6 +495,17 @@ Picture TextLayout::rasterize(const TextStyle& style) const {
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyphs, nullptr, surface, &dst);
             SDL_FreeSurface(glyphs);
+        }
+        // Marked pieces get their ground under what the line drew, a little past their ends.
+        for (const TextPiece& p : line.pieces) {
+            if (p.mark && !blankPiece(p)) {
+                const float pad = 0.25f * static_cast<float>(p.pixelSize);
+                const int x0 = std::lround(offset + p.x - pad);
+                const int x1 = std::lround(offset + p.x + p.width + pad);
+                const int y0 = static_cast<int>(std::lround(y));
+                underlay(surface, {x0, y0, x1 - x0, static_cast<int>(std::lround(line.height))},
+                         *p.mark);
+            }
         }
         y += line.height;
     }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct TextPiece {
     std::string font;
     int pixelSize = 1;
     Color color;
+    std::optional<Color> mark; // the ground drawn behind the piece, if any
     bool bold = false;
     bool italic = false;
     bool strikethrough = false;

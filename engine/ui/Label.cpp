@@ -28,35 +28,58 @@ Label::Label() {
 void Label::setText(std::string text) {
     if (text != m_text) {
         m_text = std::move(text);
-        m_runsParsed = false;
-        m_runs.clear();
-        // Hashed once here: every layout pass and every drawing keys on the text.
-        LayoutHash hash;
-        hash.add(std::string_view(m_text));
-        m_textHash = hash.value();
+        textChanged();
     }
+}
+
+void Label::setReadableOn(const Grounds& grounds) {
+    m_grounds = grounds;
+    textChanged();
+}
+
+void Label::textChanged() {
+    m_runsParsed = false;
+    m_runs.clear();
+    // Hashed once here: every layout pass and every drawing keys on the text.
+    LayoutHash hash;
+    hash.add(std::string_view(m_text));
+    if (m_grounds) {
+        for (const Color& c : {m_grounds->ground, m_grounds->light, m_grounds->dark}) {
+            hash.add(c.r);
+            hash.add(c.g);
+            hash.add(c.b);
+            hash.add(c.a);
+        }
+    }
+    m_textHash = hash.value();
 }
 
 const std::vector<TextRun>& Label::runs() const {
     if (!m_runsParsed) {
-        // A layout takes TextLayout::kMaxCharacters of shown text: a text far longer (content
-        // of a megabyte) is parsed only as far as that can reach, and ends in an ellipsis.
-        constexpr std::size_t kMaxParsed = 4 * TextLayout::kMaxCharacters;
-        if (m_text.size() > kMaxParsed) {
-            std::size_t keep = kMaxParsed;
-            while (keep > 0 && (static_cast<unsigned char>(m_text[keep]) & 0xC0) == 0x80) {
-                --keep; // not inside a character
-            }
-            m_runs = RichText::parse(std::string_view(m_text).substr(0, keep));
-            TextRun ellipsis = m_runs.empty() ? TextRun{} : m_runs.back();
-            ellipsis.text = "\xE2\x80\xA6";
-            m_runs.push_back(std::move(ellipsis));
-        } else {
-            m_runs = RichText::parse(m_text);
-        }
+        m_runs = m_grounds ? parseCapped(RichText::markUnreadable(
+                                 m_text, m_grounds->ground, m_grounds->light, m_grounds->dark))
+                           : parseCapped(m_text);
         m_runsParsed = true;
     }
     return m_runs;
+}
+
+std::vector<TextRun> Label::parseCapped(const std::string& text) {
+    // A layout takes TextLayout::kMaxCharacters of shown text: a text far longer (content of a
+    // megabyte) is parsed only as far as that can reach, and ends in an ellipsis.
+    constexpr std::size_t kMaxParsed = 4 * TextLayout::kMaxCharacters;
+    if (text.size() <= kMaxParsed) {
+        return RichText::parse(text);
+    }
+    std::size_t keep = kMaxParsed;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) {
+        --keep; // not inside a character
+    }
+    std::vector<TextRun> runs = RichText::parse(std::string_view(text).substr(0, keep));
+    TextRun ellipsis = runs.empty() ? TextRun{} : runs.back();
+    ellipsis.text = "\xE2\x80\xA6";
+    runs.push_back(std::move(ellipsis));
+    return runs;
 }
 
 std::string Label::plainText() const {
@@ -152,6 +175,48 @@ Rect Label::textRect() const {
     const float fy = anchorFraction(alignment, 1); // 0 top, 1 bottom
     return {r.x + (r.width - m.width) * fx, r.y + r.height - m.height - (r.height - m.height) * fy,
             m.width, m.height};
+}
+
+std::vector<Label::ColorPiece> Label::colorPieces() const {
+    std::vector<ColorPiece> pieces;
+    const Rect r = localRect(gameObject());
+    const float size = autoSizing ? chooseAutoSize(r.size()) : m_fontSize;
+    TextStyle style = textStyle(size, wordWrapping ? r.width : 0.0f);
+    style.color = color;
+    const TextLayout layout = TextLayout::build(runs(), style, 1.0f);
+    const Rect box = textRect();
+    const int align = horizontalAlignOf(alignment);
+    float top = box.y + box.height; // y points up: the first line is at the top
+    for (const TextLine& line : layout.lines) {
+        float offset = 0.0f;
+        if (align == 0) {
+            offset = (layout.width - line.width) * 0.5f;
+        } else if (align > 0) {
+            offset = layout.width - line.width;
+        }
+        for (const TextPiece& p : line.pieces) {
+            if (p.text.find_first_not_of(" \t\r\n") == std::string::npos) {
+                continue;
+            }
+            pieces.push_back(
+                {{box.x + offset + p.x, top - line.height, p.width, line.height}, p.color, p.mark});
+        }
+        top -= line.height;
+    }
+    return pieces;
+}
+
+float Label::smallestTextSize() const {
+    const float size = fontSize();
+    float smallest = -1.0f;
+    for (const TextRun& run : runs()) {
+        if (run.text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            continue;
+        }
+        const float s = run.size.resolve(size);
+        smallest = smallest < 0.0f ? s : std::min(smallest, s);
+    }
+    return smallest < 0.0f ? size : smallest;
 }
 
 void Label::hashLayout(LayoutHash& hash) const {

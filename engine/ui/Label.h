@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,16 @@ public:
 
     const std::string& text() const { return m_text; }
     void setText(std::string text);
+
+    // The ground the label is drawn on and two grounds for marks: a stretch of the text whose
+    // colour tag would not read on `ground` is drawn on a mark of `light` or `dark`, whichever
+    // it reads on (RichText::markUnreadable). text() stays as set.
+    struct Grounds {
+        Color ground;
+        Color light;
+        Color dark;
+    };
+    void setReadableOn(const Grounds& grounds);
     // The text as shown: tags removed.
     std::string plainText() const;
 
@@ -65,6 +76,20 @@ public:
     // alignment. Wider or taller than the rectangle when the text does not fit it.
     Rect textRect() const;
 
+    // One stretch of the text in one colour as it is set at the size in use: where it lies in
+    // the object's rectangle (local units, as textRect()) and its colour (the label's own where
+    // the text sets none) and the ground its mark tag draws behind it, if any. Blank stretches
+    // are left out.
+    struct ColorPiece {
+        Rect rect;
+        Color color;
+        std::optional<Color> mark;
+    };
+    std::vector<ColorPiece> colorPieces() const;
+    // The size of the smallest text that shows: the size in use with the text's size tags
+    // applied (the size in use when the text has none).
+    float smallestTextSize() const;
+
     float layoutPreferredWidth() const override { return preferredWidth(); }
     float layoutPreferredHeight() const override { return preferredHeight(); }
     void hashLayout(LayoutHash& hash) const override;
@@ -93,8 +118,11 @@ private:
 
     // The text's rich-text runs, parsed once per text.
     const std::vector<TextRun>& runs() const;
+    static std::vector<TextRun> parseCapped(const std::string& text);
+    void textChanged();
 
     std::string m_text;
+    std::optional<Grounds> m_grounds;
     mutable std::vector<TextRun> m_runs;
     mutable bool m_runsParsed = false;
     std::uint64_t m_textHash = 0;

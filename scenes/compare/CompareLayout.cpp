@@ -79,6 +79,7 @@ zv::Template statCell(const char* name, const zv::ui::TextLook& look, bool stick
         row.title = &face.text("Text", "", look,
                                {.align = TextAnchor::MiddleCenter,
                                 .place = ui::Place::fill({8, 8 + gap, 4, 4 + gap})});
+        row.title->setReadableOn(grounds::background);
     });
 }
 

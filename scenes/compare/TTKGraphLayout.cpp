@@ -73,7 +73,7 @@ zv::Template legendItem() {
         item.asColumn({});
         // As tall as the names wrap to, one control high at least.
         ui::Node button =
-            item.button("Button", {.color = palette::surfaceRaised, .minHeight = size::minTarget});
+            item.button("Button", {.color = palette::surface, .minHeight = size::minTarget});
         button.asColumn({.padding = {36, space::s, 12, 12}, .align = TextAnchor::MiddleLeft});
         view.button = &button.get<zv::Button>();
         view.image = &button.image("Swatch", {.place = ui::Place::left(size::stripe * 2)});

@@ -112,7 +112,8 @@ zv::Template guidePage() {
         ui::Node page = ui::Node(parent).panel("GuidePage");
         ui::Node text =
             page.scroll("Text", {}, {.padding = {space::side, space::side, space::l, space::xl}});
-        text.text("Text", "", type::body, {.align = TextAnchor::UpperLeft});
+        text.text("Text", "", type::body, {.align = TextAnchor::UpperLeft})
+            .setReadableOn(grounds::background);
         return page;
     };
 }

@@ -93,8 +93,9 @@ WeaponStatAttachmentsGroup& attachmentSlots(ui::Node card, WeaponStatCard& view)
     ui::Node top = section.row(
         "Heading",
         {.spacing = space::s, .align = TextAnchor::MiddleLeft, .height = size::minTarget});
-    group.label = &top.text("Label", WeaponStatAttachmentsGroup::kHeading, type::caption,
-                            {.wrap = false, .flexWidth = 1});
+    // "ATTACHMENTS FULL" takes two lines beside the actions.
+    group.label =
+        &top.text("Label", WeaponStatAttachmentsGroup::kHeading, type::caption, {.flexWidth = 1});
     auto action = [&](const char* name, const char* text, float width) -> zv::Button& {
         ui::Node button = top.button(
             name, {.color = palette::surfaceRaised, .width = width, .height = size::minTarget});
@@ -156,6 +157,7 @@ zv::Template statLine() {
         stat.statChange = &line.text(
             "Change", "", type::number,
             {.align = TextAnchor::MiddleRight, .wrap = false, .width = size::changeColumn});
+        stat.statChange->setReadableOn(grounds::background);
     });
 }
 
@@ -164,6 +166,7 @@ zv::Template noteLine() {
     return ui::templateOf<SingleStat>("NoteLine", [](ui::Node line, SingleStat& stat) {
         line.asColumn({.padding = {0, 0, 8, 8}});
         stat.statValue = &line.text("Value", "", type::body, {.align = TextAnchor::UpperLeft});
+        stat.statValue->setReadableOn(grounds::background);
     });
 }
 
@@ -183,7 +186,7 @@ zv::Template rangeLabel() {
         "Range", [](ui::Node cell, DamageStatBoxHeaderLabel& view) {
             cell.sized({.width = size::tableCell});
             view.labelText = &cell.text(
-                "Text", "", type::captionSmall,
+                "Text", "", type::tableRange,
                 {.align = TextAnchor::MiddleCenter, .wrap = false, .place = ui::Place::fill()});
         });
 }

@@ -1,5 +1,7 @@
 #include "screens/camos/CamosView.h"
 
+#include <algorithm>
+
 #include "app/AppController.h"
 #include "content/DataController.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +15,8 @@
 #include "screens/weapons/WeaponStatsList.h"
 #include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
+
+#include <algorithm>
 
 namespace zorvik {
 
@@ -120,20 +124,28 @@ void CamosView::OpenBox(CamoWeaponBox& box) {
         directions->setText(std::move(text));
     }
     currentCamoBox = &box;
+    // One position per step of the challenge: the last position is its last step, and each
+    // label sits under its position.
+    const int last = std::clamp(box.lastIndex, 0, box.stepLimit);
     if (zv::Slider* slider = currentSlider.get()) {
-        // Placing the handle stores nothing.
+        // Placing the handle stores nothing (at 0 first, so the new end clamps nothing).
+        slider->setValueWithoutNotify(0.0f);
+        slider->setMaxValue(static_cast<float>(last));
         slider->setValueWithoutNotify(
             static_cast<float>(box.currentIndex >= 0 ? box.currentIndex : 0));
     }
     if (box.stepLabels != nullptr) {
-        for (int p = 0; p <= box.stepLimit; ++p) {
-            if (static_cast<std::size_t>(p) >= box.stepLabels->size()) {
-                break;
+        for (std::size_t p = 0; p < box.stepLabels->size(); ++p) {
+            zv::Label* label = (*box.stepLabels)[p].get();
+            if (label == nullptr) {
+                continue;
             }
-            if (zv::Label* label = (*box.stepLabels)[static_cast<std::size_t>(p)].get()) {
-                label->setText(p <= box.lastIndex ? box._camoValues[static_cast<std::size_t>(p)]
-                                                  : std::string());
-            }
+            const int step = static_cast<int>(p);
+            label->setText(step <= last && step <= box.lastIndex ? box._camoValues[p]
+                                                                 : std::string());
+            const float x = last > 0 ? static_cast<float>(step) / static_cast<float>(last) : 0.5f;
+            label->gameObject().rect.anchorMin.x = x;
+            label->gameObject().rect.anchorMax.x = x;
         }
     }
     showFavorite();

@@ -155,7 +155,7 @@ TEST(CamoTracker, EachGameHasItsSliderCountedBoxesAndModeButtons) {
     struct Case {
         const char* gameButton;
         const char* slider;
-        float max;
+        float max; // the most positions the slider may have, less one
         int boxesShown;
         bool modeButtons;
         const char* remaining; // the assault rifles' completion line with nothing done
@@ -179,7 +179,22 @@ TEST(CamoTracker, EachGameHasItsSliderCountedBoxesAndModeButtons) {
         zv::GameObject* slider = demo.app.driver().find(kArea + c.slider);
         ASSERT_NE(slider, nullptr);
         EXPECT_TRUE(slider->activeInHierarchy());
-        EXPECT_EQ(slider->getComponent<zv::Slider>()->maxValue(), c.max);
+        // One position per step of the challenge, each step's label under its position.
+        auto* view = demo.app.driver().find("Canvas/Camos")->getComponent<CamosView>();
+        const auto& labels =
+            std::string(c.slider) == "CamoProgressSlider" ? view->stepLabels : view->cwStepLabels;
+        int steps = 0;
+        for (const auto& label : labels) {
+            steps += label->text().empty() ? 0 : 1;
+        }
+        const float last = slider->getComponent<zv::Slider>()->maxValue();
+        EXPECT_EQ(last, static_cast<float>(steps - 1));
+        EXPECT_LE(last, static_cast<float>(c.max));
+        for (int p = 0; p < steps; ++p) {
+            EXPECT_FLOAT_EQ(labels[static_cast<std::size_t>(p)]->gameObject().rect.anchorMin.x,
+                            static_cast<float>(p) / last)
+                << p;
+        }
         int shown = 0;
         for (zv::GameObject* box :
              demo.app.driver()
@@ -215,8 +230,8 @@ TEST(CamoTracker, TheSliderStoresStepsAndTheSectionCountsCompleteBoxes) {
         {5, "X", "150", "3.33%  COMPLETED  /  29  REMAINING"},
         // Back below the last step: no X, no count.
         {1, "25", "25", "0%  COMPLETED  /  30  REMAINING"},
-        // Beyond the ladder's end: nothing changes.
-        {8, "25", "25", "0%  COMPLETED  /  30  REMAINING"},
+        // Dragged past the end: the last step.
+        {8, "X", "150", "3.33%  COMPLETED  /  29  REMAINING"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.position);

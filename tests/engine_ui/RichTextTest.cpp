@@ -85,6 +85,41 @@ TEST(RichText, DeepNestingAndHugeSizesStayBounded) {
     EXPECT_FLOAT_EQ(runs[0].size.resolve(40.0f), 10000.0f);
 }
 
+TEST(RichText, MarkSetsAGroundBehindItsRuns) {
+    const auto runs = RichText::parse("a<mark=#F8F6F2>b<color=#117722>c</mark>d");
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_FALSE(runs[0].mark);
+    EXPECT_EQ(runs[1].mark, Color::rgba8(0xF8, 0xF6, 0xF2));
+    EXPECT_EQ(runs[2].mark, Color::rgba8(0xF8, 0xF6, 0xF2));
+    EXPECT_FALSE(runs[3].mark);
+    EXPECT_EQ(RichText::stripTags("<mark=#000000>x</mark>"), "x");
+}
+
+TEST(RichText, MarksOnlyTheColoursThatDoNotReadOnTheGround) {
+    const Color dark = Color::rgba8(0x0E, 0x11, 0x16);
+    const Color light = Color::rgba8(0xF8, 0xF6, 0xF2);
+    struct MarkCase {
+        const char* input;
+        Color ground;
+        const char* expected;
+    };
+    const std::vector<MarkCase> cases = {
+        // Green reads on light only; red on the dark ground already.
+        {"<color=#117722>+5", dark, "<color=#117722><mark=#F8F6F2FF>+5</mark>"},
+        {"<color=#FE6043>-60", dark, "<color=#FE6043>-60"},
+        {"<color=#FE6043>-60", light, "<color=#FE6043><mark=#0E1116FF>-60</mark>"},
+        // A stretch ends at its closing tag or at the next colour tag.
+        {"A <color=#117722>good</color> and <color=#FE6043>bad</color> end", dark,
+         "A <color=#117722><mark=#F8F6F2FF>good</mark></color> and <color=#FE6043>bad</color> end"},
+        {"770 RPM\n<#117722>+105<color=#FFFFFF>!", dark,
+         "770 RPM\n<#117722><mark=#F8F6F2FF>+105</mark><color=#FFFFFF>!"},
+        {"no tags < here", dark, "no tags < here"},
+    };
+    for (const MarkCase& c : cases) {
+        EXPECT_EQ(RichText::markUnreadable(c.input, c.ground, light, dark), c.expected) << c.input;
+    }
+}
+
 TEST(RichText, StripTagsKeepsWhatIsShown) {
     EXPECT_EQ(RichText::stripTags("<size=60%>Update:</size> <color=#FE6043>-5"), "Update: -5");
     EXPECT_EQ(RichText::stripTags("<b>Fire <u>rate</u></b>"), "Fire <u>rate</u>");

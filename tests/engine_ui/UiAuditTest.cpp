@@ -93,6 +93,27 @@ TEST(UiAudit, ReportsEachKindOfProblemAndNothingOnASoundScreen) {
              textOnPanel(c, "Tagged", "<color=#2A2E38>dim</color>", kDark, kLight);
          },
          "low-contrast Canvas/Tagged/Text", 1.31},
+        {"each colour of a two-colour label is judged on its own",
+         [](GameObject& c) {
+             // The white words are most of the text; the green change alone is unreadable.
+             zv::Label& l =
+                 textOnPanel(c, "Change", "Damage to the chest <color=#117722>+5</color>",
+                             Color::rgba8(0x0E, 0x11, 0x16), Color::white(), {0, 0}, {900, 200});
+             l.setFontSize(40);
+         },
+         "low-contrast Canvas/Change/Text", 3.32},
+        {"two readable colours in one label",
+         [](GameObject& c) {
+             textOnPanel(c, "Worse", "Recoil <color=#FE6043>+12%</color> kick",
+                         Color::rgba8(0x0E, 0x11, 0x16), Color::white());
+         },
+         "ok audit"},
+        {"an unreadable colour on the first of two lines",
+         [](GameObject& c) {
+             textOnPanel(c, "Lines", "<color=#117722>+5</color>\nDamage to the chest",
+                         Color::rgba8(0x0E, 0x11, 0x16), Color::white());
+         },
+         "low-contrast Canvas/Lines/Text", 3.32},
         {"a label whose text does not fit",
          [](GameObject& c) {
              zv::Label& l = textOnPanel(c, "Long", "A caption far too long for its box", kDark,
@@ -143,6 +164,16 @@ TEST(UiAudit, ReportsEachKindOfProblemAndNothingOnASoundScreen) {
         {"text under 12 sp",
          [](GameObject& c) { textOnPanel(c, "Fine", "Fine print", kDark, kLight).setFontSize(30); },
          "small-text Canvas/Fine/Text 11.4\naudit: 1 problem"},
+        {"a size tag makes a caption smaller than 12 sp",
+         [](GameObject& c) {
+             textOnPanel(c, "Caption", "Range <size=60%>10-20 m</size>", kDark, kLight);
+         },
+         "small-text Canvas/Caption/Text 11\naudit: 1 problem"},
+        {"a size tag that keeps the caption at 12 sp or more",
+         [](GameObject& c) {
+             textOnPanel(c, "Caption", "Range <size=80%>10-20 m</size>", kDark, kLight);
+         },
+         "ok audit"},
         {"text drawn over by a later panel is not visible",
          [](GameObject& c) {
              textOnPanel(c, "Under", "Under", kDark, kLight).setFontSize(20);
