@@ -27,6 +27,7 @@
 #include "screens/camos/CamosView.h"
 #include "screens/charts/StatChartsView.h"
 #include "screens/charts/StatOptions.h"
+#include "screens/compare/CompareWeaponsController.h"
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/TTKGraphView.h"
 #include "screens/guides/GuidesMenuData.h"
@@ -77,17 +78,21 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::GameObject& compare = buildCompare(canvas, aboveBar, navigator);
     zv::Ref<CompareWeaponsView> compareView(compare.getComponent<CompareWeaponsView>());
     navigator.addScreen("Main", "COMPARE", compare,
-                        [compareView] { compareView->InitializeFromUI(); });
+                        [compareView] { compareView->InitializeFromMenu(); });
     // The stat card's COMPARE, and a loadout row of the comparison's weapon list, move on to the
     // comparison as it is.
     // TTK GRAPH of the comparison opens the graph screen with its picker.
     zv::GameObject& graph = buildTTKGraph(canvas, navigator);
     zv::Ref<TTKGraphView> graphView(graph.getComponent<TTKGraphView>());
-    navigator.addScreen("Compare", "TTKGraph", graph, [graphView] { graphView->Initialize(); });
+    navigator.addScreen("Compare", "TTKGraph", graph, [graphView] {
+        const CompareWeaponsController* comparison = CompareWeaponsController::Instance();
+        graphView->InitializeWith(comparison ? comparison->Compared()
+                                             : CompareWeaponsController::WeaponList{});
+    });
     navigator.addScreen(WeaponStatCard::kCompareCategory, WeaponStatCard::kCompareName, compare,
-                        [compareView] { compareView->Initialize(); });
+                        [compareView] { compareView->InitializeWithComparison(); });
     navigator.addScreen(LoadoutView::kCompareCategory, LoadoutView::kCompareName, compare,
-                        [compareView] { compareView->Initialize(); });
+                        [compareView] { compareView->InitializeWithComparison(); });
     zv::GameObject& camos = buildCamos(canvas, aboveBar, navigator);
     zv::Ref<CamosView> camosView(camos.getComponent<CamosView>());
     navigator.addScreen("Main", "CAMOS", camos, [camosView] { camosView->Initialize(); });

@@ -98,6 +98,12 @@ zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Naviga
     ui::Node screen = canvas.column("Compare", {.color = palette::background, .place = place});
     auto& view = screen.add<CompareWeaponsView>();
     ui::Node bar = buildTopBar(screen, "COMPARE", navigator);
+    ui::Node fresh = bar.button("NewComparison", {.color = palette::surfaceRaised,
+                                                  .width = size::wideActionButton,
+                                                  .height = size::minTarget});
+    fresh.text("Label", "NEW COMPARISON", type::control,
+               {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::onTap(fresh, view, &CompareWeaponsView::InitializeFromUI);
     ui::Node graph = bar.button(
         "TTKGraph",
         {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
@@ -168,11 +174,10 @@ zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Naviga
     view.statColumnTemplate = statColumn();
     view.statHeaderRowTemplate = statCell("StatHeader", type::captionSmall, true);
     view.statRowTemplate = statCell("StatRow", type::detailBright, false);
+    // Below the table's first lines: the header and the main weapon stay readable above it.
     view.emptyState =
-        &table
-             .text("Empty", "Pick a main weapon to compare it with others.", type::bodyDim,
-                   {.align = TextAnchor::UpperCenter, .place = ui::Place::fill({60, 60, 60, 0})})
-             .gameObject();
+        &table.text("Empty", CompareWeaponsView::kNoMainWeapon, type::bodyDim,
+                    {.align = TextAnchor::MiddleCenter, .place = ui::Place::fill({60, 60, 60, 0})});
 
     view.weaponSelect = &buildWeaponSelect(screen);
     screen.show(false);

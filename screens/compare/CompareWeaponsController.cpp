@@ -1,5 +1,6 @@
 #include "screens/compare/CompareWeaponsController.h"
 
+#include "app/AppController.h"
 #include "app/WeaponStatController.h"
 #include "engine/platform/ZVDebug.h"
 #include "screens/compare/WeaponLoader.h"
@@ -8,9 +9,27 @@
 
 namespace zorvik {
 
+CompareWeaponsController::WeaponList CompareWeaponsController::Compared() const {
+    WeaponList out;
+    if (mainWeapon) {
+        out.push_back(*mainWeapon);
+    }
+    if (otherWeapons) {
+        out.insert(out.end(), otherWeapons->begin(), otherWeapons->end());
+    }
+    return out;
+}
+
+void CompareWeaponsController::Clear(const std::string& comparedGame) {
+    mainWeapon.reset();
+    otherWeapons = std::make_shared<WeaponList>();
+    game = comparedGame;
+}
+
 zv::Status CompareWeaponsController::Initialize() {
     mainWeapon.reset();
     otherWeapons = std::make_shared<WeaponList>();
+    game = AppController::SelectedGame();
     WeaponStatController* stats = WeaponStatController::Instance();
     if (stats == nullptr || stats->currentWeapon == nullptr) {
         return zv::Failure{"no weapon on the stat card"};

@@ -28,6 +28,13 @@ public:
     std::string statMode;
     // Metres.
     float currentRange = 25.0f;
+    // The game the comparison's weapons come from (set when a comparison starts).
+    std::string game;
+
+    // The main weapon, then the others, in the comparison's order.
+    WeaponList Compared() const;
+    // A comparison of `game` with nothing in it.
+    void Clear(const std::string& comparedGame);
 
     // Starts a comparison with the stat card's weapon and loadout as the main weapon and no other
     // weapons; the mode and range stay. Without a weapon on the card, or when its damage profiles

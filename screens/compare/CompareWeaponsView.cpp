@@ -58,17 +58,36 @@ void fillColumn(zv::GameObject& column, const zv::Template& headerTemplate,
 
 } // namespace
 
-void CompareWeaponsView::InitializeFromUI() {
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+void CompareWeaponsView::setUpPicker() {
     if (WeaponSelect* picker = weaponSelect.get()) {
         picker->Initialize(*this);
     }
     hidePicker();
+}
+
+void CompareWeaponsView::InitializeFromUI() {
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    setUpPicker();
     if (compare != nullptr) {
-        compare->mainWeapon.reset();
-        compare->otherWeapons = std::make_shared<WeaponList>();
+        compare->Clear(AppController::SelectedGame());
     }
+    Initialize();
     OnShowMain(false);
+}
+
+void CompareWeaponsView::InitializeFromMenu() {
+    const CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (compare == nullptr || !compare->mainWeapon ||
+        compare->game != AppController::SelectedGame()) {
+        InitializeFromUI();
+        return;
+    }
+    InitializeWithComparison();
+}
+
+void CompareWeaponsView::InitializeWithComparison() {
+    setUpPicker();
+    Initialize();
 }
 
 void CompareWeaponsView::OnShowMain(bool isLandscape) {
@@ -145,8 +164,10 @@ void CompareWeaponsView::Initialize() {
     if (rangeLabel) {
         rangeLabel->setText("Range:");
     }
-    if (zv::GameObject* empty = emptyState.get()) {
-        empty->setActive(!compare->mainWeapon);
+    if (zv::Label* empty = emptyState.get()) {
+        const bool alone = compare->mainWeapon && compare->otherWeapons->empty();
+        empty->gameObject().setActive(!compare->mainWeapon || alone);
+        empty->setText(alone ? kOnlyMainWeapon : kNoMainWeapon);
     }
     SetStatModeButtons(compare->statMode);
     zv::GameObject* names = weaponColumns.get();

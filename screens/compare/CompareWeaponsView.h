@@ -36,11 +36,21 @@ public:
     zv::Ref<zv::Label> rangeLabel;
     zv::Ref<WeaponSelect> weaponSelect;
     bool isSelectMain = true;
-    // Shown while there is no main weapon to compare with.
-    zv::ObjectRef emptyState;
+    // Says what to do while there is no main weapon, or only the main weapon.
+    zv::Ref<zv::Label> emptyState;
 
-    // The screen's entry from the menu: a new comparison, the picker open for the main weapon.
+    static constexpr const char* kNoMainWeapon =
+        "No comparison yet. Tap MAIN WEAPON to choose the weapon to compare others with.";
+    static constexpr const char* kOnlyMainWeapon =
+        "Tap ADD WEAPONS to compare other weapons with the main weapon.";
+
+    // `NEW COMPARISON`: a new comparison, the picker open for the main weapon.
     void InitializeFromUI();
+    // The screen's entry from the bottom bar: the comparison as the player left it when there
+    // is one of the selected game, else a new one.
+    void InitializeFromMenu();
+    // The entry from the stat card and the loadout picker: the comparison as they set it up.
+    void InitializeWithComparison();
     void OnShowMain(bool isLandscape);
     void OnShowOther(bool isLandscape);
     // `MAIN WEAPON` and `ADD WEAPONS` (portrait).
@@ -58,6 +68,8 @@ public:
 
 private:
     void hidePicker();
+    // Sets the picker up for the selected game (the owner does so whenever its screen is set up).
+    void setUpPicker();
 };
 
 } // namespace zorvik

@@ -31,6 +31,10 @@ public:
     // The caption: " - " and the loadout's name for a loadout with attachments, else the
     // weapon's name.
     static std::string Caption(const LoadedWeapon& entry);
+    // The caption of a row among the marked ones at the top, away from its weapon: the weapon's
+    // name and the loadout's ("Talvek 9 - Night Raid"), or the number of attachments of a
+    // loadout that is not saved ("Talvek 9 (2 attachments)").
+    static std::string MarkedCaption(const LoadedWeapon& entry);
 
 private:
     void tapped();

@@ -38,6 +38,13 @@ void TTKGraphView::Initialize() {
     OnShow(false);
 }
 
+void TTKGraphView::InitializeWith(const WeaponList& compared) {
+    Initialize();
+    if (WeaponSelect* picker = weaponSelect.get()) {
+        picker->Preselect(compared);
+    }
+}
+
 void TTKGraphView::placePicker(bool isLandscape) {
     WeaponSelect* picker = weaponSelect.get();
     const zv::Canvas* canvas =

@@ -31,6 +31,9 @@ public:
     void onDisable() override;
 
     void Initialize();
+    // The entry from a comparison: the picker opens with `compared` marked in their order, so
+    // that DONE draws them.
+    void InitializeWith(const WeaponList& compared);
     void OnShow(bool isLandscape) override;
     void OnShowStats(bool isLandscape);
     void ShowStats() { OnShowStats(true); }

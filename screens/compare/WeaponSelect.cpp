@@ -21,6 +21,18 @@ bool sameEntry(const LoadedWeapon& a, const LoadedWeapon& b) {
     return a.weapon == b.weapon && a.loadout == b.loadout;
 }
 
+// The same choice made in another picker: the same weapon, and the plain weapon or the same
+// saved loadout.
+bool sameChoice(const LoadedWeapon& a, const LoadedWeapon& b) {
+    if (a.weapon != b.weapon || !a.loadout || !b.loadout) {
+        return false;
+    }
+    if (a.loadout->Attachments.empty() || b.loadout->Attachments.empty()) {
+        return a.loadout->Attachments.empty() && b.loadout->Attachments.empty();
+    }
+    return !a.loadout->LoadoutID.empty() && a.loadout->LoadoutID == b.loadout->LoadoutID;
+}
+
 } // namespace
 
 void WeaponSelect::Initialize(IWeaponSelect& owner) {
@@ -56,6 +68,28 @@ void WeaponSelect::Initialize(IWeaponSelect& owner) {
         button->onClick.removeAllListeners();
         zv::ui::onTap(*button, *this, &WeaponSelect::done);
     }
+}
+
+void WeaponSelect::Preselect(const WeaponList& entries) {
+    selectedWeapons = std::make_shared<WeaponList>();
+    for (const LoadedWeapon& entry : entries) {
+        if (!entry.weapon ||
+            static_cast<std::int32_t>(selectedWeapons->size()) >= numberOfSelections) {
+            continue;
+        }
+        // The list's own entry where it has one, so that the row is the same either way.
+        auto listed =
+            std::find_if(weaponList.begin(), weaponList.end(),
+                         [&entry](const LoadedWeapon& l) { return sameChoice(l, entry); });
+        if (listed == weaponList.end()) {
+            weaponList.push_back(entry);
+            listed = weaponList.end() - 1;
+        }
+        if (!IsSelected(*listed)) {
+            selectedWeapons->push_back(*listed);
+        }
+    }
+    RefreshWeaponListUI();
 }
 
 void WeaponSelect::done() {
@@ -102,16 +136,21 @@ void WeaponSelect::RefreshWeaponListUI() {
         return;
     }
     destroyAll(*container);
+    // The marked rows first, in marking order, whatever the class filter; then the others.
+    for (const LoadedWeapon& entry : *selectedWeapons) {
+        if (SelectionRow* row = AddSelectionRow(entry)) {
+            row->Select(true);
+            if (row->label) {
+                row->label->setText(SelectionRow::MarkedCaption(entry));
+            }
+        }
+    }
     for (const LoadedWeapon& entry : weaponList) {
-        const bool marked = IsSelected(entry);
-        if (currentFilter != "All" && entry.weapon->WeaponClass != currentFilter && !marked) {
+        if (IsSelected(entry) ||
+            (currentFilter != "All" && entry.weapon->WeaponClass != currentFilter)) {
             continue;
         }
-        SelectionRow* row = AddSelectionRow(entry);
-        if (row != nullptr && marked) {
-            row->Select(true);
-            row->gameObject().setAsFirstSibling();
-        }
+        AddSelectionRow(entry);
     }
 }
 
@@ -153,7 +192,8 @@ void WeaponSelect::OnSelected(SelectionRow& row) {
     }
     selectedWeapons->push_back(entry);
     row.Select(true);
-    row.gameObject().setAsFirstSibling();
+    // After the rows marked before it.
+    row.gameObject().setSiblingIndex(selectedWeapons->size() - 1);
 }
 
 void WeaponSelect::SetLabel(const std::string& text) {

@@ -25,7 +25,8 @@ class SelectionRow;
 // The weapon picker: every weapon of the selected game and mode, each followed by its saved
 // loadouts, narrowed by class, of which the player marks up to `numberOfSelections`; done hands
 // the marked entries to the owner. An entry is marked when the selection holds it (the same
-// weapon and the same loadout object), so marks survive filter changes.
+// weapon and the same loadout object), so marks survive filter changes. The marked rows come
+// first, in marking order, so that they are in view however short the picker is.
 class WeaponSelect : public zv::Component {
 public:
     using WeaponList = IWeaponSelect::WeaponList;
@@ -43,6 +44,9 @@ public:
     std::string currentFilter = "All";
 
     void Initialize(IWeaponSelect& parentView);
+    // Marks `entries` in their order (a comparison handed to the graph): an entry the list does
+    // not hold yet (a loadout built on the card and not saved) joins the list.
+    void Preselect(const WeaponList& entries);
     void InitializeWeaponList();
     const LoadedWeapon& AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
     void RefreshWeaponListUI();

@@ -2,11 +2,15 @@
 // cells against the chart tool's values for the same weapons, stat and range, and no table without
 // a main weapon.
 
+#include "content/DataController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Raycaster.h"
 #include "screens/compare/CompareWeaponsController.h"
+#include "screens/compare/CompareWeaponsView.h"
+#include "screens/compare/CrossoverStrip.h"
 #include "screens/compare/SelectionRow.h"
 #include "screens/compare/StatRow.h"
 #include "screens/compare/WeaponRow.h"
@@ -18,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,6 +226,168 @@ TEST(Compare, TheHeaderLineAndTheNameColumnStayInViewWhileTheTableScrolls) {
     // The texts are still those of the table.
     EXPECT_EQ(mainName->getComponentInChildren<zv::Label>()->text(), "Pell 38\n");
     EXPECT_EQ(header->getComponentInChildren<zv::Label>()->text(), "Damage\nHEAD");
+}
+
+} // namespace
+} // namespace zorvik::test
+
+namespace zorvik::test {
+namespace {
+
+std::vector<std::string> namesOnScreen(AppHarness& app) {
+    std::vector<std::string> out;
+    zv::GameObject* names =
+        app.driver().find("Canvas/Compare/Table/TableScroll/Content/WeaponColumns");
+    if (names == nullptr) {
+        return out;
+    }
+    // Bottom up, as the cells stand; the corner cell last.
+    for (zv::GameObject* cell : names->children()) {
+        const std::string text = cell->getComponent<WeaponRow>()->weaponName->text();
+        out.insert(out.begin(), text.substr(0, text.find('\n')));
+    }
+    if (!out.empty()) {
+        out.erase(out.begin());
+    }
+    return out;
+}
+
+// The captions of the picker's rows, top down, and which are marked.
+std::vector<std::pair<std::string, bool>> pickerRows(const WeaponSelect& picker) {
+    std::vector<std::pair<std::string, bool>> out;
+    for (zv::GameObject* child : picker.rowContainer->children()) {
+        const auto* row = child->getComponent<SelectionRow>();
+        out.emplace_back(row->label->text(), row->selectedImage->gameObject().activeSelf());
+    }
+    return out;
+}
+
+void compareThree(AppHarness& app) {
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("expect-text \"" + std::string(CompareWeaponsView::kOnlyMainWeapon) + "\"");
+    app.run("tap \"ADD WEAPONS\"");
+    app.run("tap \"Korsa-5\"");
+    app.run("tap \"Pell 38\"");
+    app.run("tap DONE");
+    app.run("settle");
+}
+
+TEST(CompareFlow, TheComparisonStaysForTheRunAndNewComparisonStartsAfresh) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    app.run("tap WEAPONS");
+    app.run("settle");
+    compareThree(app);
+    const std::vector<std::string> three{"Talvek 9", "Korsa-5", "Pell 38"};
+    ASSERT_EQ(namesOnScreen(app), three);
+    app.run("tap \"DAMAGE STATS\"");
+    app.run("slide Canvas/Compare/Controls/Range/RangeSlider 70");
+    app.run("settle");
+    const auto before = tableOnScreen(app);
+
+    // Home and back through the bottom bar: the same weapons, mode and range, no picker.
+    app.run("tap BACK");
+    app.run("settle");
+    app.run("tap COMPARE");
+    app.run("settle");
+    EXPECT_EQ(namesOnScreen(app), three);
+    EXPECT_EQ(tableOnScreen(app), before);
+    EXPECT_EQ(CompareWeaponsController::Instance()->currentRange, 35.0f);
+    app.run("expect-no-text \"Select Main Weapon\"");
+    app.run("expect-no-text \"" + std::string(CompareWeaponsView::kOnlyMainWeapon) + "\"");
+
+    app.run("tap \"NEW COMPARISON\"");
+    app.run("settle");
+    app.run("expect-text \"Select Main Weapon\"");
+    EXPECT_FALSE(CompareWeaponsController::Instance()->mainWeapon.has_value());
+    EXPECT_TRUE(CompareWeaponsController::Instance()->otherWeapons->empty());
+    EXPECT_TRUE(namesOnScreen(app).empty());
+}
+
+TEST(CompareFlow, TheGraphOpensWithTheComparisonMarkedAndOneDoneDrawsIt) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    app.run("tap WEAPONS");
+    app.run("settle");
+    compareThree(app);
+    app.run("tap \"TTK GRAPH\"");
+    app.run("settle");
+    const auto& picker =
+        *app.driver().find("Canvas/TTKGraph/WeaponSelect")->getComponent<WeaponSelect>();
+    const auto rows = pickerRows(picker);
+    ASSERT_GT(rows.size(), 3u);
+    // The marked rows first, in the comparison's order; nothing else marked.
+    const std::vector<std::pair<std::string, bool>> top{
+        {"Talvek 9", true}, {"Korsa-5", true}, {"Pell 38", true}};
+    EXPECT_EQ(std::vector(rows.begin(), rows.begin() + 3), top);
+    for (std::size_t i = 3; i < rows.size(); ++i) {
+        EXPECT_FALSE(rows[i].second) << rows[i].first;
+    }
+    app.run("tap DONE");
+    app.run("settle");
+    app.run("expect-text \"Talvek 9 vs. Korsa-5 vs. Pell 38\"");
+    zv::test::ProgramRun run = zv::test::runProgram(
+        std::string(ZV_BINARY_DIR) + "/zorvik crossover --content " + kDemo +
+        "/ZorvikV2.json --game MW --mode MP --weapon \"Talvek 9\" --weapon Korsa-5 --weapon "
+        "\"Pell 38\" 2>&1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> printed;
+    for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        printed.push_back(run.out.substr(at, end - at));
+    }
+    ASSERT_FALSE(printed.empty());
+    const auto* strip =
+        app.driver().find("Canvas/TTKGraph")->getComponentInChildren<CrossoverStrip>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->lines(), printed);
+    app.run("expect-text \"" + printed.front() + "\"");
+}
+
+TEST(CompareFlow, TheCardsCompareSetsUpThePickerForTheCardsGame) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    // A comparison on MW through the bottom bar first.
+    app.run("tap MW");
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("tap BACK");
+    app.run("settle");
+    // Then a CW card's COMPARE: the card's weapon is the main weapon, the picker lists CW's.
+    app.run("tap \"COLD WAR\"");
+    app.run("tap WEAPONS");
+    app.run("settle");
+    const std::string weapon = DataController::Instance()->data.CW_Weapons.front().WeaponName.str();
+    app.run("tap \"" + weapon + "\"");
+    app.run("settle");
+    app.run("tap-path Canvas/WeaponStatCard/TopBar/Compare");
+    app.run("settle");
+    EXPECT_EQ(namesOnScreen(app), std::vector<std::string>{weapon});
+    app.run("tap \"ADD WEAPONS\"");
+    const auto& picker =
+        *app.driver().find("Canvas/Compare/WeaponSelect")->getComponent<WeaponSelect>();
+    std::set<std::string> cw;
+    for (const Weapon& w : DataController::Instance()->data.CW_Weapons) {
+        cw.insert(w.WeaponName.str());
+    }
+    const auto rows = pickerRows(picker);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [caption, marked] : rows) {
+        if (caption.rfind(" - ", 0) != 0) {
+            EXPECT_TRUE(cw.count(caption)) << caption << " is no CW weapon";
+        }
+    }
+    app.run("tap \"" + rows[1].first + "\"");
+    app.run("tap DONE");
+    EXPECT_EQ(namesOnScreen(app).size(), 2u);
 }
 
 } // namespace

@@ -91,7 +91,8 @@ TEST(CrossoverStrip, TheStripUnderTheGraphListsWhatTheCrossoverToolPrints) {
     auto* view = screen->getComponent<TTKGraphView>();
     auto* strip = screen->getComponentInChildren<CrossoverStrip>();
     ASSERT_NE(strip, nullptr);
-    // One weapon: a hint instead of a list.
+    // One weapon: a hint instead of a list (the comparison's weapon, marked, taken off first).
+    tapInPicker(app, "Talvek 9");
     tapInPicker(app, "Pell 38");
     app.run("tap DONE");
     app.run("settle");

@@ -210,7 +210,8 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     // The graph screen turns the app to landscape.
     EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::LandscapeLeft);
     EXPECT_GT(zv::Screen::windowWidth(), zv::Screen::windowHeight());
-    for (const char* weapon : {"Talvek 9", "Brenna AR", "Korsa-5", "Pell 38"}) {
+    // The comparison's main weapon comes marked.
+    for (const char* weapon : {"Brenna AR", "Korsa-5", "Pell 38"}) {
         tapInPicker(app, weapon);
     }
     app.run("tap DONE");
@@ -271,11 +272,11 @@ TEST(Graph, TickLabelsStayWhileTheAxesReadTheSameAndFollowAChange) {
     ASSERT_TRUE(app.start());
     app.run("tap COMPARE");
     app.run("settle");
-    app.run("tap \"Talvek 9\"");
+    app.run("tap \"Brenna AR\"");
     app.run("tap DONE");
     app.run("tap \"TTK GRAPH\"");
     app.run("settle");
-    tapInPicker(app, "Brenna AR"); // the graph's own picker: one weapon
+    // The graph's picker comes with the comparison's one weapon marked.
     app.run("tap DONE");
     app.run("frames 1");
     const Graph& graph =
