@@ -21,6 +21,8 @@ inline constexpr zv::Color textOnAccent = zv::Color::rgba8(20, 22, 28);
 inline constexpr zv::Color overlay = zv::Color::rgba8(8, 10, 14, 235);
 // The light ground of the stat card's toggles, slots and attachment rows.
 inline constexpr zv::Color paper = zv::Color::rgba8(214, 206, 190);
+// An empty slot's text on the light ground: dimmer than a chosen attachment's, still readable.
+inline constexpr zv::Color paperTextDim = zv::Color::rgba8(88, 84, 78);
 // The ground of good effects (their green reads on light).
 inline constexpr zv::Color chipLight = zv::Color::rgba8(248, 246, 242);
 // The line graph's lines: told apart with the common colour-vision deficiencies, each at least
@@ -183,6 +185,8 @@ inline constexpr float changeColumn = 190;
 inline constexpr float tableTitle = 200;
 inline constexpr float tableCell = 224;
 inline constexpr float tableRow = 72;
+// The expected row: its label wraps to two lines in the title column.
+inline constexpr float expectedRow = 96;
 // The comparison table.
 inline constexpr float compareName = 300;
 inline constexpr float compareColumn = 260;

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/NavigationButton.h"
+#include "engine/ui/ScrollRect.h"
 #include "scenes/Style.h"
 #include "scenes/frame/SavedRecordRowLayout.h"
 #include "scenes/frame/TopBarLayout.h"
@@ -26,6 +27,7 @@
 #include "screens/weapons/WeaponStatCardHeader.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "widgets/FilterButton.h"
+#include "widgets/FoldingHeader.h"
 #include "widgets/ViewportRowCulling.h"
 
 #include <string>
@@ -79,6 +81,9 @@ WeaponStatAttachmentBox& slotBox(ui::Node slots, int slot) {
                                     {.wrap = false, .height = size::slotTypeBand - 6});
     box.attachmentName = &face.text("Name", WeaponStatAttachmentsGroup::kEmptySlot, type::slotName,
                                     {.align = TextAnchor::UpperLeft, .flexHeight = 1});
+    box.filledColor = palette::textOnAccent;
+    box.emptyColor = palette::paperTextDim;
+    box.ShowName(WeaponStatAttachmentsGroup::kEmptySlot, false);
     marker.gameObject().setActive(false);
     return box;
 }
@@ -201,17 +206,14 @@ zv::Template tableRow() {
     });
 }
 
-// The expected row of a head share: its label on a line of its own across the table, the cells
-// under the columns.
+// The expected row of a head share: its label, wrapped in the title column, beside its cells.
 zv::Template expectedRow() {
     return ui::templateOf<DamageStatBoxRow>(
         "ExpectedRow", [](ui::Node row, DamageStatBoxRow& view) {
-            row.asColumn({});
-            ui::Node title = row.panel("Title", {.height = size::captionLine});
-            view.statNameText = &title.text("Text", "", type::captionAccent, {.wrap = false});
-            ui::Node cells = row.row("Cells", {.height = size::tableRow});
-            cells.spacer("Indent", {.width = size::tableTitle});
-            view.cellsContainer = &cells.object();
+            row.asRow({.height = size::expectedRow});
+            ui::Node title = row.panel("Title", {.width = size::tableTitle});
+            view.statNameText =
+                &title.text("Text", "", type::captionAccent, {.align = TextAnchor::MiddleLeft});
             view.valueTemplate = valueCell();
         });
 }
@@ -376,12 +378,29 @@ WeaponStatCardScreen buildWeaponStatCard(ui::Node canvas, zv::Navigator& navigat
     options.text("Label", "OPTIONS", type::control,
                  {.align = TextAnchor::MiddleCenter, .wrap = false});
 
+    // While the stats are scrolled the header, the slots and the filters fold to this line.
+    ui::Node folded =
+        screen.button("Folded", {.color = palette::surfaceRaised, .height = size::minTarget});
+    folded.asRow({.padding = {space::side, space::side, 0, 0},
+                  .spacing = space::m,
+                  .align = TextAnchor::MiddleLeft});
+    auto& fold = screen.add<FoldingHeader>();
+    fold.strip = &folded.object();
+    fold.title = &folded.text("Title", "", type::titleFit, {.wrap = false, .flexWidth = 1});
+    folded.text("Show", "SHOW SLOTS", type::control, {.wrap = false});
+    ui::onTap(folded, fold, &FoldingHeader::Unfold);
+    folded.show(false);
+
     card.weaponStatCardHeader = &header(screen);
     WeaponStatAttachmentsGroup& group = attachmentSlots(screen, card);
     filterRow(screen, card);
+    fold.titleSource = card.weaponStatCardHeader->weaponName.get();
+    fold.parts = {zv::ObjectRef(card.weaponStatCardHeader->gameObject()),
+                  zv::ObjectRef(group.gameObject()), card.filterBox};
 
     ui::Node panes = screen.panel("Panes", {.flexHeight = 1});
     card.weaponStatsContainer = &statsPane(panes, card);
+    fold.scroll = card.statsScrollView->getComponent<zv::ScrollRect>();
     group.weaponStatAttachmentsSelection = &attachmentsPane(panes, card, group);
     group.loadoutView = &loadoutsPane(panes, card, group);
     card.weaponStatSpeeds = &screen.panel("Speeds", {.height = 0}).object();

@@ -15,4 +15,12 @@ void WeaponStatAttachmentBox::Select(bool selected) {
     }
 }
 
+void WeaponStatAttachmentBox::ShowName(std::string_view name, bool filled) {
+    if (zv::Label* label = attachmentName.get()) {
+        label->setText(std::string(name));
+        label->color = filled ? filledColor : emptyColor;
+        label->fontStyle = filled ? zv::FontStyleBold : zv::FontStyleNormal;
+    }
+}
+
 } // namespace zorvik

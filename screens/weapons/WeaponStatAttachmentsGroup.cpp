@@ -58,7 +58,7 @@ void WeaponStatAttachmentsGroup::Initialize(const Weapon& weapon) {
             continue;
         }
         setText(slotBox->attachmentType, GetSlotName(n));
-        setText(slotBox->attachmentName, kEmptySlot);
+        slotBox->ShowName(kEmptySlot, false);
         slotBox->Select(false);
         if (zv::Button* button = slotBox->button.get()) {
             button->onClick.removeAllListeners();
@@ -91,7 +91,7 @@ void WeaponStatAttachmentsGroup::applyFixedAttachment(const Weapon& weapon) {
     const int boxNumber = slot && *slot >= 2 && *slot <= 8 ? *slot : 1;
     if (WeaponStatAttachmentBox* fixed = box(boxNumber)) {
         setText(fixed->attachmentType, name);
-        setText(fixed->attachmentName, weapon.AttachmentName);
+        fixed->ShowName(weapon.AttachmentName, true);
         if (zv::Button* button = fixed->button.get()) {
             button->onClick.removeAllListeners();
             button->setInteractable(false);
@@ -150,7 +150,7 @@ void WeaponStatAttachmentsGroup::SelectAttachment(const Attachment* attachment, 
         shown = AttachmentSummary::ShownName(*attachment);
     }
     if (WeaponStatAttachmentBox* slotBox = box(slot)) {
-        setText(slotBox->attachmentName, shown);
+        slotBox->ShowName(shown, attachment != nullptr);
     }
     setHeading();
     rebuildStats();
@@ -174,7 +174,7 @@ void WeaponStatAttachmentsGroup::ClearLoadout() {
     stats->currentLoadout->WeaponTag = stats->currentWeapon->WeaponTag;
     for (const auto& slotBox : slotAttachments) {
         if (slotBox) {
-            setText(slotBox->attachmentName, kEmptySlot);
+            slotBox->ShowName(kEmptySlot, false);
         }
     }
     applyFixedAttachment(*stats->currentWeapon);
@@ -235,7 +235,7 @@ void WeaponStatAttachmentsGroup::LoadLoadout(const Loadout& loadout) {
     Deselect();
     for (const auto& slotBox : slotAttachments) {
         if (slotBox) {
-            setText(slotBox->attachmentName, kEmptySlot);
+            slotBox->ShowName(kEmptySlot, false);
         }
     }
     for (const Attachment& attachment : loadout.Attachments) {
@@ -250,7 +250,7 @@ void WeaponStatAttachmentsGroup::LoadLoadout(const Loadout& loadout) {
         }
         working->Attachments.push_back(attachment);
         if (WeaponStatAttachmentBox* slotBox = box(*slot)) {
-            setText(slotBox->attachmentName, AttachmentSummary::ShownName(attachment));
+            slotBox->ShowName(AttachmentSummary::ShownName(attachment), true);
         }
     }
     stats->currentLoadout = std::move(working);
