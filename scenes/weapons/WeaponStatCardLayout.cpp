@@ -64,6 +64,8 @@ WeaponStatCardHeader& header(ui::Node card) {
     ui::Node names = row.column("Names", {.spacing = space::xs, .flexWidth = 1});
     view.weaponName = &names.text("WeaponName", "", type::titleFit, {.wrap = false});
     view.weaponClass = &names.text("WeaponClass", "", type::note, {.wrap = false});
+    view.loadoutName = &names.text("LoadoutName", "", type::captionAccent, {.wrap = false});
+    view.loadoutName->gameObject().setActive(false);
     return view;
 }
 

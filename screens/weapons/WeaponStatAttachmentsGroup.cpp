@@ -13,6 +13,7 @@
 #include "screens/weapons/WeaponStatAttachmentBox.h"
 #include "screens/weapons/WeaponStatAttachmentsSelection.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "screens/weapons/WeaponStatCardHeader.h"
 #include "screens/weapons/WeaponStatsContainer.h"
 #include "stats/AttachmentSummary.h"
 #include "stats/ZVFormat.h"
@@ -152,6 +153,8 @@ void WeaponStatAttachmentsGroup::SelectAttachment(const Attachment* attachment, 
     if (WeaponStatAttachmentBox* slotBox = box(slot)) {
         slotBox->ShowName(shown, attachment != nullptr);
     }
+    m_loadedChanged = !m_loadedName.empty();
+    showLoadedLoadout();
     setHeading();
     rebuildStats();
 }
@@ -179,6 +182,7 @@ void WeaponStatAttachmentsGroup::ClearLoadout() {
     }
     applyFixedAttachment(*stats->currentWeapon);
     setText(label, kHeading);
+    ForgetLoadedLoadout();
     rebuildStats();
     if (weaponStatCard) {
         weaponStatCard->ShowStatsContainer();
@@ -254,8 +258,48 @@ void WeaponStatAttachmentsGroup::LoadLoadout(const Loadout& loadout) {
         }
     }
     stats->currentLoadout = std::move(working);
+    m_loadedName = std::string(loadout.LoadoutName);
+    m_loadedChanged = false;
+    showLoadedLoadout();
     setHeading();
     rebuildStats();
+}
+
+void WeaponStatAttachmentsGroup::ShowWorkingLoadout() {
+    const WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || !stats->currentLoadout) {
+        return;
+    }
+    for (const Attachment& attachment : stats->currentLoadout->Attachments) {
+        const std::optional<int> slot = ZVFormat::ReadInt(attachment.Slot);
+        WeaponStatAttachmentBox* slotBox = slot ? box(*slot) : nullptr;
+        // A built-in attachment's box shows it already.
+        if (slotBox != nullptr && slotBox->button && slotBox->button->isInteractable()) {
+            setText(slotBox->attachmentName, AttachmentSummary::ShownName(attachment));
+        }
+    }
+    showLoadedLoadout();
+    setHeading();
+}
+
+void WeaponStatAttachmentsGroup::ForgetLoadedLoadout() {
+    m_loadedName.clear();
+    m_loadedChanged = false;
+    showLoadedLoadout();
+}
+
+std::string WeaponStatAttachmentsGroup::LoadedLoadoutCaption() const {
+    if (m_loadedName.empty()) {
+        return {};
+    }
+    return m_loadedChanged ? m_loadedName + kChanged : m_loadedName;
+}
+
+void WeaponStatAttachmentsGroup::showLoadedLoadout() {
+    WeaponStatCard* card = weaponStatCard.get();
+    if (card != nullptr && card->weaponStatCardHeader) {
+        card->weaponStatCardHeader->ShowLoadoutName(LoadedLoadoutCaption());
+    }
 }
 
 void WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {

@@ -59,6 +59,14 @@ public:
     void SaveLoadout();
     void ShowLoadouts();
     void LoadLoadout(const Loadout& loadout);
+    // Shows the controller's working loadout in the slots (the card rebuilt for new settings).
+    void ShowWorkingLoadout();
+    // The card shows no saved loadout any more (another weapon opened).
+    void ForgetLoadedLoadout();
+    // The saved loadout the card shows: its name, with " · changed" once the attachments differ
+    // from it; empty when none was loaded.
+    std::string LoadedLoadoutCaption() const;
+    static constexpr const char* kChanged = " \u00b7 changed";
     void DeleteLoadout(const Loadout& loadout);
 
 private:
@@ -66,6 +74,10 @@ private:
     void setHeading();
     void applyFixedAttachment(const Weapon& weapon);
     void rebuildStats();
+    void showLoadedLoadout();
+
+    std::string m_loadedName;
+    bool m_loadedChanged = false;
 };
 
 } // namespace zorvik

@@ -44,6 +44,9 @@ void WeaponStatCard::Initialize(std::string_view weaponName) {
     stats->currentWeapon = DataController::Share(*weapon);
     stats->currentLoadout = std::make_shared<Loadout>();
     stats->currentLoadout->WeaponTag = weapon->WeaponTag;
+    if (weaponStatAttachmentsGroup) {
+        weaponStatAttachmentsGroup->ForgetLoadedLoadout();
+    }
     Initialize(*weapon);
     // A weapon opened anew starts at its first stat line, not where the last card was left.
     if (zv::GameObject* pane = statsScrollView.get()) {
@@ -55,18 +58,26 @@ void WeaponStatCard::Initialize(std::string_view weaponName) {
 }
 
 void WeaponStatCard::Initialize() {
-    const WeaponStatController* stats = WeaponStatController::Instance();
-    if (stats != nullptr && stats->currentWeapon) {
-        // A copy: Initialize(name) replaces the controller's weapon.
-        const std::string name(stats->currentWeapon->WeaponName);
-        // The same weapon again (new stat options): the player stays where they were.
-        zv::GameObject* pane = statsScrollView.get();
-        zv::ScrollRect* scroll = pane ? pane->getComponent<zv::ScrollRect>() : nullptr;
-        const float place = scroll ? scroll->normalizedPosition().y : 1.0f;
-        Initialize(name);
-        if (scroll != nullptr) {
-            scroll->setVerticalNormalizedPosition(place);
-        }
+    WeaponStatController* stats = WeaponStatController::Instance();
+    if (stats == nullptr || !stats->currentWeapon) {
+        return;
+    }
+    // The same weapon again (new stat options): the player stays where they were, with the
+    // attachments they chose and the saved loadout they loaded.
+    zv::GameObject* pane = statsScrollView.get();
+    zv::ScrollRect* scroll = pane ? pane->getComponent<zv::ScrollRect>() : nullptr;
+    const float place = scroll ? scroll->normalizedPosition().y : 1.0f;
+    // The weapon's record of the content on display (a refresh may have replaced the set).
+    if (const Weapon* shown = DataAccess::GetWeaponByName(stats->currentWeapon->WeaponName)) {
+        stats->currentWeapon = DataController::Share(*shown);
+    }
+    ShowStatsContainer();
+    Initialize(*stats->currentWeapon);
+    if (weaponStatAttachmentsGroup) {
+        weaponStatAttachmentsGroup->ShowWorkingLoadout();
+    }
+    if (scroll != nullptr) {
+        scroll->setVerticalNormalizedPosition(place);
     }
 }
 

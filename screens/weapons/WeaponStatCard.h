@@ -37,7 +37,8 @@ public:
 
     // Opens the card for a weapon of the selected game with a new empty loadout.
     void Initialize(std::string_view weaponName);
-    // Opens the card again for the controller's current weapon (the loadout starts empty).
+    // Opens the card again for the controller's current weapon and working loadout (after a
+    // change of the stat settings).
     void Initialize();
     void Initialize(const Weapon& weapon);
     // Shows the weapon's saved loadouts (the comparison's way in).

@@ -7,6 +7,13 @@
 
 namespace zorvik {
 
+void WeaponStatCardHeader::ShowLoadoutName(const std::string& caption) {
+    if (zv::Label* label = loadoutName.get()) {
+        label->setText(caption);
+        label->gameObject().setActive(!caption.empty());
+    }
+}
+
 void WeaponStatCardHeader::Initialize(const Weapon& weapon) {
     if (weaponName) {
         weaponName->setText(std::string(weapon.WeaponName));

@@ -21,11 +21,15 @@ class WeaponStatCardHeader : public zv::Component {
 public:
     zv::Ref<zv::Label> weaponName;
     zv::Ref<zv::Label> weaponClass;
+    // The saved loadout the card shows, under the name ("Night Raid · changed"); hidden while
+    // the card shows no saved loadout.
+    zv::Ref<zv::Label> loadoutName;
     zv::Ref<zv::Label> bullets;
     zv::Ref<zv::Label> rpm;
     zv::Ref<zv::Image> weaponImage;
 
     void Initialize(const Weapon& weapon);
+    void ShowLoadoutName(const std::string& caption);
     static std::string GetSpriteAddress(std::string_view weaponTag);
     void OnLoadDone(const zv::AssetLoad& load);
 };

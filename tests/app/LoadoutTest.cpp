@@ -239,6 +239,37 @@ TEST(Loadouts, SaveRenameRestartReopenDeleteRestart) {
     app.run("expect-no-text \"Long range\"");
 }
 
+TEST(Loadouts, TheCardNamesTheLoadoutItShowsAndSaysWhenItWasChanged) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    Card card{app};
+    const std::string caption = "Canvas/WeaponStatCard/Header/Names/LoadoutName";
+    openWeapon(app, "MW", "Talvek 9");
+    EXPECT_FALSE(app.driver().find(caption)->activeSelf()) << "a new card shows no loadout";
+    card.choose(1, "Hush Suppressor");
+    app.run("tap SAVE");
+    app.run("type Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow/Body/NameInput "
+            "\"Night Raid\"");
+    app.run("tap-path Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow/Body/Open");
+    EXPECT_EQ(app.labelText(caption), "Night Raid");
+    card.choose(7, "Long Mag");
+    EXPECT_EQ(app.labelText(caption), "Night Raid \u00b7 changed");
+    // Another weapon, then the loadout from the home screen's quick access.
+    app.run("tap BACK");
+    app.run("settle");
+    app.run("tap \"Korsa-5\"");
+    app.run("settle");
+    EXPECT_FALSE(app.driver().find(caption)->activeSelf());
+    app.run("tap BACK");
+    app.run("tap BACK");
+    app.run("settle");
+    app.run("tap \"Night Raid\"");
+    app.run("settle");
+    EXPECT_EQ(app.labelText(caption), "Night Raid");
+    app.run("expect-text \"Night Raid\"");
+}
+
 TEST(Loadouts, RowsAreNumberedPerWeaponAndRenumberedAfterADelete) {
     AppHarness app;
     app.setBaseUrl(std::string("file://") + kDemo);

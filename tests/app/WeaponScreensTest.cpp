@@ -117,11 +117,11 @@ nlohmann::json cardOnScreen() {
 
 // The same fields of the tool's card.
 nlohmann::json cardOfTool(const std::string& game, const std::string& mode,
-                          const std::string& weapon) {
+                          const std::string& weapon, const std::string& more = "") {
     zv::test::ProgramRun run = zv::test::runProgram(
         std::string(ZV_BINARY_DIR) + "/zorvik card --content " + kDemo + "/ZorvikV2.json --game " +
-        game + (mode.empty() ? "" : " --mode " + mode) + " --weapon \"" + weapon +
-        "\" --json 2>/dev/null");
+        game + (mode.empty() ? "" : " --mode " + mode) + " --weapon \"" + weapon + "\"" + more +
+        " --json 2>/dev/null");
     EXPECT_EQ(run.status, 0) << run.out;
     nlohmann::json full = nlohmann::json::parse(run.out, nullptr, false);
     nlohmann::json card{{"statLines", nlohmann::json::array()},
@@ -178,6 +178,51 @@ TEST(WeaponScreens, TheStatCardShowsWhatTheCardToolPrints) {
         EXPECT_EQ(shown["statLines"], printed["statLines"]);
         EXPECT_EQ(shown["tables"], printed["tables"]);
     }
+}
+
+// The attachments the player chose stay through a change of the stat options: the card shows
+// them, at the new health, as the card tool does.
+TEST(WeaponScreens, TheWorkingLoadoutStaysWhenTheStatOptionsClose) {
+    DemoApp demo;
+    demo.open("MW", "", "Talvek 9");
+    const std::string slots = "Canvas/WeaponStatCard/Attachments/AttachmentSlots/";
+    for (const auto& [slot, attachment] :
+         std::vector<std::pair<int, std::string>>{{1, "Hush Suppressor"}, {7, "Long Mag"}}) {
+        demo.app.run("tap-path " + slots + "Slot" + std::to_string(slot));
+        for (int step = 0; step < 30 && !demo.app.driver().run("tap \"" + attachment + "\"").ok;
+             ++step) {
+            demo.app.run("wheel Canvas/WeaponStatCard/Panes/AttachmentsScrollView -2");
+            demo.app.run("frames 2");
+        }
+    }
+    ASSERT_EQ(WeaponStatController::Instance()->currentLoadout->Attachments.size(), 2u);
+    demo.app.run("tap OPTIONS");
+    demo.app.run("settle");
+    demo.app.run("slide Canvas/WeaponStatCard/StatOptions/Sheet/OptionsScroll/Content/"
+                 "HealthSection/HealthSlider 5");
+    const std::int32_t health = WeaponStatController::Instance()->currentHealth;
+    ASSERT_NE(health, 100);
+    demo.app.run("tap DONE");
+    demo.app.run("settle");
+    EXPECT_EQ(WeaponStatController::Instance()->currentLoadout->Attachments.size(), 2u);
+    demo.app.run("expect-text \"Hush Suppressor\"");
+    demo.app.run("expect-text \"Long Mag\"");
+    nlohmann::json shown = cardOnScreen();
+    // The attachments' notes are lines of their own, without a label (the tool's "notes").
+    std::erase_if(shown["statLines"].get_ref<nlohmann::json::array_t&>(),
+                  [](const nlohmann::json& line) { return line["label"] == "<unwired>"; });
+    const nlohmann::json printed =
+        cardOfTool("MW", "MP", "Talvek 9",
+                   " --attachment \"1=Hush Suppressor\" --attachment \"7=Long Mag\" --health " +
+                       std::to_string(health));
+    EXPECT_FALSE(shown["tables"].empty());
+    EXPECT_EQ(shown["statLines"], printed["statLines"]);
+    EXPECT_EQ(shown["tables"], printed["tables"]);
+    // A weapon opened from the list starts empty.
+    demo.app.run("tap BACK");
+    demo.app.run("settle");
+    demo.tapInList("Talvek 9");
+    EXPECT_TRUE(WeaponStatController::Instance()->currentLoadout->Attachments.empty());
 }
 
 TEST(WeaponScreens, ModesSetTheHealthAndBackReturnsToTheListAsItWas) {
