@@ -115,9 +115,10 @@ void BM_ScrolledMyChartsFrame(benchmark::State& state) {
     charts.view->ShowLoadChart();
     charts.app.host->frame();
     zv::GameObject* rows = charts.view->loadChartsContainer.get();
+    // Down the first hundred screens and back to the top.
     float position = 0.0f;
     for (auto _ : state) {
-        position += 120.0f;
+        position = position > 100 * 1920.0f ? 0.0f : position + 120.0f;
         rows->rect.anchoredPosition = {0.0f, position};
         charts.app.host->frame();
     }

@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/AppControllers.h"
 #include "scenes/SceneSettings.h"
-#include "scenes/Style.h"
 #include "scenes/classic/ClassicHomeLayout.h"
 #include "scenes/frame/LoadingScreenLayout.h"
+#include "style/Style.h"
 
 namespace zorvik {
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Navigator.h"
 #include "scenes/AppControllers.h"
 #include "scenes/ContentStart.h"
-#include "scenes/Style.h"
 #include "scenes/camos/CamosLayout.h"
 #include "scenes/charts/StatChartsLayout.h"
 #include "scenes/compare/CompareLayout.h"
@@ -37,6 +36,7 @@
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsList.h"
+#include "style/Style.h"
 #include "widgets/Toast.h"
 
 namespace zorvik {

@@ -3,6 +3,7 @@
 #include "app/WeaponStatController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "style/Style.h"
 #include "widgets/ZVButton.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 namespace zorvik {
 
 void FilterButton::Select(bool selected) {
-    ZVButton::ShowSelected(label.get(), image.get(), selected, kSelectedColor, kDeselectedColor);
+    ZVButton::ShowSelected(label.get(), image.get(), selected, style::palette::selected,
+                           style::palette::deselected);
 }
 
 void FilterButton::toggleSelected(const zv::Ref<WeaponStatController>& settings) {

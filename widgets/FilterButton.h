@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -21,17 +20,13 @@ class WeaponStatController;
 // Select.
 class FilterButton : public zv::Component {
 public:
-    // RGB 237, 220, 187.
-    static constexpr zv::Color kSelectedColor{0.9294118f, 0.8627452f, 0.7333333f, 1.0f};
-    static constexpr zv::Color kDeselectedColor{0.2075472f, 0.2075472f, 0.2075472f, 1.0f};
-
     zv::Ref<zv::Label> label;
     // A sliced frame whose centre is filled when selected.
     zv::Ref<zv::Image> image;
     // A stat group, e.g. "Damage" or "Firepower".
     std::string statType;
 
-    // Changes only the look (as ZVButton::Select, with the two fixed caption colours).
+    // Changes only the look (as ZVButton::Select, with the palette's selection colours).
     void Select(bool selected);
     // The tap action on the stat card: removes the first occurrence of `statType` from the
     // stat groups of `settings` (deselected) or appends it at the end (selected) and saves them.

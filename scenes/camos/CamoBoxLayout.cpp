@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "style/Style.h"
 
 namespace zorvik {
 

@@ -6,13 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "scenes/Style.h"
 #include "scenes/camos/CamoBoxLayout.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/camos/CamoWeaponBox.h"
 #include "screens/camos/CamosView.h"
 #include "screens/camos/CamosWeaponClass.h"
 #include "screens/camos/CamosWeaponRow.h"
+#include "style/Style.h"
 #include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
@@ -67,10 +68,10 @@ ui::Node columnNames(ui::Node container, const std::string& name, std::string_vi
 }
 
 zv::Button& foldButton(ui::Node line, const std::string& name, const std::string& text) {
-    ui::Node button = line.button(
-        name,
-        {.color = palette::surfaceRaised, .width = size::foldButton, .height = size::minTarget});
-    button.text("Label", text, type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node button = captionedButton(
+        line, name,
+        {.color = palette::surfaceRaised, .width = size::foldButton, .height = size::minTarget},
+        text, type::control, CaptionFit::OneLine);
     return button.get<zv::Button>();
 }
 
@@ -117,9 +118,10 @@ zv::Template weaponClass() {
 
 zv::Button& modeButton(ui::Node box, const std::string& name, const std::string& text,
                        CamosView& view, int mode) {
-    ui::Node button = box.button(
-        name, {.color = zv::Color::white(), .width = 0, .height = size::minTarget, .flexWidth = 1});
-    button.text("Label", text, type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node button = captionedButton(
+        box, name,
+        {.color = zv::Color::white(), .width = 0, .height = size::minTarget, .flexWidth = 1}, text,
+        type::control, CaptionFit::OneLine);
     ui::onTap(button, view, &CamosView::SelectGameMode, mode);
     return button.get<zv::Button>();
 }
@@ -186,10 +188,9 @@ void progressPanel(ui::Node screen, CamosView& view) {
         &stepSlider(area, "CWCamoProgressSlider", 6, view.cwStepLabels, view);
 
     ui::Node actions = area.row("Actions", {.spacing = space::m, .height = size::minTarget});
-    ui::Node complete = actions.button(
-        "MarkAllComplete", {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
-    complete.text("Label", "MARK ALL COMPLETE", type::control,
-                  {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node complete = captionedButton(
+        actions, "MarkAllComplete", {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1},
+        "MARK ALL COMPLETE", type::control, CaptionFit::OneLine);
     ui::onTap(complete, view, &CamosView::MarkAllComplete);
 
     ui::Node favourite = actions.button(
@@ -198,8 +199,7 @@ void progressPanel(ui::Node screen, CamosView& view) {
     frame.type = zv::Image::Type::Sliced;
     auto& toggle = favourite.add<ZVButton>();
     toggle.image = &frame;
-    toggle.label = &favourite.text("Label", "FAVOURITE", type::control,
-                                   {.align = TextAnchor::MiddleCenter, .wrap = false});
+    toggle.label = &caption(favourite, "FAVOURITE", type::control, CaptionFit::OneLine);
     toggle.selectedColor = palette::textOnAccent;
     toggle.deselectedColor = palette::text;
     toggle.Select(false);

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/SavedRecordRowLayout.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/charts/SavedChartRow.h"
@@ -15,6 +15,7 @@
 #include "screens/charts/StatChartRow.h"
 #include "screens/charts/StatChartsView.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "style/Style.h"
 #include "widgets/FilterButton.h"
 #include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
@@ -37,10 +38,9 @@ ui::Node tab(ui::Node row, const std::string& name, const std::string& text,
     frame.type = zv::Image::Type::Sliced;
     auto& view = button.add<ZVButton>();
     view.image = &frame;
-    view.selectedColor = StatChartOptionButton::kLight;
-    view.deselectedColor = StatChartOptionButton::kDark;
-    view.label = &button.text("Label", text, type::control,
-                              {.align = TextAnchor::MiddleCenter, .wrap = false});
+    view.selectedColor = palette::selected;
+    view.deselectedColor = palette::deselected;
+    view.label = &caption(button, text, type::control, CaptionFit::OneLine);
     to = &view;
     return button;
 }
@@ -51,8 +51,7 @@ ui::Node action(ui::Node row, const std::string& name, const std::string& text,
     ui::Node button = row.button(name, {.color = palette::accent, .width = 0, .flexWidth = 1});
     auto& view = button.add<ZVButton>();
     view.image = &button.get<zv::Image>();
-    view.label = &button.text("Label", text, type::controlOnAccent,
-                              {.align = TextAnchor::MiddleCenter, .wrap = false});
+    view.label = &caption(button, text, type::controlOnAccent, CaptionFit::OneLine);
     to = &view;
     return button;
 }
@@ -153,7 +152,7 @@ void chart(ui::Node body, StatChartsView& view) {
 zv::Template optionButton() {
     return ui::templateOf<StatChartOptionButton>(
         "Option", [](ui::Node cell, StatChartOptionButton& view) {
-            ui::Node button = cell.button("Button", {.color = StatChartOptionButton::kLight});
+            ui::Node button = cell.button("Button", {.color = palette::selected});
             zv::Image& frame = button.get<zv::Image>();
             frame.type = zv::Image::Type::Sliced;
             view.image = &frame;
@@ -188,8 +187,7 @@ FilterButton& modeButton(ui::Node row, const std::string& name, const std::strin
     frame.type = zv::Image::Type::Sliced;
     auto& filter = button.add<FilterButton>();
     filter.image = &frame;
-    filter.label = &button.text("Label", text, type::control,
-                                {.align = TextAnchor::MiddleCenter, .wrap = false});
+    filter.label = &caption(button, text, type::control, CaptionFit::OneLine);
     ui::onTap(button, view, &StatChartsView::SetStatModeButtons, std::string(mode));
     return filter;
 }
@@ -249,10 +247,10 @@ void savedCharts(ui::Node body, StatChartsView& view) {
     ui::Node title =
         pane.row("Title", {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
     title.text("Title", "MY CHARTS", type::screenTitle, {.wrap = false, .flexWidth = 1});
-    ui::Node close = title.button(
-        "Close",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    close.text("Label", "CLOSE", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node close = captionedButton(
+        title, "Close",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "CLOSE");
     ui::onTap(close, view, &StatChartsView::CloseLoadChart);
     ui::Node list = pane.scroll("SavedScroll", {.flexHeight = 1},
                                 {.padding = {0, 0, 0, space::xl}, .spacing = space::s});

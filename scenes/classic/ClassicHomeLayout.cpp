@@ -2,7 +2,8 @@
 
 #include "app/ZorvikController.h"
 #include "engine/ui/Binders.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -19,9 +20,9 @@ void buildClassicHome(ui::Node canvas, ZorvikController& zorvik) {
                 {.align = TextAnchor::MiddleCenter, .wrap = false, .height = 120});
     screen.text("Text", "The earlier layout of the app.", type::bodyDim,
                 {.align = TextAnchor::MiddleCenter, .height = 80});
-    ui::Node open =
-        screen.button("OpenHomeButton", {.color = palette::accent, .width = 640, .height = 140});
-    open.text("Label", "OPEN NEW HOME", type::onAccent, {.align = TextAnchor::MiddleCenter});
+    ui::Node open = captionedButton(screen, "OpenHomeButton",
+                                    {.color = palette::accent, .width = 640, .height = 140},
+                                    "OPEN NEW HOME", type::onAccent);
     ui::onTap(open, zorvik, &ZorvikController::LoadV2Scene);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/NavigationButton.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "scenes/Style.h"
 #include "scenes/compare/WeaponSelectLayout.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/compare/CompareWeaponsView.h"
 #include "screens/compare/RangeSlider.h"
@@ -17,6 +17,7 @@
 #include "screens/compare/StatRow.h"
 #include "screens/compare/WeaponRow.h"
 #include "screens/compare/WeaponSelect.h"
+#include "style/Style.h"
 #include "widgets/FilterButton.h"
 #include "widgets/StickyTableHeaders.h"
 
@@ -31,10 +32,10 @@ namespace ui = zv::ui;
 using zv::TextAnchor;
 
 zv::Button& action(ui::Node row, const char* name, const char* text) {
-    ui::Node button = row.button(
-        name,
-        {.color = palette::surfaceRaised, .width = 0, .height = size::minTarget, .flexWidth = 1});
-    button.text("Label", text, type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node button = captionedButton(
+        row, name,
+        {.color = palette::surfaceRaised, .width = 0, .height = size::minTarget, .flexWidth = 1},
+        text, type::control, CaptionFit::OneLine);
     return button.get<zv::Button>();
 }
 
@@ -45,8 +46,7 @@ ui::Node modeButton(ui::Node row, const char* name, const char* text, FilterButt
     frame.type = zv::Image::Type::Sliced;
     auto& filter = button.add<FilterButton>();
     filter.image = &frame;
-    filter.label = &button.text("Label", text, type::control,
-                                {.align = TextAnchor::MiddleCenter, .wrap = false});
+    filter.label = &caption(button, text, type::control, CaptionFit::OneLine);
     out = &filter;
     return button;
 }
@@ -98,17 +98,16 @@ zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Naviga
     ui::Node screen = canvas.column("Compare", {.color = palette::background, .place = place});
     auto& view = screen.add<CompareWeaponsView>();
     ui::Node bar = buildTopBar(screen, "COMPARE", navigator);
-    ui::Node fresh = bar.button("NewComparison", {.color = palette::surfaceRaised,
-                                                  .width = size::wideActionButton,
-                                                  .height = size::minTarget});
-    fresh.text("Label", "NEW COMPARISON", type::control,
-               {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node fresh = captionedButton(bar, "NewComparison",
+                                     {.color = palette::surfaceRaised,
+                                      .width = size::wideActionButton,
+                                      .height = size::minTarget},
+                                     "NEW COMPARISON", type::control, CaptionFit::OneLine);
     ui::onTap(fresh, view, &CompareWeaponsView::InitializeFromUI);
-    ui::Node graph = bar.button(
-        "TTKGraph",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    graph.text("Label", "TTK GRAPH", type::control,
-               {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node graph = captionedButton(
+        bar, "TTKGraph",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "TTK GRAPH", type::control, CaptionFit::OneLine);
     graph.add<zv::NavigationButton>().category = "Compare";
     graph.get<zv::NavigationButton>().name = "TTKGraph";
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
 #include "screens/compare/CrossoverStrip.h"
+#include "style/Style.h"
 
 namespace zorvik {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/RectMask.h"
-#include "scenes/Style.h"
 #include "scenes/compare/CrossoverStripLayout.h"
 #include "scenes/compare/WeaponSelectLayout.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/compare/CrossoverStrip.h"
 #include "screens/compare/Graph.h"
@@ -24,6 +24,7 @@
 #include "screens/compare/ZVGraphBarElement.h"
 #include "screens/compare/ZVGraphController.h"
 #include "stats/ZVUIHelper.h"
+#include "style/Style.h"
 
 #include <string>
 
@@ -91,9 +92,10 @@ zv::GameObject& statOptions(ui::Node screen, TTKGraphView& view) {
     ui::Node top =
         panel.row("Header", {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
     top.text("Title", "GRAPH OPTIONS", type::screenTitle, {.wrap = false, .flexWidth = 1});
-    ui::Node done = top.button(
-        "Done", {.color = palette::accent, .width = size::barButton, .height = size::minTarget});
-    done.text("Label", "DONE", type::onAccent, {.align = TextAnchor::MiddleCenter});
+    ui::Node done = captionedButton(
+        top, "Done",
+        {.color = palette::accent, .width = size::barButton, .height = size::minTarget}, "DONE",
+        type::onAccent);
     ui::onTap(done, view, &TTKGraphView::Redraw);
     ui::Node list = panel.scroll("Options", {.flexHeight = 1}, {.spacing = space::s});
     auto grid = [&list](const char* name) {
@@ -110,17 +112,15 @@ zv::GameObject& statOptions(ui::Node screen, TTKGraphView& view) {
             tag == "Range") {
             continue;
         }
-        ui::Node option = stats.button(tag, {.color = palette::surfaceRaised});
-        option.text("Label", ZVUIHelper::GetStatLabel(tag, "MW"), type::control,
-                    {.align = TextAnchor::MiddleCenter});
+        ui::Node option = captionedButton(stats, tag, {.color = palette::surfaceRaised},
+                                          ZVUIHelper::GetStatLabel(tag, "MW"));
         ui::onTap(option, view, &TTKGraphView::SelectStat, tag);
     }
     list.text("BodiesCaption", "BODY", type::caption, {.height = size::captionLine});
     ui::Node bodies = grid("Bodies");
     for (const auto& [key, label] : Definitions::BodyOptionDefinitions) {
-        ui::Node option = bodies.button(std::string(key), {.color = palette::surfaceRaised});
-        option.text("Label", std::string(label), type::control,
-                    {.align = TextAnchor::MiddleCenter});
+        ui::Node option = captionedButton(bodies, std::string(key),
+                                          {.color = palette::surfaceRaised}, std::string(label));
         ui::onTap(option, view, &TTKGraphView::SelectBodyOption, std::string(key));
     }
     panel.show(false);
@@ -133,15 +133,15 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     ui::Node screen = canvas.column("TTKGraph", {.color = palette::background});
     auto& view = screen.add<TTKGraphView>();
     ui::Node bar = buildTopBar(screen, "TTK GRAPH", navigator);
-    ui::Node weapons = bar.button(
-        "Weapons",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    weapons.text("Label", "PICK WEAPONS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node weapons = captionedButton(
+        bar, "Weapons",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "PICK WEAPONS");
     ui::onTap(weapons, view, &TTKGraphView::ShowPicker);
-    ui::Node options = bar.button(
-        "Options",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    options.text("Label", "OPTIONS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node options = captionedButton(
+        bar, "Options",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "OPTIONS");
     ui::onTap(options, view, &TTKGraphView::ShowStats);
 
     // Landscape: the plot takes the screen's width but a side column, which names the weapons,

@@ -4,9 +4,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "screens/compare/SelectionRow.h"
 #include "screens/compare/WeaponSelect.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -52,9 +53,10 @@ WeaponSelect& buildWeaponSelect(ui::Node screen) {
                                            .padding = {24, 24, 0, 0},
                                            .width = size::classFilter,
                                            .height = size::minTarget});
-    ui::Node done = top.button(
-        "Done", {.color = palette::accent, .width = size::barButton, .height = size::minTarget});
-    done.text("Label", "DONE", type::onAccent, {.align = TextAnchor::MiddleCenter});
+    ui::Node done = captionedButton(
+        top, "Done",
+        {.color = palette::accent, .width = size::barButton, .height = size::minTarget}, "DONE",
+        type::onAccent);
     select.doneButton = &done.get<zv::Button>();
     ui::Node rows = panel.scroll("List", {.flexHeight = 1}, {.spacing = space::xs});
     select.rowContainer = &rows.object();

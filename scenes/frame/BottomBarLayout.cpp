@@ -1,7 +1,8 @@
 #include "scenes/frame/BottomBarLayout.h"
 
 #include "engine/ui/NavigationButton.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -20,8 +21,7 @@ zv::GameObject& buildBottomBar(ui::Node canvas) {
         auto& nav = item.add<zv::NavigationButton>();
         nav.category = "Main";
         nav.name = section;
-        item.text("Label", section, type::control,
-                  {.align = zv::TextAnchor::MiddleCenter, .wrap = false});
+        caption(item, section, type::control, CaptionFit::OneLine);
     }
     return bar;
 }

@@ -5,7 +5,8 @@
 #include "engine/ui/Binders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -36,10 +37,9 @@ void buildLoadingScreen(ui::Node canvas, ZorvikController& zorvik) {
         &card.text("StatusText", std::string(DataController::kCheckingStatus), type::caption,
                    {.align = TextAnchor::MiddleCenter, .height = size::captionLine});
     // Over cached content the player need not wait for the download.
-    ui::Node useCached = card.button("UseCachedContent",
-                                     {.color = palette::surfaceRaised, .height = size::minTarget});
-    useCached.text("Label", "USE CACHED CONTENT", type::control,
-                   {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node useCached = captionedButton(
+        card, "UseCachedContent", {.color = palette::surfaceRaised, .height = size::minTarget},
+        "USE CACHED CONTENT", type::control, CaptionFit::OneLine);
     zv::ui::onTap(useCached, zorvik, &ZorvikController::UseCachedContent);
     zorvik.useCachedContentButton = &useCached.object();
 

@@ -1,7 +1,7 @@
 #include "scenes/frame/PlaceholderLayout.h"
 
-#include "scenes/Style.h"
 #include "scenes/frame/TopBarLayout.h"
+#include "style/Style.h"
 
 namespace zorvik {
 

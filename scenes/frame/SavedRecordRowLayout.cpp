@@ -3,7 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -30,10 +31,10 @@ SavedRecordRow buildSavedRecordRow(ui::Node row, const std::string& placeholder)
         {.color = palette::surface, .padding = {16, 16, 0, 0}, .height = size::minTarget});
     input.characterLimit = size::nameLimit;
     parts.nameInput = &input;
-    ui::Node remove = row.button(
-        "Delete",
-        {.color = palette::danger, .width = size::actionButton, .height = size::minTarget});
-    remove.text("Label", "DELETE", type::onDanger, {.align = TextAnchor::MiddleCenter});
+    ui::Node remove = captionedButton(
+        row, "Delete",
+        {.color = palette::danger, .width = size::actionButton, .height = size::minTarget},
+        "DELETE", type::onDanger);
     parts.deleteButton = &remove.get<zv::Button>();
     return parts;
 }

@@ -3,7 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
+#include "style/Style.h"
 #include "widgets/Toast.h"
 
 namespace zorvik {
@@ -36,8 +37,7 @@ Toast& buildToast(ui::Node canvas) {
                                               .minWidth = size::barButton,
                                               .minHeight = size::minTarget});
     toast.actionButton = &action.get<zv::Button>();
-    toast.actionLabel =
-        &action.text("Label", "", type::controlOnAccent, {.align = TextAnchor::MiddleCenter});
+    toast.actionLabel = &caption(action, "", type::controlOnAccent);
     panel.show(false);
     return toast;
 }

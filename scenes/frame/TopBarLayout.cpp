@@ -2,7 +2,8 @@
 
 #include "engine/ui/Binders.h"
 #include "engine/ui/Navigator.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -16,10 +17,10 @@ ui::Node buildTopBar(ui::Node screen, const std::string& title, zv::Navigator& n
                                          .spacing = space::m,
                                          .align = TextAnchor::MiddleLeft,
                                          .height = size::topBar});
-    ui::Node back = bar.button(
-        "Back",
-        {.color = palette::surfaceRaised, .width = size::backButton, .height = size::minTarget});
-    back.text("Label", "BACK", type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node back = captionedButton(
+        bar, "Back",
+        {.color = palette::surfaceRaised, .width = size::backButton, .height = size::minTarget},
+        "BACK", type::control, CaptionFit::OneLine);
     ui::onTap(back, navigator, &zv::Navigator::back);
     bar.text("Title", title, type::screenTitle, {.wrap = false, .flexWidth = 1});
     return bar;

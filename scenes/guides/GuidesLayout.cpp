@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/guides/GuidesMenuData.h"
 #include "screens/guides/GuidesSubCategoryButton.h"
@@ -16,6 +16,7 @@
 #include "screens/guides/SingleCategoryBox.h"
 #include "screens/guides/SingleGuideBox.h"
 #include "screens/guides/WarzoneMapView.h"
+#include "style/Style.h"
 #include "widgets/PinchableScrollRect.h"
 #include "widgets/ScrollSnapRect.h"
 
@@ -143,12 +144,12 @@ zv::GameObject& buildListAndGuide(ui::Node canvas, zv::Navigator& navigator,
                                           .spacing = space::m,
                                           .spread = true,
                                           .height = size::minTarget + space::s + space::m});
-    ui::Node prev =
-        steps.button("Previous", {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
-    prev.text("Label", "\u2039 PREVIOUS", type::control, {.align = TextAnchor::MiddleCenter});
-    ui::Node next =
-        steps.button("Next", {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1});
-    next.text("Label", "NEXT \u203A", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node prev = captionedButton(steps, "Previous",
+                                    {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1},
+                                    "\u2039 PREVIOUS");
+    ui::Node next = captionedButton(steps, "Next",
+                                    {.color = palette::surfaceRaised, .width = 0, .flexWidth = 1},
+                                    "NEXT \u203A");
     pager.prevButton = &prev.object();
     pager.nextButton = &next.object();
     viewOut = &view;
@@ -228,10 +229,11 @@ zv::GameObject& buildMap(ui::Node canvas, zv::Navigator& navigator, WarzoneMapVi
     ui::Node info = boxes.column(
         "InfoBox", {.padding = {space::side, space::side, space::m, 0}, .spacing = space::m});
     auto& infoBox = info.add<MapGuideBox>();
-    ui::Node back = info.button("ToGuides", {.color = palette::surfaceRaised,
-                                             .width = size::wideActionButton,
-                                             .height = size::minTarget});
-    back.text("Label", "\u2039 GUIDES", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node back = captionedButton(info, "ToGuides",
+                                    {.color = palette::surfaceRaised,
+                                     .width = size::wideActionButton,
+                                     .height = size::minTarget},
+                                    "\u2039 GUIDES");
     ui::onTap(back, view, &WarzoneMapView::HideInfo);
     ui::Node about = info.scroll("About", {.flexHeight = 1},
                                  {.padding = {0, 0, 0, space::xl}, .spacing = space::s});

@@ -6,14 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "scenes/Style.h"
 #include "scenes/camos/CamoBoxLayout.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "screens/camos/TrackerSlider.h"
 #include "screens/camos/TrackerSliderLabel.h"
 #include "screens/home/CamoBoxQuickAccess.h"
 #include "screens/home/CamosQuickAccess.h"
 #include "screens/home/MainMenu.h"
 #include "screens/home/QuickAccessInfoView.h"
+#include "style/Style.h"
 
 #include <string>
 
@@ -114,14 +115,13 @@ zv::GameObject& buildQuickAccessInfo(ui::Node box, MainMenu& menu) {
     tracker.labelTemplate = stepLabel();
 
     ui::Node actions = panel.row("Actions", {.spacing = space::m, .height = size::minTarget});
-    ui::Node stop =
-        actions.button("StopTracking", {.color = palette::danger, .width = 0, .flexWidth = 1});
-    stop.text("Label", "STOP TRACKING", type::onDanger,
-              {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node stop = captionedButton(actions, "StopTracking",
+                                    {.color = palette::danger, .width = 0, .flexWidth = 1},
+                                    "STOP TRACKING", type::onDanger, CaptionFit::OneLine);
     view.stopTrackingButton = &stop.get<zv::Button>();
-    ui::Node close =
-        actions.button("Close", {.color = palette::surfaceRaised, .width = size::wideActionButton});
-    close.text("Label", "CLOSE", type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node close = captionedButton(
+        actions, "Close", {.color = palette::surfaceRaised, .width = size::wideActionButton},
+        "CLOSE", type::control, CaptionFit::OneLine);
     ui::onTap(close, menu, &MainMenu::ShowQuickAccessBox, false);
     return panel.object();
 }

@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NavigationButton.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/home/CamosQuickAccessLayout.h"
 #include "screens/home/GameModeButton.h"
 #include "screens/home/MainMenu.h"
 #include "screens/home/QuickAccessCell.h"
 #include "screens/home/QuickAccessRow.h"
+#include "style/Style.h"
 
 #include <string>
 
@@ -34,11 +35,10 @@ void header(ui::Node home, MainMenu& menu) {
     brand.text("Title", "ZORVIK", type::brand, {.wrap = false});
     brand.text("Tagline", "STATS  \u00B7  LOADOUTS  \u00B7  CAMOS", type::note, {.wrap = false});
     line.spacer("Gap", {.flexWidth = 1});
-    ui::Node settings = line.button("Settings", {.color = palette::surfaceRaised,
-                                                 .width = size::settingsButton,
-                                                 .height = size::minTarget});
-    settings.text("Label", "SETTINGS", type::control,
-                  {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node settings = captionedButton(
+        line, "Settings",
+        {.color = palette::surfaceRaised, .width = size::settingsButton, .height = size::minTarget},
+        "SETTINGS", type::control, CaptionFit::OneLine);
     auto& openSettings = settings.add<zv::NavigationButton>();
     openSettings.category = "Settings";
     openSettings.name = "Settings";
@@ -111,15 +111,15 @@ void contentNotice(ui::Node body, MainMenu& menu) {
     menu.contentNoticeText =
         &notice.text("Reason", "", type::body, {.align = TextAnchor::UpperLeft});
     ui::Node actions = notice.row("Actions", {.spacing = space::m, .height = size::minTarget});
-    ui::Node retry = actions.button(
-        "Retry",
-        {.color = palette::accent, .width = size::wideActionButton, .height = size::minTarget});
-    retry.text("Label", "RETRY", type::onAccent, {.align = TextAnchor::MiddleCenter});
+    ui::Node retry = captionedButton(
+        actions, "Retry",
+        {.color = palette::accent, .width = size::wideActionButton, .height = size::minTarget},
+        "RETRY", type::onAccent);
     ui::onTap(retry, menu, &MainMenu::RetryContent);
-    ui::Node dismiss = actions.button(
-        "Dismiss",
-        {.color = palette::surface, .width = size::wideActionButton, .height = size::minTarget});
-    dismiss.text("Label", "DISMISS", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node dismiss = captionedButton(
+        actions, "Dismiss",
+        {.color = palette::surface, .width = size::wideActionButton, .height = size::minTarget},
+        "DISMISS");
     ui::onTap(dismiss, menu, &MainMenu::DismissContentNotice);
     menu.contentNoticeDismiss = &dismiss.object();
     menu.contentNotice = &notice.object();

@@ -5,11 +5,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
-#include "scenes/Style.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/news/NewsPageView.h"
 #include "screens/news/NewsPicture.h"
 #include "screens/news/OtherNewsStory.h"
+#include "style/Style.h"
 
 namespace zorvik {
 

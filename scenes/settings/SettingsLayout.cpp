@@ -3,9 +3,10 @@
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/settings/SettingsView.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -46,16 +47,16 @@ zv::GameObject& buildSettings(ui::Node canvas, zv::Navigator& navigator) {
                   type::body, {.align = TextAnchor::UpperLeft});
     view.transferFileText = &fact(transfer, "File", "FILE");
     ui::Node actions = transfer.row("Actions", {.spacing = space::m, .height = size::minTarget});
-    ui::Node exportButton = actions.button(
-        "Export",
-        {.color = palette::accent, .width = size::wideActionButton, .height = size::minTarget});
-    exportButton.text("Label", "EXPORT", type::controlOnAccent,
-                      {.align = TextAnchor::MiddleCenter});
+    ui::Node exportButton = captionedButton(
+        actions, "Export",
+        {.color = palette::accent, .width = size::wideActionButton, .height = size::minTarget},
+        "EXPORT", type::controlOnAccent);
     ui::onTap(exportButton, view, &SettingsView::Export);
-    ui::Node importButton = actions.button("Import", {.color = palette::surfaceRaised,
-                                                      .width = size::wideActionButton,
-                                                      .height = size::minTarget});
-    importButton.text("Label", "IMPORT", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node importButton = captionedButton(actions, "Import",
+                                            {.color = palette::surfaceRaised,
+                                             .width = size::wideActionButton,
+                                             .height = size::minTarget},
+                                            "IMPORT");
     ui::onTap(importButton, view, &SettingsView::Import);
     view.statusText =
         &transfer.text("Status", "", type::detailBright, {.align = TextAnchor::UpperLeft});

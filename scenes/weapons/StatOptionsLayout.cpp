@@ -6,10 +6,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "screens/charts/StatOptionButton.h"
 #include "screens/charts/StatOptions.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "style/Style.h"
 
 #include <string>
 #include <utility>
@@ -68,8 +69,9 @@ void header(ui::Node sheet, StatOptions& options) {
         "Header",
         {.spacing = space::m, .align = TextAnchor::MiddleLeft, .height = size::minTarget});
     top.text("Title", "STAT OPTIONS", type::title, {.wrap = false, .flexWidth = 1});
-    ui::Node done = top.button("Done", {.color = palette::accent, .width = size::barButton});
-    done.text("Label", "DONE", type::onAccent, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node done =
+        captionedButton(top, "Done", {.color = palette::accent, .width = size::barButton}, "DONE",
+                        type::onAccent, CaptionFit::OneLine);
     ui::onTap(done, options, &StatOptions::Close);
     ui::onTap(done, options, &StatOptions::Hide);
 }

@@ -4,12 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsList.h"
 #include "screens/weapons/WeaponStatsListClassGroup.h"
 #include "screens/weapons/WeaponStatsSingleWeaponButton.h"
+#include "style/Style.h"
 #include "widgets/ZVGridComponent.h"
 
 #include <string>
@@ -25,9 +26,10 @@ using zv::TextAnchor;
 // A mode button of a pair; its colours follow the mode (WeaponStatsList::SetGameModeButtons).
 zv::Button& modeButton(ui::Node box, const std::string& name, const std::string& text,
                        WeaponStatsList& list, int mode) {
-    ui::Node button = box.button(
-        name, {.color = zv::Color::white(), .width = 0, .height = size::minTarget, .flexWidth = 1});
-    button.text("Label", text, type::control, {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node button = captionedButton(
+        box, name,
+        {.color = zv::Color::white(), .width = 0, .height = size::minTarget, .flexWidth = 1}, text,
+        type::control, CaptionFit::OneLine);
     ui::onTap(button, list, &WeaponStatsList::SelectGameMode, mode);
     return button.get<zv::Button>();
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/NavigationButton.h"
 #include "engine/ui/ScrollRect.h"
-#include "scenes/Style.h"
+#include "scenes/frame/CaptionedButton.h"
 #include "scenes/frame/SavedRecordRowLayout.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/weapons/AttachmentSelectionRow.h"
@@ -26,6 +26,7 @@
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatCardHeader.h"
 #include "screens/weapons/WeaponStatsContainer.h"
+#include "style/Style.h"
 #include "widgets/FilterButton.h"
 #include "widgets/FoldingHeader.h"
 #include "widgets/ViewportRowCulling.h"
@@ -104,10 +105,9 @@ WeaponStatAttachmentsGroup& attachmentSlots(ui::Node card, WeaponStatCard& view)
     group.label =
         &top.text("Label", WeaponStatAttachmentsGroup::kHeading, type::caption, {.flexWidth = 1});
     auto action = [&](const char* name, const char* text, float width) -> zv::Button& {
-        ui::Node button = top.button(
-            name, {.color = palette::surfaceRaised, .width = width, .height = size::minTarget});
-        button.text("Label", text, type::control,
-                    {.align = TextAnchor::MiddleCenter, .wrap = false});
+        ui::Node button = captionedButton(
+            top, name, {.color = palette::surfaceRaised, .width = width, .height = size::minTarget},
+            text, type::control, CaptionFit::OneLine);
         return button.get<zv::Button>();
     };
     group.saveLoadoutsButton = &action("Save", "SAVE", size::actionButton);
@@ -145,8 +145,7 @@ void filterRow(ui::Node card, WeaponStatCard& view) {
         auto& filter = button.add<FilterButton>();
         filter.statType = group.statType;
         filter.image = &frame;
-        filter.label = &button.text("Label", group.caption, type::control,
-                                    {.align = TextAnchor::MiddleCenter, .wrap = false});
+        filter.label = &caption(button, group.caption, type::control, CaptionFit::OneLine);
     }
     view.filterBox = &box.object();
 }
@@ -300,10 +299,10 @@ WeaponStatAttachmentsSelection& attachmentsPane(ui::Node panes, WeaponStatCard& 
                               {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
     pane.attachmentSlotTitleText =
         &title.text("Title", "", type::screenTitle, {.wrap = false, .flexWidth = 1});
-    ui::Node close = title.button(
-        "Close",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    close.text("Label", "CLOSE", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node close = captionedButton(
+        title, "Close",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "CLOSE");
     pane.closeButton = &close.get<zv::Button>();
     zv::ui::onTap(close, pane, &WeaponStatAttachmentsSelection::Close);
     zv::GameObject& none =
@@ -351,10 +350,10 @@ LoadoutView& loadoutsPane(ui::Node panes, WeaponStatCard& card, WeaponStatAttach
     ui::Node title = list.row(LoadoutView::kTitleChild,
                               {.align = TextAnchor::MiddleLeft, .height = size::minTarget});
     title.text("Title", "MY LOADOUTS", type::screenTitle, {.wrap = false, .flexWidth = 1});
-    ui::Node close = title.button(
-        "Close",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    close.text("Label", "CLOSE", type::control, {.align = TextAnchor::MiddleCenter});
+    ui::Node close = captionedButton(
+        title, "Close",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "CLOSE");
     pane.closeButton = &close.get<zv::Button>();
     zv::ui::onTap(close, pane, &LoadoutView::Close);
     pane.loadoutRowTemplate = loadoutRow();
@@ -368,17 +367,15 @@ WeaponStatCardScreen buildWeaponStatCard(ui::Node canvas, zv::Navigator& navigat
     ui::Node screen = canvas.column("WeaponStatCard", {.color = palette::background});
     auto& card = screen.add<WeaponStatCard>();
     ui::Node bar = buildTopBar(screen, "STAT CARD", navigator);
-    ui::Node compare = bar.button(
-        "Compare",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    compare.text("Label", "COMPARE", type::control,
-                 {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node compare = captionedButton(
+        bar, "Compare",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "COMPARE", type::control, CaptionFit::OneLine);
     ui::onTap(compare, card, &WeaponStatCard::OpenComparison);
-    ui::Node options = bar.button(
-        "Options",
-        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget});
-    options.text("Label", "OPTIONS", type::control,
-                 {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::Node options = captionedButton(
+        bar, "Options",
+        {.color = palette::surfaceRaised, .width = size::barButton, .height = size::minTarget},
+        "OPTIONS", type::control, CaptionFit::OneLine);
 
     // While the stats are scrolled the header, the slots and the filters fold to this line.
     ui::Node folded =

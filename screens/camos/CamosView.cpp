@@ -13,6 +13,7 @@
 #include "screens/camos/CamosWeaponClass.h"
 #include "screens/camos/CamosWeaponRow.h"
 #include "screens/weapons/WeaponStatsList.h"
+#include "style/Style.h"
 #include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
@@ -203,10 +204,10 @@ void CamosView::SelectGameMode(int newGameMode) {
 void CamosView::SetGameModeButtons() {
     const bool multiplayer = cwGameMode == CWGameMode::Multiplayer;
     if (zv::Button* b = cwMultiplayerButton.get()) {
-        SetButtonColors(*b, multiplayer ? kCurrentModeColor : kOtherModeColor);
+        SetButtonColors(*b, multiplayer ? style::palette::currentMode : style::palette::otherMode);
     }
     if (zv::Button* b = cwZombiesButtonButton.get()) {
-        SetButtonColors(*b, multiplayer ? kOtherModeColor : kCurrentModeColor);
+        SetButtonColors(*b, multiplayer ? style::palette::otherMode : style::palette::currentMode);
     }
 }
 

@@ -29,9 +29,6 @@ class ZVButton;
 // once.
 class CamosView : public zv::Component {
 public:
-    // The current mode's button and the other one.
-    static constexpr zv::Color kCurrentModeColor{0.245f, 0.245f, 0.245f, 1.0f};
-    static constexpr zv::Color kOtherModeColor{0.85f, 0.28f, 0.16f, 1.0f};
     // The heading objects of the container that rebuilds keep.
     static constexpr std::string_view kColumnNames = "CamosColumnNames";
 

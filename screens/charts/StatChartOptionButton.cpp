@@ -2,17 +2,18 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
 void StatChartOptionButton::Select(bool selected) {
     m_selected = selected;
     if (zv::Image* frame = image.get()) {
-        frame->color = selected ? kDark : kLight;
+        frame->color = selected ? style::palette::deselected : style::palette::selected;
         frame->fillCenter = selected;
     }
     if (zv::Label* text = label.get()) {
-        text->color = selected ? kLight : kDark;
+        text->color = style::palette::selection(selected);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -17,9 +16,6 @@ namespace zorvik {
 // shows around a dark label.
 class StatChartOptionButton : public zv::Component {
 public:
-    static constexpr zv::Color kDark{0.2075472f, 0.2075472f, 0.2075472f, 1.0f};
-    static constexpr zv::Color kLight{0.9294118f, 0.8627452f, 0.7333333f, 1.0f};
-
     zv::Ref<zv::Label> label;
     // A sliced frame whose centre is filled when selected.
     zv::Ref<zv::Image> image;

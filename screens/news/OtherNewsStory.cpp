@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/news/NewsPicture.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -41,7 +42,7 @@ void OtherNewsStory::Initialize(const Guide& appUpdate) {
 
 void OtherNewsStory::SetAlternateBackground() {
     if (otherNewsBackground) {
-        otherNewsBackground->color = zv::Color{0.9176471f, 0.7215686f, 0.2980392f, 1.0f};
+        otherNewsBackground->color = style::palette::accent;
     }
     // Light text does not read on the light ground.
     const zv::Color dark = alternateTextColor;

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "screens/weapons/SelectionColors.h"
 #include "stats/AttachmentSummary.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -25,7 +25,7 @@ void AttachmentSelectionRow::Select(bool selected) {
         frame->fillCenter = selected;
     }
     if (zv::Label* name = attachmentNameText.get()) {
-        name->color = SelectionColors::label(selected);
+        name->color = style::palette::selection(selected);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
-#include "screens/weapons/SelectionColors.h"
+#include "style/Style.h"
 
 namespace zorvik {
 
@@ -11,7 +11,7 @@ void WeaponStatAttachmentBox::Select(bool selected) {
         box->setActive(selected);
     }
     if (zv::Label* label = attachmentType.get()) {
-        label->color = SelectionColors::label(selected);
+        label->color = style::palette::selection(selected);
     }
 }
 

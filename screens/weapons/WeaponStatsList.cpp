@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "screens/weapons/WeaponStatsListClassGroup.h"
+#include "style/Style.h"
 
 #include <ctime>
 #include <utility>
@@ -26,8 +27,8 @@ void show(const zv::ObjectRef& box, bool visible) {
 // Colours a pair: `first` is the current mode's button when `firstIsCurrent`.
 void colourPair(const zv::Ref<zv::Button>& first, const zv::Ref<zv::Button>& second,
                 bool firstIsCurrent) {
-    const zv::Color current = WeaponStatsList::kCurrentModeColor;
-    const zv::Color other = WeaponStatsList::kOtherModeColor;
+    const zv::Color current = style::palette::currentMode;
+    const zv::Color other = style::palette::otherMode;
     if (zv::Button* b = first.get()) {
         WeaponStatsList::SetButtonColors(*b, firstIsCurrent ? current : other);
     }

@@ -21,10 +21,6 @@ class WeaponStatCard;
 // multiplayer or zombies) and the edition date. A tap on a weapon opens its stat card.
 class WeaponStatsList : public zv::Component {
 public:
-    // The current mode's button and the other button of a pair.
-    static constexpr zv::Color kCurrentModeColor{0.245f, 0.245f, 0.245f, 1.0f};
-    static constexpr zv::Color kOtherModeColor{0.85f, 0.28f, 0.16f, 1.0f};
-
     zv::Template weaponStatGroup;
     zv::ObjectRef weaponStatContainer;
     bool isInitialized = false;

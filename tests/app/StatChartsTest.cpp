@@ -14,6 +14,7 @@
 #include "screens/charts/StatChartRow.h"
 #include "screens/charts/StatChartsController.h"
 #include "screens/charts/StatChartsView.h"
+#include "style/Style.h"
 #include "tests/app/AppHarness.h"
 #include "tests/support/ProgramRun.h"
 #include "widgets/ZVButton.h"
@@ -194,8 +195,8 @@ TEST(StatCharts, StatesShowTheirTabsAndButtons) {
         EXPECT_EQ(charts.visible("Canvas/Charts/Body/LoadChartsView"), s.saved);
         EXPECT_EQ(charts.visible("Canvas/Charts/Tabs/SaveChart"), s.save);
         EXPECT_EQ(charts.visible("Canvas/Charts/Tabs/CreateChart"), s.create);
-        const bool newSelected = view.newChartButton->label->color == StatChartOptionButton::kLight;
-        const bool mySelected = view.myChartsButton->label->color == StatChartOptionButton::kLight;
+        const bool newSelected = view.newChartButton->label->color == style::palette::selected;
+        const bool mySelected = view.myChartsButton->label->color == style::palette::selected;
         EXPECT_EQ(newSelected, std::string(s.selectedTab) == "new");
         EXPECT_EQ(mySelected, std::string(s.selectedTab) == "my");
     };

@@ -11,6 +11,7 @@
 #include "screens/weapons/SingleStat.h"
 #include "screens/weapons/WeaponStatCard.h"
 #include "screens/weapons/WeaponStatsContainer.h"
+#include "style/Style.h"
 #include "tests/engine_ui/UiTestHost.h"
 #include "widgets/FilterButton.h"
 #include "widgets/ZVButton.h"
@@ -114,14 +115,14 @@ TEST_F(FilterButtonTest, AGroupTurnedOffAndOnAgainMovesToTheEnd) {
     ASSERT_TRUE(h.run("tap Damage").ok);
     EXPECT_EQ(controller->statOptionStats, (std::vector<std::string>{"Firepower", "Speed"}));
     EXPECT_FALSE(filters[0]->image->fillCenter);
-    EXPECT_EQ(filters[0]->label->color, FilterButton::kDeselectedColor);
+    EXPECT_EQ(filters[0]->label->color, style::palette::deselected);
     EXPECT_EQ(saved(), "Firepower,Speed");
 
     ASSERT_TRUE(h.run("tap Damage").ok);
     EXPECT_EQ(controller->statOptionStats,
               (std::vector<std::string>{"Firepower", "Speed", "Damage"}));
     EXPECT_TRUE(filters[0]->image->fillCenter);
-    EXPECT_EQ(filters[0]->label->color, FilterButton::kSelectedColor);
+    EXPECT_EQ(filters[0]->label->color, style::palette::selected);
     EXPECT_EQ(saved(), "Firepower,Speed,Damage");
 }
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
 
-// The app's look: palette, type scale, spacing and control sizes. Layouts take every colour and
-// size from here. Sizes are canvas units of the 1080-wide reference canvas.
+// The app's look: palette, type scale, spacing and control sizes. Layouts and views take every
+// colour and size from here. Sizes are canvas units of the 1080-wide reference canvas.
 namespace zorvik::style {
 
 namespace palette {
@@ -42,6 +42,16 @@ inline constexpr zv::Color guideRed = zv::Color::rgba8(190, 62, 52);
 inline constexpr zv::Color guideYellow = zv::Color::rgba8(222, 172, 48);
 // The ground of a map marker's text, over any map picture.
 inline constexpr zv::Color markerLabel = zv::Color::rgba8(8, 10, 14, 220);
+// The pair of a choice that shows whether it is chosen (a filter, a builder option, a tab, a
+// slot or attachment name): `selected` is the light one.
+inline constexpr zv::Color selected{0.9294118f, 0.8627452f, 0.7333333f, 1.0f};
+inline constexpr zv::Color deselected{0.2075472f, 0.2075472f, 0.2075472f, 1.0f};
+inline constexpr zv::Color selection(bool isSelected) {
+    return isSelected ? selected : deselected;
+}
+// The two game-mode buttons of a screen: the mode shown, and the other one.
+inline constexpr zv::Color currentMode{0.245f, 0.245f, 0.245f, 1.0f};
+inline constexpr zv::Color otherMode{0.85f, 0.28f, 0.16f, 1.0f};
 } // namespace palette
 
 // Text that carries colour tags of its own (changes, notes, guides) on a ground: a stretch whose
