@@ -381,7 +381,7 @@ int touchProcess(const char* path) {
 int cacheOf(const char* json, const char* folder) {
     auto bytes = zorvik::DataFile::readFile(json);
     auto data = bytes ? zorvik::ContentFeed::parseContent(std::string_view(bytes.value()))
-                      : zv::Result<LocalData>::failure(bytes.error());
+                      : zv::Failure{bytes.error()};
     if (!data || !zorvik::ContentCache::save(zv::Storage(folder), data.value())) {
         std::fprintf(stderr, "cannot write the cache of %s into %s\n", json, folder);
         return 1;

@@ -45,7 +45,6 @@ std::vector<std::string> statGroups() {
 zv::Result<std::vector<std::string>> readList(const StatTool::Options& options,
                                               std::string_view flag, std::string_view what,
                                               const std::vector<std::string>& valid) {
-    using Result = zv::Result<std::vector<std::string>>;
     if (!options.has(flag)) {
         return valid;
     }
@@ -62,8 +61,8 @@ zv::Result<std::vector<std::string>> readList(const StatTool::Options& options,
         if (!item.empty()) {
             std::optional<std::string> match = StatTool::Match(item, valid);
             if (!match) {
-                return Result::failure("unknown " + std::string(what) + " \"" + item + "\" in " +
-                                       std::string(flag) + "; " + StatTool::Choices(item, valid));
+                return zv::Failure{"unknown " + std::string(what) + " \"" + item + "\" in " +
+                                   std::string(flag) + "; " + StatTool::Choices(item, valid)};
             }
             items.push_back(*match);
         }
@@ -78,10 +77,9 @@ zv::Result<std::vector<std::string>> readList(const StatTool::Options& options,
 // --headshot-share P (a whole percentage from 0 to 100) and --headshot-body OPT (the body
 // option of the other hits, CHEST by default); nothing without a share.
 zv::Result<std::optional<HeadshotShare>> readHeadshotShare(const StatTool::Options& options) {
-    using Result = zv::Result<std::optional<HeadshotShare>>;
     if (!options.has("--headshot-share")) {
         if (options.has("--headshot-body")) {
-            return Result::failure("--headshot-body needs --headshot-share");
+            return zv::Failure{"--headshot-body needs --headshot-share"};
         }
         return std::optional<HeadshotShare>();
     }
@@ -89,8 +87,8 @@ zv::Result<std::optional<HeadshotShare>> readHeadshotShare(const StatTool::Optio
     std::optional<int> percent = ZVFormat::ReadInt(text);
     if (!percent || *percent < 0 || *percent > 100 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
-        return Result::failure("--headshot-share takes a whole percentage from 0 to 100, not \"" +
-                               text + "\"");
+        return zv::Failure{"--headshot-share takes a whole percentage from 0 to 100, not \"" +
+                           text + "\""};
     }
     HeadshotShare share;
     share.percent = *percent;
@@ -98,8 +96,8 @@ zv::Result<std::optional<HeadshotShare>> readHeadshotShare(const StatTool::Optio
         const std::string body = options.get("--headshot-body");
         std::optional<std::string> match = StatTool::Match(body, ExpectedTTK::OtherHitOptions());
         if (!match) {
-            return Result::failure("unknown body option \"" + body + "\" in --headshot-body; " +
-                                   StatTool::Choices(body, ExpectedTTK::OtherHitOptions()));
+            return zv::Failure{"unknown body option \"" + body + "\" in --headshot-body; " +
+                               StatTool::Choices(body, ExpectedTTK::OtherHitOptions())};
         }
         share.otherHits = *match;
     }

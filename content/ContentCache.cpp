@@ -50,7 +50,7 @@ LocalData ContentCache::load(const zv::Storage& storage) {
         return empty;
     }
     auto arena = TextArena::readFile(storage.pathOf(kFileName), zv::Storage::kMaxFileSize);
-    auto data = arena ? decodeArena(arena.value()) : zv::Result<LocalData>::failure(arena.error());
+    auto data = arena ? decodeArena(arena.value()) : zv::Failure{arena.error()};
     if (!data) {
         zv::ZVDebug::Log("DataController LoadData: the content cache cannot be read (" +
                          data.error() + "); starting with empty content");

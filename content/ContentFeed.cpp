@@ -45,9 +45,8 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
 zv::Result<T> tooLarge(std::size_t size, std::size_t maxSize) {
-    return zv::Result<T>::failure("document of " + std::to_string(size) +
-                                  " bytes is larger than the limit of " + std::to_string(maxSize) +
-                                  " bytes");
+    return zv::Failure{"document of " + std::to_string(size) +
+                       " bytes is larger than the limit of " + std::to_string(maxSize) + " bytes"};
 }
 
 template <class T>
@@ -199,16 +198,17 @@ zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::
     // Not blocking on a pipe nobody writes to: such a file is refused below anyway.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return R::failure("cannot open " + path + ": " + std::strerror(errno));
+        return zv::Failure{"cannot open " + path + ": " + std::strerror(errno)};
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return R::failure("cannot read " + path + ": not a regular file");
+        return zv::Failure{"cannot read " + path + ": not a regular file"};
     }
     const auto tooLarge = [&](std::uintmax_t size) {
-        return R::failure("cannot read " + path + ": " + std::to_string(size) +
-                          " bytes, larger than the limit of " + std::to_string(maxSize) + " bytes");
+        return zv::Failure{"cannot read " + path + ": " + std::to_string(size) +
+                           " bytes, larger than the limit of " + std::to_string(maxSize) +
+                           " bytes"};
     };
     if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
         ::close(fd);
@@ -217,7 +217,7 @@ zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::
     std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
         ::close(fd);
-        return R::failure("cannot open " + path);
+        return zv::Failure{"cannot open " + path};
     }
     std::string bytes;
     const auto size = static_cast<std::size_t>(info.st_size);
@@ -237,7 +237,7 @@ zv::Result<std::string> ContentFeed::readDocument(const std::string& path, std::
     const bool readError = std::ferror(file) != 0;
     std::fclose(file);
     if (readError) {
-        return R::failure("cannot read " + path);
+        return zv::Failure{"cannot read " + path};
     }
     return R::success(std::move(bytes));
 }

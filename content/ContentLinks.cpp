@@ -94,8 +94,7 @@ bool isInside(const fs::path& file, const fs::path& folder) {
 }
 
 zv::Result<std::string> refuse(std::string_view link, const std::string& why) {
-    return zv::Result<std::string>::failure("Refusing picture link \"" + zv::Log::printable(link) +
-                                            "\": " + why);
+    return zv::Failure{"Refusing picture link \"" + zv::Log::printable(link) + "\": " + why};
 }
 
 } // namespace

@@ -102,10 +102,10 @@ SavedData& DataController::Load() {
 
 zv::Status DataController::Save() {
     if (!m_savedDataWritable) {
-        zv::Status refused = zv::Status::failure(
+        zv::Status refused = zv::Failure{
             m_savedDataRead
                 ? "the saved-data file could not be read nor moved aside; it is left untouched"
-                : "the saved data has not been read yet; the file is left untouched");
+                : "the saved data has not been read yet; the file is left untouched"};
         log("DataController Save: " + refused.error());
         onSaveFailed.invoke(SaveFailureText(refused.error()));
         return refused;
@@ -157,7 +157,8 @@ std::optional<LocalData> DataController::PreviousContent() const {
 
 void DataController::ResetVersion() {
     data.version.VersionNumber = "";
-    SaveData();
+    // SaveData logs a failure; the version is reset in memory either way.
+    SaveData().ignore();
 }
 
 zv::RoutineHandle DataController::RefreshData() {
@@ -257,7 +258,9 @@ zv::Routine DataController::GetData() {
                     }
                 }
                 ReplaceContent(std::move(downloaded));
-                SaveData();
+                // SaveData logs a failure; the downloaded content is shown all the same and the
+                // next start reads the cache it kept.
+                SaveData().ignore();
                 contentReplaced.invoke();
             }
             log("DataController GetData (hide load screen)");

@@ -22,7 +22,7 @@ void log(const std::string& line) {
 template <FieldRecord R>
 zv::Status checkArray(std::string_view json) {
     auto records = JsonHelper::getJsonArray<R>(json);
-    return records ? zv::Status::success() : zv::Status::failure(records.error());
+    return records ? zv::Status::success() : zv::Failure{records.error()};
 }
 
 using Old = DataController_Old;
@@ -79,10 +79,10 @@ SavedData& DataController_Old::Load() {
 
 zv::Status DataController_Old::Save() {
     if (!m_savedDataWritable) {
-        zv::Status refused = zv::Status::failure(
+        zv::Status refused = zv::Failure{
             m_savedDataRead
                 ? "the saved-data file could not be read nor moved aside; it is left untouched"
-                : "the saved data has not been read yet; the file is left untouched");
+                : "the saved data has not been read yet; the file is left untouched"};
         log("DataController_Old Save: " + refused.error());
         return refused;
     }
@@ -158,7 +158,8 @@ zv::Routine DataController_Old::GetData() {
             localData.*document.alsoField = text;
         }
     }
-    SaveData(localData);
+    // SaveData logs a failure; the downloaded content is loaded all the same.
+    SaveData(localData).ignore();
     LoadAppData();
     log("Data load finished");
 }

@@ -57,27 +57,27 @@ std::string DataFile::wrap(const Kind& kind, std::string_view payload) {
 zv::Result<std::string_view> DataFile::unwrap(const Kind& kind, std::string_view file) {
     using R = zv::Result<std::string_view>;
     if (file.size() < kHeaderSize) {
-        return R::failure(file.empty() ? "the file is empty" : "the file is truncated");
+        return zv::Failure{file.empty() ? "the file is empty" : "the file is truncated"};
     }
     if (file.substr(0, 8) != kind.magic) {
-        return R::failure("not a file of this kind");
+        return zv::Failure{"not a file of this kind"};
     }
     std::uint32_t version = readU32(file, 8);
     if (version != kind.formatVersion) {
-        return R::failure("format version " + std::to_string(version) + ", expected " +
-                          std::to_string(kind.formatVersion));
+        return zv::Failure{"format version " + std::to_string(version) + ", expected " +
+                           std::to_string(kind.formatVersion)};
     }
     if (readU64(file, 16) != kind.fingerprint) {
-        return R::failure("written with another record layout");
+        return zv::Failure{"written with another record layout"};
     }
     std::uint64_t size = readU64(file, 24);
     if (size != file.size() - kHeaderSize) {
-        return R::failure(size > file.size() - kHeaderSize ? "the file is truncated"
-                                                           : "the file has extra bytes");
+        return zv::Failure{size > file.size() - kHeaderSize ? "the file is truncated"
+                                                            : "the file has extra bytes"};
     }
     std::string_view payload = file.substr(kHeaderSize);
     if (checksumOf(kind, payload) != readU64(file, 32)) {
-        return R::failure("checksum mismatch (the file is damaged)");
+        return zv::Failure{"checksum mismatch (the file is damaged)"};
     }
     return R::success(payload);
 }

@@ -527,7 +527,7 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed) {
     ondemand::parser parser;
     ondemand::document document;
     if (auto code = parser.iterate(json).get(document)) {
-        return zv::Result<T>::failure(simdjson::error_message(code));
+        return zv::Failure{simdjson::error_message(code)};
     }
     FeedReader reader;
     reader.document = &document;
@@ -538,15 +538,15 @@ zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed) {
     reader.top = &value;
     reader.topType = &typeid(T);
     if (!reader.readValue(document, value)) {
-        return zv::Result<T>::failure(reader.message());
+        return zv::Failure{reader.message()};
     }
     // Past the end of the value, the document has no location left unless more follows.
     if (document.current_location().error() == simdjson::SUCCESS) {
-        return zv::Result<T>::failure("unexpected content after the end of the document");
+        return zv::Failure{"unexpected content after the end of the document"};
     }
     if constexpr (requires { T::kRequiredKeys; }) {
         if (auto missing = reader.template missingRequiredKey<T>()) {
-            return zv::Result<T>::failure(std::move(*missing));
+            return zv::Failure{std::move(*missing)};
         }
     }
     return zv::Result<T>::success(std::move(value));
@@ -570,12 +570,12 @@ inline zv::Result<LocalData> parseSplit(const DocumentSplit& split, char* bytes,
         const simdjson::padded_string_view view(bytes + failedAt, size - failedAt,
                                                 capacity - failedAt);
         if (auto code = parser.iterate(view).get(rest)) {
-            return zv::Result<LocalData>::failure(simdjson::error_message(code));
+            return zv::Failure{simdjson::error_message(code)};
         }
-        return zv::Result<LocalData>::failure(reader.message());
+        return zv::Failure{reader.message()};
     }
     if (auto missing = reader.missingRequiredKey<LocalData>()) {
-        return zv::Result<LocalData>::failure(std::move(*missing));
+        return zv::Failure{std::move(*missing)};
     }
     return zv::Result<LocalData>::success(std::move(value));
 }

@@ -69,21 +69,21 @@ template <FieldRecord R>
 zv::Result<std::vector<R>> JsonHelper::getJsonArray(std::string_view json, std::size_t maxSize) {
     using Records = zv::Result<std::vector<R>>;
     if (json.size() > maxSize) {
-        return Records::failure("document of " + std::to_string(json.size()) +
-                                " bytes is larger than the limit of " + std::to_string(maxSize) +
-                                " bytes");
+        return zv::Failure{"document of " + std::to_string(json.size()) +
+                           " bytes is larger than the limit of " + std::to_string(maxSize) +
+                           " bytes"};
     }
     std::string wrapped;
     wrapped.reserve(kWrapOpen.size() + json.size() + kWrapClose.size());
     wrapped.append(kWrapOpen).append(json).append(kWrapClose);
     auto object = ContentFeed::parseRecord<JsonArray<R>>(wrapped, wrapped.size());
     if (!object) {
-        return Records::failure(object.error());
+        return zv::Failure{object.error()};
     }
     // The object read, so the text is well-formed up to the end of the array; anything after
     // the array would have been read as further keys.
     if (!holdsOneArray(json)) {
-        return Records::failure("unexpected content after the end of the array");
+        return zv::Failure{"unexpected content after the end of the array"};
     }
     return Records::success(std::move(object).value().array);
 }

@@ -28,15 +28,15 @@ std::string LocalDataV2File::encode(const LocalDataV2& data) {
 zv::Result<LocalDataV2> LocalDataV2File::decode(std::string_view file) {
     auto payload = DataFile::unwrap(rawCacheKind(), file);
     if (!payload) {
-        return zv::Result<LocalDataV2>::failure(payload.error());
+        return zv::Failure{payload.error()};
     }
     RecordCodec::Reader r(payload.value());
     LocalDataV2 data;
     if (!RecordCodec::readTagged(r, data)) {
-        return zv::Result<LocalDataV2>::failure(r.error);
+        return zv::Failure{r.error};
     }
     if (!r.atEnd()) {
-        return zv::Result<LocalDataV2>::failure("the raw cache ends before the file");
+        return zv::Failure{"the raw cache ends before the file"};
     }
     return zv::Result<LocalDataV2>::success(std::move(data));
 }
@@ -45,7 +45,7 @@ LocalDataV2File::Loaded LocalDataV2File::load(const zv::Storage& storage) {
     Loaded loaded;
     if (storage.exists(kFileName)) {
         auto bytes = DataFile::readFile(storage.pathOf(kFileName).string());
-        auto data = bytes ? decode(bytes.value()) : zv::Result<LocalDataV2>::failure(bytes.error());
+        auto data = bytes ? decode(bytes.value()) : zv::Failure{bytes.error()};
         if (data) {
             loaded.data = std::move(data).value();
             loaded.data.FillEmptyFields();

@@ -42,7 +42,7 @@ SavedDataFile::Loaded SavedDataFile::load(const zv::Storage& storage) {
     Loaded loaded;
     if (storage.exists(kFileName)) {
         auto bytes = DataFile::readFile(storage.pathOf(kFileName).string());
-        auto data = bytes ? decode(bytes.value()) : zv::Result<SavedData>::failure(bytes.error());
+        auto data = bytes ? decode(bytes.value()) : zv::Failure{bytes.error()};
         if (data) {
             loaded.data = std::move(data).value();
             return loaded;

@@ -290,19 +290,19 @@ private:
 
         zv::Status run(Root& root, std::size_t maxRecords) {
             if (!head(maxRecords)) {
-                return zv::Status::failure(m_error);
+                return zv::Failure{m_error};
             }
             Section& rootSection = m_sections[sectionOf<Root, Root>()];
             if (rootSection.count != 1) {
-                return zv::Status::failure("the file holds no content set");
+                return zv::Failure{"the file holds no content set"};
             }
             rootSection.next = 1;
             if (!fill<Root>(reinterpret_cast<char*>(&root), rootSection)) {
-                return zv::Status::failure(m_error);
+                return zv::Failure{m_error};
             }
             for (const Section& section : m_sections) {
                 if (section.next != section.count || section.at != section.end) {
-                    return zv::Status::failure("records that belong to no list");
+                    return zv::Failure{"records that belong to no list"};
                 }
             }
             m_arena.trim(m_poolBegin + m_pool.size);

@@ -65,25 +65,25 @@ zv::Result<int> AttachmentSlots::SlotOf(std::string_view text) const {
     if (std::optional<std::string> match = StatTool::Match(text, names)) {
         return numbers[std::find(names.begin(), names.end(), *match) - names.begin()];
     }
-    return zv::Result<int>::failure("unknown slot \"" + std::string(text) + "\" of " +
-                                    m_weapon.WeaponName.str() + "; " + SlotList());
+    return zv::Failure{"unknown slot \"" + std::string(text) + "\" of " +
+                       m_weapon.WeaponName.str() + "; " + SlotList()};
 }
 
 zv::Status AttachmentSlots::Choose(int slot, std::string_view name) {
     const std::string weaponName = m_weapon.WeaponName.str();
     if (slot < 1 || slot > kBoxes) {
-        return zv::Status::failure("slot " + std::to_string(slot) +
-                                   " is none of the card's slot boxes (1 to 8)");
+        return zv::Failure{"slot " + std::to_string(slot) +
+                           " is none of the card's slot boxes (1 to 8)"};
     }
     if (m_fixedBox == slot) {
-        return zv::Status::failure("slot " + std::to_string(slot) + " of " + weaponName +
-                                   " holds its built-in attachment " +
-                                   m_weapon.AttachmentName.str() + ", which cannot change");
+        return zv::Failure{"slot " + std::to_string(slot) + " of " + weaponName +
+                           " holds its built-in attachment " + m_weapon.AttachmentName.str() +
+                           ", which cannot change"};
     }
     const std::vector<const Attachment*> offered = DataAccess::GetAttachmentsBySlot(m_weapon, slot);
     if (offered.empty()) {
-        return zv::Status::failure(weaponName + " has no attachments in slot " +
-                                   std::to_string(slot) + "; " + SlotList());
+        return zv::Failure{weaponName + " has no attachments in slot " + std::to_string(slot) +
+                           "; " + SlotList()};
     }
     std::vector<std::string> names;
     for (const Attachment* candidate : offered) {
@@ -101,17 +101,17 @@ zv::Status AttachmentSlots::Choose(int slot, std::string_view name) {
         }
     }
     if (found == nullptr) {
-        return zv::Status::failure("unknown attachment \"" + std::string(name) + "\" in slot " +
-                                   std::to_string(slot) + " (" + m_boxes[slot - 1].slotName +
-                                   ") of " + weaponName + "; " + StatTool::Choices(name, names));
+        return zv::Failure{"unknown attachment \"" + std::string(name) + "\" in slot " +
+                           std::to_string(slot) + " (" + m_boxes[slot - 1].slotName + ") of " +
+                           weaponName + "; " + StatTool::Choices(name, names)};
     }
     const std::string slotText = std::to_string(slot);
     const bool occupied =
         std::any_of(m_loadout->Attachments.begin(), m_loadout->Attachments.end(),
                     [&slotText](const Attachment& a) { return a.Slot == slotText; });
     if (m_game != "CW" && !occupied && m_loadout->Attachments.size() >= kLimit) {
-        return zv::Status::failure("the loadout is full: game " + m_game + " allows at most " +
-                                   std::to_string(kLimit) + " attachments (a built-in one counts)");
+        return zv::Failure{"the loadout is full: game " + m_game + " allows at most " +
+                           std::to_string(kLimit) + " attachments (a built-in one counts)"};
     }
     std::erase_if(m_loadout->Attachments,
                   [&slotText](const Attachment& a) { return a.Slot == slotText; });

@@ -18,11 +18,11 @@ namespace {
 template <class Query>
 zv::Result<float> query(const DamageStat& damageStat, const StatContext& context, Query q) {
     if (context.currentWeapon == nullptr) {
-        return zv::Result<float>::failure("no weapon is open on the stat card");
+        return zv::Failure{"no weapon is open on the stat card"};
     }
     CalculatedDamageStat calculated(*context.currentWeapon, damageStat, context);
     if (!calculated.valid()) {
-        return zv::Result<float>::failure(calculated.error());
+        return zv::Failure{calculated.error()};
     }
     calculated.currentHealth = context.currentHealth;
     calculated.ttkOption = context.ttkOption;

@@ -102,24 +102,23 @@ zv::Result<LocalData> StatTool::LoadContent(const std::string& path) {
 zv::Status StatTool::CheckContentFile(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
-                                   ": it is a folder, not a file");
+        return zv::Failure{"cannot read the content file " + zv::Log::printable(path) +
+                           ": it is a folder, not a file"};
     }
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
-                                   ": not a regular file");
+        return zv::Failure{"cannot read the content file " + zv::Log::printable(path) +
+                           ": not a regular file"};
     }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > zv::Storage::kMaxFileSize) {
-        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
-                                   ": " + std::to_string(size) +
-                                   " bytes, larger than the limit of " +
-                                   std::to_string(zv::Storage::kMaxFileSize) + " bytes");
+        return zv::Failure{"cannot read the content file " + zv::Log::printable(path) + ": " +
+                           std::to_string(size) + " bytes, larger than the limit of " +
+                           std::to_string(zv::Storage::kMaxFileSize) + " bytes"};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return zv::Status::failure("cannot read the content file " + zv::Log::printable(path) +
-                                   ": " + std::strerror(errno));
+        return zv::Failure{"cannot read the content file " + zv::Log::printable(path) + ": " +
+                           std::strerror(errno)};
     }
     return zv::Status();
 }
@@ -128,7 +127,7 @@ zv::Result<LocalData> StatTool::LoadContentOption(const Options& options, int& s
     const std::string path = options.get("--content");
     if (zv::Status readable = CheckContentFile(path); !readable) {
         status = kUsageError;
-        return zv::Result<LocalData>::failure(readable.error());
+        return zv::Failure{readable.error()};
     }
     zv::Result<LocalData> content = LoadContent(path);
     status = content ? 0 : kContentError;
@@ -310,13 +309,13 @@ zv::Result<StatContext> StatTool::ReadGameContext(const Options& options) {
 zv::Status StatTool::ReadStatOptions(const Options& options, StatContext& context) {
     context.ttkOption = options.get("--ttk-option");
     if (!IsTtkOption(context.ttkOption)) {
-        return zv::Status::failure("unknown time-to-kill option \"" + context.ttkOption +
-                                   "\" (TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE)");
+        return zv::Failure{"unknown time-to-kill option \"" + context.ttkOption +
+                           "\" (TRIGGER_DELAY, ADS_SPEED or SPRINT_TO_FIRE)"};
     }
     context.dpsOption = options.get("--dps-option", "STANDARD");
     if (!IsDpsOption(context.dpsOption)) {
-        return zv::Status::failure("unknown damage-per-second option \"" + context.dpsOption +
-                                   "\" (STANDARD or ALTERNATIVE)");
+        return zv::Failure{"unknown damage-per-second option \"" + context.dpsOption +
+                           "\" (STANDARD or ALTERNATIVE)"};
     }
     return zv::Status();
 }
@@ -378,13 +377,13 @@ zv::Result<const Weapon*> StatTool::FindWeapon(const ContentScope& scope, std::s
 zv::Status StatTool::ChooseAttachment(AttachmentSlots& slots, std::string_view choice) {
     const size_t equals = choice.find('=');
     if (equals == std::string_view::npos || equals == 0) {
-        return zv::Status::failure("--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a "
-                                   "slot's name), not \"" +
-                                   std::string(choice) + "\"");
+        return zv::Failure{"--attachment takes SLOT=NAME (SLOT: a number from 1 to 8 or a "
+                           "slot's name), not \"" +
+                           std::string(choice) + "\""};
     }
     zv::Result<int> slot = slots.SlotOf(choice.substr(0, equals));
     if (!slot) {
-        return zv::Status::failure(slot.error());
+        return zv::Failure{slot.error()};
     }
     return slots.Choose(slot.value(), choice.substr(equals + 1));
 }

@@ -20,25 +20,25 @@ Result<std::filesystem::path> AssetLoader::resolve(const std::filesystem::path& 
                                                    const std::string& address) {
     using R = Result<std::filesystem::path>;
     if (address.empty()) {
-        return R::failure("Empty asset address");
+        return Failure{"Empty asset address"};
     }
     if (address.find('\0') != std::string::npos || address.find('\\') != std::string::npos ||
         address.front() == '/' || address.find("..") != std::string::npos) {
-        return R::failure("Asset address refused: \"" + address + "\"");
+        return Failure{"Asset address refused: \"" + address + "\""};
     }
     std::error_code ec;
     const auto root = std::filesystem::weakly_canonical(folder, ec);
     if (ec) {
-        return R::failure("Asset folder unavailable: " + folder.string());
+        return Failure{"Asset folder unavailable: " + folder.string()};
     }
     const auto full = std::filesystem::weakly_canonical(root / address, ec);
     if (ec) {
-        return R::failure("Asset address cannot be resolved: \"" + address + "\"");
+        return Failure{"Asset address cannot be resolved: \"" + address + "\""};
     }
     // Inside the folder: `root` is a leading part of `full`.
     auto [rootEnd, fullIt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
     if (rootEnd != root.end() || fullIt == full.end()) {
-        return R::failure("Asset address leaves the asset folder: \"" + address + "\"");
+        return Failure{"Asset address leaves the asset folder: \"" + address + "\""};
     }
     return R::success(full);
 }

@@ -128,36 +128,35 @@ Result<Picture> Picture::decode(std::string_view bytes) {
 Result<Picture> Picture::decode(std::span<const std::uint8_t> bytes) {
     const Kind kind = sniff(bytes);
     if (kind == Kind::Unknown) {
-        return Result<Picture>::failure("Not a PNG or JPEG picture");
+        return Failure{"Not a PNG or JPEG picture"};
     }
     std::uint32_t w = 0;
     std::uint32_t h = 0;
     if (!headerSize(kind, bytes, w, h)) {
-        return Result<Picture>::failure("Damaged picture header");
+        return Failure{"Damaged picture header"};
     }
     auto tooLarge = [](std::uint32_t pw, std::uint32_t ph) {
-        return Result<Picture>::failure("Picture of " + std::to_string(pw) + " x " +
-                                        std::to_string(ph) + " pixels is larger than " +
-                                        std::to_string(kMaxSide) + " x " +
-                                        std::to_string(kMaxSide));
+        return Failure{"Picture of " + std::to_string(pw) + " x " + std::to_string(ph) +
+                       " pixels is larger than " + std::to_string(kMaxSide) + " x " +
+                       std::to_string(kMaxSide)};
     };
     if (w > static_cast<std::uint32_t>(kMaxSide) || h > static_cast<std::uint32_t>(kMaxSide)) {
         return tooLarge(w, h);
     }
     if (kind == Kind::Png && !pngChunksWithin(bytes)) {
-        return Result<Picture>::failure("Cannot decode picture: the data ends inside a chunk");
+        return Failure{"Cannot decode picture: the data ends inside a chunk"};
     }
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        return Result<Picture>::failure("Picture file too large");
+        return Failure{"Picture file too large"};
     }
     initImageOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {
-        return Result<Picture>::failure(std::string("Cannot read picture: ") + SDL_GetError());
+        return Failure{std::string("Cannot read picture: ") + SDL_GetError()};
     }
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, kind == Kind::Png ? "PNG" : "JPG");
     if (loaded == nullptr) {
-        return Result<Picture>::failure(std::string("Cannot decode picture: ") + IMG_GetError());
+        return Failure{std::string("Cannot decode picture: ") + IMG_GetError()};
     }
     if (loaded->w > kMaxSide || loaded->h > kMaxSide) {
         const int lw = loaded->w;
@@ -168,7 +167,7 @@ Result<Picture> Picture::decode(std::span<const std::uint8_t> bytes) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
-        return Result<Picture>::failure(std::string("Cannot convert picture: ") + SDL_GetError());
+        return Failure{std::string("Cannot convert picture: ") + SDL_GetError()};
     }
     return Result<Picture>::success(Picture(rgba));
 }

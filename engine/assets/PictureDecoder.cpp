@@ -22,7 +22,7 @@ Result<Picture> PictureDecoder::Task::take() {
     std::lock_guard lock(m_mutex);
     assert(m_done && "PictureDecoder::Task::take before the task is done");
     if (!m_outcome) {
-        return Result<Picture>::failure("Picture already taken");
+        return Failure{"Picture already taken"};
     }
     Result<Picture> out = std::move(*m_outcome);
     m_outcome.reset();
@@ -62,7 +62,7 @@ PictureDecoder::~PictureDecoder() {
         t.join();
     }
     for (const std::shared_ptr<Task>& task : left) {
-        task->finish(Result<Picture>::failure("Picture decoding stopped"));
+        task->finish(Failure{"Picture decoding stopped"});
     }
     for (const Picture* picture : m_disposals) {
         delete picture;
@@ -130,13 +130,13 @@ Result<Picture> PictureDecoder::run(Task& task) {
     }
     std::ifstream in(task.m_file, std::ios::binary);
     if (!in) {
-        return Result<Picture>::failure("Asset not found: \"" + task.m_name + "\"");
+        return Failure{"Asset not found: \"" + task.m_name + "\""};
     }
     std::ostringstream ss;
     ss << in.rdbuf();
     Result<Picture> picture = Picture::decode(std::move(ss).str());
     if (!picture) {
-        return Result<Picture>::failure("Asset \"" + task.m_name + "\": " + picture.error());
+        return Failure{"Asset \"" + task.m_name + "\": " + picture.error()};
     }
     return picture;
 }

@@ -23,7 +23,7 @@ bool readNumber(const std::string& s, double& out) {
 }
 
 Result<DriverCommand> fail(const std::string& message) {
-    return Result<DriverCommand>::failure(message);
+    return Failure{message};
 }
 
 } // namespace
@@ -98,12 +98,11 @@ Result<std::vector<std::string>> splitDriverArguments(std::string_view line) {
                 ++i;
             }
             if (!closed) {
-                return Result<std::vector<std::string>>::failure("unclosed quote");
+                return Failure{"unclosed quote"};
             }
             if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
                 line[i] != '\n') {
-                return Result<std::vector<std::string>>::failure(
-                    "a quoted argument must be followed by a blank");
+                return Failure{"a quoted argument must be followed by a blank"};
             }
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&

@@ -56,13 +56,13 @@ Status Host::open() {
     int height = m_options.height > 0 ? m_options.height : 960;
     Uint32 systems = m_options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(systems) != 0) {
-        return Status::failure(std::string("cannot start SDL: ") + SDL_GetError());
+        return Failure{std::string("cannot start SDL: ") + SDL_GetError()};
     }
     m_sdlStarted = true;
     if (m_options.headless) {
         m_renderer = Renderer::offscreen(width, height);
         if (!m_renderer) {
-            return Status::failure(std::string("cannot render offscreen: ") + SDL_GetError());
+            return Failure{std::string("cannot render offscreen: ") + SDL_GetError()};
         }
     } else {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -70,11 +70,11 @@ Status Host::open() {
                                     SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (m_window == nullptr) {
-            return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+            return Failure{std::string("cannot open a window: ") + SDL_GetError()};
         }
         m_renderer = Renderer::forWindow(m_window);
         if (!m_renderer) {
-            return Status::failure(std::string("cannot draw in the window: ") + SDL_GetError());
+            return Failure{std::string("cannot draw in the window: ") + SDL_GetError()};
         }
         SDL_GetWindowSize(m_window, &width, &height);
         SDL_StopTextInput();
@@ -255,7 +255,7 @@ Status Host::screenshot(const std::string& path) {
     layout();
     auto shot = Renderer::offscreen(Screen::windowWidth(), Screen::windowHeight());
     if (!shot) {
-        return Status::failure("cannot render offscreen");
+        return Failure{"cannot render offscreen"};
     }
     shot->clear(Color::black());
     CanvasRenderer::draw(scene(), *shot);

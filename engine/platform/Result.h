@@ -10,15 +10,14 @@
 namespace zv {
 
 // The outcome of an operation on outside input or the file system: a value, or a message saying
-// why there is none. A function returns its value or a `Failure` as is; callers propagate a
-// failure with ZV_TRY / ZV_TRY_ASSIGN (engine/platform/Failure.h).
+// why there is none. A function returns its value or a `Failure` as is (the one way to write a
+// failure); callers propagate a failure with ZV_TRY / ZV_TRY_ASSIGN (engine/platform/Failure.h).
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     Result(Failure failure) : m_error(std::move(failure.message)) {}
     static Result success(T value) { return Result(std::move(value)); }
-    static Result failure(std::string message) { return Result(Failure{std::move(message)}); }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }

@@ -836,13 +836,12 @@ SDL_RWops* stringWriter(std::string& out) {
 Result<std::string> Renderer::encodePng() const {
     Picture shot = capture();
     if (!shot.valid()) {
-        return Result<std::string>::failure("cannot read the frame's pixels");
+        return Failure{"cannot read the frame's pixels"};
     }
     std::string png;
     SDL_RWops* rw = stringWriter(png);
     if (rw == nullptr || IMG_SavePNG_RW(shot.surface(), rw, 1) != 0) {
-        return Result<std::string>::failure(std::string("cannot encode the frame as PNG: ") +
-                                            IMG_GetError());
+        return Failure{std::string("cannot encode the frame as PNG: ") + IMG_GetError()};
     }
     return Result<std::string>::success(std::move(png));
 }
@@ -850,7 +849,7 @@ Result<std::string> Renderer::encodePng() const {
 Status Renderer::savePng(const std::string& path) const {
     Result<std::string> png = encodePng();
     if (!png) {
-        return Status::failure(png.error());
+        return Failure{png.error()};
     }
     return Storage::replaceFile(path, png.value());
 }

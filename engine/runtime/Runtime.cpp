@@ -54,7 +54,8 @@ Runtime::~Runtime() {
     m_scene.reset();
     m_prefs->flushIfChanged();
     if (m_prefs->changed()) {
-        m_prefs->save(); // at exit, try once more even right after a failure
+        // At exit, try once more even right after a failure (save logs it).
+        m_prefs->save().ignore();
     }
     m_assets.reset();
     m_http.reset();

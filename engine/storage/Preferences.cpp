@@ -116,7 +116,7 @@ void Preferences::deleteKey(std::string_view key) {
 
 Status Preferences::save() {
     if (!m_writable) {
-        return Status::failure("Preferences are not saved: the unreadable file is still in place");
+        return Failure{"Preferences are not saved: the unreadable file is still in place"};
     }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : m_values) {
@@ -141,7 +141,7 @@ Status Preferences::save() {
 
 void Preferences::flushIfChanged() {
     if (m_changed && m_writable && std::chrono::steady_clock::now() >= m_retryAfter) {
-        save();
+        save().ignore(); // logged, and tried again after the pause save sets
     }
 }
 

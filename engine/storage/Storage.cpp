@@ -46,18 +46,17 @@ std::string utcStamp() {
 
 Status fsyncFolder(const std::filesystem::path& folder, const std::filesystem::path& target) {
     if (injected(Storage::Step::FolderFlush, target)) {
-        return Status::failure("Flushing folder " + folder.string() + " failed: " + errnoText(EIO));
+        return Failure{"Flushing folder " + folder.string() + " failed: " + errnoText(EIO)};
     }
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) {
-        return Status::failure("Opening folder " + folder.string() +
-                               " failed: " + errnoText(errno));
+        return Failure{"Opening folder " + folder.string() + " failed: " + errnoText(errno)};
     }
     int rc = ::fsync(dfd);
     int err = errno;
     ::close(dfd);
     if (rc != 0) {
-        return Status::failure("Flushing folder " + folder.string() + " failed: " + errnoText(err));
+        return Failure{"Flushing folder " + folder.string() + " failed: " + errnoText(err)};
     }
     return Status::success();
 }
@@ -102,17 +101,17 @@ Status Storage::checkFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        return Status::failure("cannot create " + shown + ": " + ec.message());
+        return Failure{"cannot create " + shown + ": " + ec.message()};
     }
     if (!std::filesystem::is_directory(folder, ec)) {
-        return Status::failure(shown + " is not a folder");
+        return Failure{shown + " is not a folder"};
     }
     // A file created and removed again: the folder takes new files, as a save needs.
     const std::filesystem::path probe =
         folder / (".zorvik-write-check-" + std::to_string(::getpid()));
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return Status::failure("cannot write in " + shown + ": " + errnoText(errno));
+        return Failure{"cannot write in " + shown + ": " + errnoText(errno)};
     }
     ::close(fd);
     ::unlink(probe.c_str());
@@ -183,7 +182,7 @@ Result<std::size_t> Storage::readFileInto(const std::filesystem::path& path, std
     using R = Result<std::size_t>;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return R::failure("Cannot open " + path.string() + ": " + errnoText(errno));
+        return Failure{"Cannot open " + path.string() + ": " + errnoText(errno)};
     }
     struct Closer {
         int fd;
@@ -191,14 +190,14 @@ Result<std::size_t> Storage::readFileInto(const std::filesystem::path& path, std
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return R::failure("Cannot read " + path.string() + ": " + errnoText(errno));
+        return Failure{"Cannot read " + path.string() + ": " + errnoText(errno)};
     }
     if (!S_ISREG(info.st_mode)) {
-        return R::failure("Cannot read " + path.string() + ": not a regular file");
+        return Failure{"Cannot read " + path.string() + ": not a regular file"};
     }
     const auto tooLarge = [&](std::uint64_t size) {
-        return R::failure("Cannot read " + path.string() + ": " + std::to_string(size) +
-                          " bytes, larger than the limit of " + std::to_string(maxSize) + " bytes");
+        return Failure{"Cannot read " + path.string() + ": " + std::to_string(size) +
+                       " bytes, larger than the limit of " + std::to_string(maxSize) + " bytes"};
     };
     if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
         return tooLarge(static_cast<std::uint64_t>(info.st_size));
@@ -211,7 +210,7 @@ Result<std::size_t> Storage::readFileInto(const std::filesystem::path& path, std
                 return R::success(static_cast<std::size_t>(n));
             }
             if (errno != EINTR) {
-                return R::failure("Cannot read " + path.string() + ": " + errnoText(errno));
+                return Failure{"Cannot read " + path.string() + ": " + errnoText(errno)};
             }
         }
     };
@@ -233,8 +232,8 @@ Result<std::size_t> Storage::readFileInto(const std::filesystem::path& path, std
             capacity = std::min(maxSize, std::max<std::size_t>(capacity * 2, 4096));
             data = buffer(capacity);
             if (data == nullptr) {
-                return R::failure("Cannot read " + path.string() +
-                                  ": the file changed while it was read");
+                return Failure{"Cannot read " + path.string() +
+                               ": the file changed while it was read"};
             }
             data[got++] = past;
             continue;
@@ -262,17 +261,16 @@ Status Storage::replaceFile(const std::filesystem::path& path, std::string_view 
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        return Status::failure("Writing " + path.string() + " failed: no folder " +
-                               folder.string());
+        return Failure{"Writing " + path.string() + " failed: no folder " + folder.string()};
     }
     if (!path.has_filename()) {
-        return Status::failure("Writing " + path.string() + " failed: no file name");
+        return Failure{"Writing " + path.string() + " failed: no file name"};
     }
     // A link is replaced by the file; a device, a pipe or a folder is left alone.
     const auto status = std::filesystem::symlink_status(path, ec);
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
         !std::filesystem::is_symlink(status)) {
-        return Status::failure("Writing " + path.string() + " failed: not a regular file");
+        return Failure{"Writing " + path.string() + " failed: not a regular file"};
     }
     return Storage(folder).replace(path.filename().string(), contents);
 }
@@ -290,12 +288,12 @@ Status Storage::replace(std::string_view name, std::string_view contents) const 
     const auto tmp = folder / tmpName;
     auto fail = [&](const std::string& what, int err) {
         ::unlink(tmp.c_str());
-        return Status::failure(what + " " + target.string() + " failed: " + errnoText(err));
+        return Failure{what + " " + target.string() + " failed: " + errnoText(err)};
     };
 
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return Status::failure("Writing " + target.string() + " failed: " + errnoText(errno));
+        return Failure{"Writing " + target.string() + " failed: " + errnoText(errno)};
     }
     if (injected(Step::Write, target)) {
         ::close(fd);
@@ -337,8 +335,8 @@ Status Storage::replace(std::string_view name, std::string_view contents) const 
     removeAbandonedTemporaries(folder, target);
     Status flushed = fsyncFolder(folder, target);
     if (!flushed) {
-        return Status::failure(target.string() +
-                               " was replaced but may not be on disk yet: " + flushed.error());
+        return Failure{target.string() +
+                       " was replaced but may not be on disk yet: " + flushed.error()};
     }
     return Status::success();
 }
@@ -346,7 +344,7 @@ Status Storage::replace(std::string_view name, std::string_view contents) const 
 Status Storage::remove(std::string_view name) const {
     const auto path = pathOf(name);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        return Status::failure("Removing " + path.string() + " failed: " + errnoText(errno));
+        return Failure{"Removing " + path.string() + " failed: " + errnoText(errno)};
     }
     return Status::success();
 }
@@ -386,10 +384,14 @@ Result<std::string> Storage::moveAside(std::string_view name) const {
     }
     const auto dest = path.parent_path() / chosen;
     if (::rename(path.c_str(), dest.c_str()) != 0) {
-        return Result<std::string>::failure("Moving " + path.string() +
-                                            " aside failed: " + errnoText(errno));
+        return Failure{"Moving " + path.string() + " aside failed: " + errnoText(errno)};
     }
-    fsyncFolder(path.parent_path(), path);
+    // Moved; a lost flush may bring the old name back after a crash, and the next reader moves
+    // it aside again.
+    if (Status flushed = fsyncFolder(path.parent_path(), path); !flushed) {
+        Log::warning(path.string() +
+                     " was moved aside but may not be on disk yet: " + flushed.error());
+    }
     return Result<std::string>::success(chosen);
 }
 

@@ -62,7 +62,9 @@ void LoadoutRow::UpdateLoadoutName() {
         loadoutName->setText(name);
     }
     if (DataController* data = DataController::Instance()) {
-        data->Save();
+        if (zv::Status status = data->Save(); !status) {
+            zv::ZVDebug::Log("Loadout not renamed in the file: " + status.error());
+        }
     }
     zv::Log::debug([&] { return "[ZV] " + name; });
 }

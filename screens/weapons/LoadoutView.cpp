@@ -168,7 +168,8 @@ void LoadoutView::compareAt(std::size_t slot) {
     CompareWeaponsController* compare = CompareWeaponsController::Instance();
     const Loadout* loadout = loadoutAt(slot);
     if (compare != nullptr && loadout != nullptr && m_compareWeapon) {
-        compare->AddWeapon(*m_compareWeapon, std::make_shared<Loadout>(*loadout));
+        // AddWeapon logs a loadout it cannot load; the comparison keeps what it had.
+        compare->AddWeapon(*m_compareWeapon, std::make_shared<Loadout>(*loadout)).ignore();
     }
 }
 

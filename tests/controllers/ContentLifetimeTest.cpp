@@ -155,9 +155,9 @@ TEST_F(ContentLifetimeTest, WeaponsInUseOutliveTheContentRefreshesThatReplaceThe
     // Once the last holder lets go, the old content set is freed.
     EXPECT_FALSE(release1.expired());
     stats.currentWeapon.reset();
-    compare.Initialize();
+    EXPECT_FALSE(compare.Initialize().ok()) << "no weapon on the card: the comparison empties";
     charts.ClearWeapons();
-    loaded = zv::Result<LoadedWeapon>::failure("dropped");
+    loaded = zv::Failure{"dropped"};
     EXPECT_TRUE(release1.expired());
 }
 

@@ -91,8 +91,7 @@ std::vector<SavedFile> savedFiles() {
          [](const zv::Storage& s) { return SavedDataFile::save(s, savedDataNumber(8)); },
          [](const zv::Storage& s) {
              auto bytes = s.read(SavedDataFile::kFileName);
-             auto data = bytes ? SavedDataFile::decode(bytes.value())
-                               : zv::Result<zorvik::SavedData>::failure("missing");
+             auto data = bytes ? SavedDataFile::decode(bytes.value()) : zv::Failure{"missing"};
              return data.ok() && data.value() == savedDataNumber(8);
          }},
         {"zorvik_appdata.data",
@@ -100,8 +99,7 @@ std::vector<SavedFile> savedFiles() {
          [](const zv::Storage& s) { return ContentCache::save(s, newContent); },
          [](const zv::Storage& s) {
              auto bytes = s.read(ContentCache::kFileName);
-             auto data = bytes ? ContentCache::decode(bytes.value())
-                               : zv::Result<zorvik::LocalData>::failure("missing");
+             auto data = bytes ? ContentCache::decode(bytes.value()) : zv::Failure{"missing"};
              return data.ok() && data.value() == newContent;
          }},
     };
