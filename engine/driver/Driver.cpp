@@ -74,19 +74,6 @@ bool visibleNode(const UiNode& node) {
     return !node.clippedOut();
 }
 
-// Inside the content of a scroll view.
-bool inScrollContent(const GameObject& object) {
-    for (const GameObject* a = object.parent(); a != nullptr; a = a->parent()) {
-        if (const auto* scroll = a->getComponent<ScrollRect>()) {
-            const GameObject* content = scroll->content.get();
-            if (content != nullptr && object.isChildOf(*content)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // A control a tap reaches: a selectable that handles taps (button, drop-down, text input).
 Selectable* tappableOf(GameObject& object) {
     for (Selectable* s : object.getComponents<Selectable>()) {
@@ -316,13 +303,13 @@ const Driver::Handler* Driver::handlerOf(DriverCommand::Kind kind) {
         {K::Frames, &Driver::doFrames},
         {K::Settle, &Driver::doSettle},
         {K::Tap, &Driver::doTap},
-        {K::TapPath, &Driver::doTapPath},
-        {K::Slide, &Driver::doSlide},
-        {K::Type, &Driver::doType},
-        {K::Choose, &Driver::doChoose},
-        {K::Drag, &Driver::doDrag},
-        {K::Wheel, &Driver::doWheel},
-        {K::Pinch, &Driver::doPinch},
+        {K::TapPath, &Driver::onTarget<&Driver::doTapPath>},
+        {K::Slide, &Driver::onTarget<&Driver::doSlide>},
+        {K::Type, &Driver::onTarget<&Driver::doType>},
+        {K::Choose, &Driver::onTarget<&Driver::doChoose>},
+        {K::Drag, &Driver::onTarget<&Driver::doDrag>},
+        {K::Wheel, &Driver::onTarget<&Driver::doWheel>},
+        {K::Pinch, &Driver::onTarget<&Driver::doPinch>},
         {K::Texts, &Driver::doTexts},
         {K::ExpectText, &Driver::doExpectText},
         {K::ExpectNoText, &Driver::doExpectText},
@@ -346,12 +333,13 @@ DriverResult Driver::execute(const DriverCommand& c) {
     return (this->**handler)(c);
 }
 
-GameObject* Driver::target(const DriverCommand& c, DriverResult& failure) {
+template <Driver::TargetHandler handler>
+DriverResult Driver::onTarget(const DriverCommand& c) {
     GameObject* o = find(c.text);
     if (o == nullptr) {
-        failure = DriverResult::failure("no object at " + quoted(c.text));
+        return DriverResult::failure("no object at " + quoted(c.text));
     }
-    return o;
+    return (this->*handler)(c, *o, std::string(DriverCommand::name(c.kind)) + " " + quoted(c.text));
 }
 
 DriverResult Driver::doNothing(const DriverCommand&) {
@@ -443,25 +431,13 @@ DriverResult Driver::doTap(const DriverCommand& c) {
     return r.ok ? DriverResult::success("ok " + what) : r;
 }
 
-DriverResult Driver::doTapPath(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "tap-path " + quoted(c.text);
-    DriverResult r = tapObject(*o, what);
+DriverResult Driver::doTapPath(const DriverCommand&, GameObject& o, const std::string& what) {
+    DriverResult r = tapObject(o, what);
     return r.ok ? DriverResult::success("ok " + what) : r;
 }
 
-DriverResult Driver::doSlide(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "slide " + quoted(c.text);
-    auto* slider = o->getComponent<Slider>();
+DriverResult Driver::doSlide(const DriverCommand& c, GameObject& o, const std::string& what) {
+    auto* slider = o.getComponent<Slider>();
     if (slider == nullptr) {
         return DriverResult::failure(what + ": not a slider");
     }
@@ -470,13 +446,13 @@ DriverResult Driver::doSlide(const DriverCommand& c) {
     }
     m_host.layout();
     Vec2 center;
-    if (!visibleCenter(*o, center)) {
+    if (!visibleCenter(o, center)) {
         return DriverResult::failure(what + ": not visible");
     }
     auto value = static_cast<float>(c.number);
     Vec2 p = slider->screenPointForValue(value);
     GameObject* hit = Raycaster::raycast(m_host.scene(), p);
-    if (hit == nullptr || (hit != o && !hit->isChildOf(*o))) {
+    if (hit == nullptr || (hit != &o && !hit->isChildOf(o))) {
         return DriverResult::failure(what + ": covered by " +
                                      (hit != nullptr ? hit->path() : std::string("nothing")));
     }
@@ -493,18 +469,12 @@ DriverResult Driver::doSlide(const DriverCommand& c) {
     return DriverResult::success("ok " + what + " " + formatNumber(slider->value()));
 }
 
-DriverResult Driver::doType(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "type " + quoted(c.text);
-    auto* field = o->getComponent<InputField>();
+DriverResult Driver::doType(const DriverCommand& c, GameObject& o, const std::string& what) {
+    auto* field = o.getComponent<InputField>();
     if (field == nullptr) {
         return DriverResult::failure(what + ": not a text input");
     }
-    if (DriverResult r = tapObject(*o, what); !r.ok) {
+    if (DriverResult r = tapObject(o, what); !r.ok) {
         return r;
     }
     if (!field->isFocused()) {
@@ -527,14 +497,8 @@ DriverResult Driver::doType(const DriverCommand& c) {
     return DriverResult::success("ok " + what + " " + quoted(field->text()));
 }
 
-DriverResult Driver::doChoose(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "choose " + quoted(c.text);
-    auto* dropdown = o->getComponent<Dropdown>();
+DriverResult Driver::doChoose(const DriverCommand& c, GameObject& o, const std::string& what) {
+    auto* dropdown = o.getComponent<Dropdown>();
     if (dropdown == nullptr) {
         return DriverResult::failure(what + ": not a drop-down");
     }
@@ -543,7 +507,7 @@ DriverResult Driver::doChoose(const DriverCommand& c) {
         return DriverResult::failure(what + ": no option " + quoted(c.text2));
     }
     auto index = static_cast<std::size_t>(it - dropdown->options.begin());
-    if (DriverResult r = tapObject(*o, what); !r.ok) {
+    if (DriverResult r = tapObject(o, what); !r.ok) {
         return r;
     }
     GameObject* list = dropdown->listObject();
@@ -560,26 +524,20 @@ DriverResult Driver::doChoose(const DriverCommand& c) {
     return DriverResult::success("ok " + what + " " + quoted(c.text2));
 }
 
-DriverResult Driver::doDrag(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "drag " + quoted(c.text);
+DriverResult Driver::doDrag(const DriverCommand& c, GameObject& o, const std::string& what) {
     m_host.layout();
     Vec2 start;
-    if (!visibleCenter(*o, start)) {
+    if (!visibleCenter(o, start)) {
         return DriverResult::failure(what + ": not visible");
     }
     GameObject* hit = Raycaster::raycast(m_host.scene(), start);
-    bool reaches = hit != nullptr && (hit == o || hit->isChildOf(*o) ||
-                                      EventSystem::handlerObject<DragHandler>(hit) == o);
+    bool reaches = hit != nullptr && (hit == &o || hit->isChildOf(o) ||
+                                      EventSystem::handlerObject<DragHandler>(hit) == &o);
     if (!reaches) {
         return DriverResult::failure(what + ": covered by " +
                                      (hit != nullptr ? hit->path() : std::string("nothing")));
     }
-    Canvas* canvas = Canvas::rootCanvas(*o);
+    Canvas* canvas = Canvas::rootCanvas(o);
     float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
     Vec2 delta{static_cast<float>(c.number) * scale, static_cast<float>(c.number2) * scale};
     int steps = std::max(1, static_cast<int>(std::lround(c.number3 * kFramesPerSecond)));
@@ -595,20 +553,14 @@ DriverResult Driver::doDrag(const DriverCommand& c) {
     return DriverResult::success("ok " + what);
 }
 
-DriverResult Driver::doPinch(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "pinch " + quoted(c.text);
+DriverResult Driver::doPinch(const DriverCommand& c, GameObject& o, const std::string& what) {
     m_host.layout();
     Vec2 centre;
-    if (!visibleCenter(*o, centre)) {
+    if (!visibleCenter(o, centre)) {
         return DriverResult::failure(what + ": not visible");
     }
     // Two fingers on either side of the centre, moving apart (or together) by FACTOR.
-    Canvas* canvas = Canvas::rootCanvas(*o);
+    Canvas* canvas = Canvas::rootCanvas(o);
     float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
     const float start = kPinchHalfSpan * scale;
     const float end = start * static_cast<float>(c.number);
@@ -629,16 +581,10 @@ DriverResult Driver::doPinch(const DriverCommand& c) {
     return DriverResult::success("ok " + what + " " + formatNumber(c.number));
 }
 
-DriverResult Driver::doWheel(const DriverCommand& c) {
-    DriverResult failure;
-    GameObject* o = target(c, failure);
-    if (o == nullptr) {
-        return failure;
-    }
-    std::string what = "wheel " + quoted(c.text);
+DriverResult Driver::doWheel(const DriverCommand& c, GameObject& o, const std::string& what) {
     m_host.layout();
     Vec2 p;
-    if (!visibleCenter(*o, p)) {
+    if (!visibleCenter(o, p)) {
         return DriverResult::failure(what + ": not visible");
     }
     Input::mouseMove(p);

@@ -66,21 +66,26 @@ private:
     DriverResult doFrames(const DriverCommand& c);
     DriverResult doSettle(const DriverCommand& c);
     DriverResult doTap(const DriverCommand& c);
-    DriverResult doTapPath(const DriverCommand& c);
-    DriverResult doSlide(const DriverCommand& c);
-    DriverResult doType(const DriverCommand& c);
-    DriverResult doChoose(const DriverCommand& c);
-    DriverResult doDrag(const DriverCommand& c);
-    DriverResult doWheel(const DriverCommand& c);
-    DriverResult doPinch(const DriverCommand& c);
+    // The commands on the object at the command's PATH: each gets the object and the command as
+    // its messages name it ("slide \"PATH\""), from `onTarget`, which answers "no object at"
+    // when there is none.
+    using TargetHandler = DriverResult (Driver::*)(const DriverCommand&, GameObject&,
+                                                   const std::string& what);
+    template <TargetHandler handler>
+    DriverResult onTarget(const DriverCommand& c);
+    DriverResult doTapPath(const DriverCommand& c, GameObject& o, const std::string& what);
+    DriverResult doSlide(const DriverCommand& c, GameObject& o, const std::string& what);
+    DriverResult doType(const DriverCommand& c, GameObject& o, const std::string& what);
+    DriverResult doChoose(const DriverCommand& c, GameObject& o, const std::string& what);
+    DriverResult doDrag(const DriverCommand& c, GameObject& o, const std::string& what);
+    DriverResult doWheel(const DriverCommand& c, GameObject& o, const std::string& what);
+    DriverResult doPinch(const DriverCommand& c, GameObject& o, const std::string& what);
     DriverResult doTexts(const DriverCommand& c);
     DriverResult doExpectText(const DriverCommand& c); // expect-text and expect-no-text
     DriverResult doDump(const DriverCommand& c);
     DriverResult doScreenshot(const DriverCommand& c);
     DriverResult doAudit(const DriverCommand& c);
 
-    // The object at the command's PATH; nullptr (and `failure` set) when there is none.
-    GameObject* target(const DriverCommand& c, DriverResult& failure);
     DriverResult tapObject(GameObject& target, const std::string& what);
     DriverResult pressAndRelease(Vec2 screenPoint);
     // The visible centre of an object on screen; false when nothing of it is visible.

@@ -31,19 +31,6 @@ constexpr float kTolerance = 0.5f; // canvas units of rounding a layout may leav
 // of the largest change.
 constexpr double kCoreShare = 0.75;
 
-// Inside the content of a scroll view (it may lie outside the view and the canvas on purpose).
-bool inScrollContent(const GameObject& object) {
-    for (const GameObject* a = object.parent(); a != nullptr; a = a->parent()) {
-        if (const auto* scroll = a->getComponent<ScrollRect>()) {
-            const GameObject* content = scroll->content.get();
-            if (content != nullptr && object.isChildOf(*content)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 bool inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
            inner.x + inner.width <= outer.x + outer.width + kTolerance &&

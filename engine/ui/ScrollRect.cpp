@@ -355,4 +355,16 @@ void ScrollRect::setNormalizedAxis(float value, int axis) {
     updateBounds();
 }
 
+bool inScrollContent(const GameObject& object) {
+    for (const GameObject* a = object.parent(); a != nullptr; a = a->parent()) {
+        if (const auto* scroll = a->getComponent<ScrollRect>()) {
+            const GameObject* content = scroll->content.get();
+            if (content != nullptr && object.isChildOf(*content)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace zv

@@ -97,4 +97,8 @@ private:
     bool m_hasPrev = false;
 };
 
+// Whether `object` lies inside the content of a scroll view above it (such content may lie
+// outside the view and the canvas on purpose).
+bool inScrollContent(const GameObject& object);
+
 } // namespace zv
