@@ -68,7 +68,7 @@ std::optional<LocalData> ContentCache::loadPrevious(const zv::Storage& storage) 
         return std::nullopt;
     }
     auto arena = TextArena::readFile(storage.pathOf(kPreviousFileName), zv::Storage::kMaxFileSize);
-    auto data = arena ? decodeArena(arena.value()) : zv::Result<LocalData>::failure(arena.error());
+    auto data = arena ? decodeArena(arena.value()) : zv::Failure{arena.error()};
     if (!data) {
         zv::ZVDebug::Log("DataController: the previous content version cannot be read (" +
                          data.error() + "); there is no previous version");

@@ -141,7 +141,7 @@ zv::Result<DamageTable> StatCard::BuildTable(const Weapon& weapon, std::string_v
     DamageTable table;
     if (std::optional<std::string> error =
             fillTable(table, key, context, bodyOptions, Columns(weapon, context))) {
-        return zv::Result<DamageTable>::failure(*error);
+        return zv::Failure{*error};
     }
     return table;
 }
@@ -209,14 +209,14 @@ zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
         DamageTable& table = card.tables.emplace_back();
         if (std::optional<std::string> error = fillTable(
                 table, entry.first, context, selection.selectedBodyOptions, columns, problems)) {
-            return zv::Result<StatCardModel>::failure(*error);
+            return zv::Failure{*error};
         }
         if (selection.expected && HasExpectedRow(entry.first)) {
             zv::Result<DamageTableRow> row =
                 ExpectedRow(entry.first, context, *selection.expected, columns.usable);
             if (!row) {
                 if (problems == nullptr) {
-                    return zv::Result<StatCardModel>::failure(row.error());
+                    return zv::Failure{row.error()};
                 }
                 problems->push_back(std::string(entry.first) +
                                     " table: no expected row: " + row.error());

@@ -362,14 +362,14 @@ Status Storage::keepCopy(std::string_view name, std::string_view copy) const {
         if (fault || ::rename(tmp.c_str(), target.c_str()) != 0) {
             const int err = fault ? EIO : errno;
             ::unlink(tmp.c_str());
-            return Status::failure("Copying " + source.string() + " to " + target.string() +
-                                   " failed: " + errnoText(err));
+            return Failure{"Copying " + source.string() + " to " + target.string() +
+                           " failed: " + errnoText(err)};
         }
         return fsyncFolder(target.parent_path(), target);
     }
     Result<std::string> bytes = read(name);
     if (!bytes) {
-        return Status::failure(bytes.error());
+        return Failure{bytes.error()};
     }
     return replace(copy, bytes.value());
 }
