@@ -62,9 +62,9 @@ void LoadoutRow::UpdateLoadoutName() {
         loadoutName->setText(name);
     }
     if (DataController* data = DataController::Instance()) {
-        if (zv::Status status = data->Save(); !status) {
-            zv::ZVDebug::Log("Loadout not renamed in the file: " + status.error());
-        }
+        // A failed save is shown by the scene (DataController::onSaveFailed); the next save
+        // writes the new name.
+        data->Save().ignore();
     }
     zv::Log::debug([&] { return "[ZV] " + name; });
 }

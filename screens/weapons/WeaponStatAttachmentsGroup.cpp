@@ -311,7 +311,9 @@ void WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {
     const std::string id(loadout.LoadoutID);
     std::erase_if(data->savedData.Loadouts,
                   [&id](const Loadout& l) { return std::string_view(l.LoadoutID) == id; });
-    data->Save();
+    // A failed save is shown by the scene (DataController::onSaveFailed); the next save writes
+    // the list without the loadout.
+    data->Save().ignore();
 }
 
 void WeaponStatAttachmentsGroup::setHeading() {
