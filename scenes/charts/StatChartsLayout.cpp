@@ -260,6 +260,13 @@ void savedCharts(ui::Node body, StatChartsView& view) {
     lines.lineEstimate = size::savedRecordRow + space::s;
     view.savedChartList = &lines;
     view.savedChartTemplate = savedChartRow();
+    view.noSavedCharts =
+        &list.parent()
+             .text("Empty", StatChartsView::kNoSavedCharts, type::bodyDim,
+                   {.align = TextAnchor::UpperCenter,
+                    .place = ui::Place::fill({space::side, space::side, space::xl, 0})})
+             .gameObject();
+    view.noSavedCharts->setActive(false);
     view.loadChartsView = &pane.object();
 }
 

@@ -199,6 +199,9 @@ void quickAccess(ui::Node body, MainMenu& menu) {
         tile(newsAndTips, "NewsTile", "NEWS", "Patch notes and what changed in the stats.");
     ui::onTap(news.add<zv::Button>(), menu, &MainMenu::OpenNews);
     ui::Node tips = tile(newsAndTips, "TipsTile", "TIPS", "Guides for every weapon class and map.");
+    // A button, as NEWS: the tile is a control (pressed look, tappable by its text), and its
+    // navigation follows the tap.
+    tips.add<zv::Button>();
     auto& guides = tips.add<zv::NavigationButton>();
     guides.category = "Main";
     guides.name = "GUIDES";
@@ -206,9 +209,13 @@ void quickAccess(ui::Node body, MainMenu& menu) {
                              {.spacing = space::m, .spread = true, .height = size::tile});
     ui::Node comingThisWeek = tile(week, "ComingThisWeekTile", "COMING THIS WEEK",
                                    "New camo challenges, events and balance changes.");
+    comingThisWeek.add<zv::Button>();
     auto& camos = comingThisWeek.add<zv::NavigationButton>();
     camos.category = "Main";
     camos.name = "CAMOS";
+    // Where the camo cards go, while there is none.
+    rows.text(std::string(MainMenu::kCamoHintRow), MainMenu::kCamoHint, type::detail,
+              {.align = TextAnchor::MiddleLeft});
 
     menu.quickAccessRowTemplate = quickAccessRow();
     menu.loadoutQuickAccessCellTemplate = quickAccessCell("LoadoutQuickAccessCell", "LOADOUT");

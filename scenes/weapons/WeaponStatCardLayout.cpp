@@ -357,6 +357,13 @@ LoadoutView& loadoutsPane(ui::Node panes, WeaponStatCard& card, WeaponStatAttach
     pane.closeButton = &close.get<zv::Button>();
     zv::ui::onTap(close, pane, &LoadoutView::Close);
     pane.loadoutRowTemplate = loadoutRow();
+    // Over the list, below its title, while there is nothing to list.
+    pane.emptyState = &list.parent().text(
+        "Empty", LoadoutView::kEmpty, type::bodyDim,
+        {.align = TextAnchor::UpperCenter,
+         .place = ui::Place::fill(
+             {space::side, space::side, static_cast<int>(size::minTarget) + 2 * space::xl, 0})});
+    pane.emptyState->gameObject().setActive(false);
     list.parent().show(false);
     return pane;
 }

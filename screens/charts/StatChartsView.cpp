@@ -381,6 +381,9 @@ void StatChartsView::ShowLoadChart() {
         zv::Ref<StatChartsView> self(this);
         const std::size_t count =
             m_app.savedData != nullptr ? m_app.savedData->statCharts.size() : 0;
+        if (zv::GameObject* empty = noSavedCharts.get()) {
+            empty->setActive(count == 0);
+        }
         list->showLines(
             {.count = count,
              .make = [self](zv::GameObject& content, std::size_t slot) -> zv::GameObject* {

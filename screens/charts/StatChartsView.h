@@ -69,6 +69,10 @@ public:
     zv::Template savedChartTemplate;
     zv::ObjectRef loadChartsContainer;
     zv::Ref<ViewportRowCulling> savedChartList;
+    // Says what to do while no chart is saved.
+    zv::ObjectRef noSavedCharts;
+    static constexpr const char* kNoSavedCharts =
+        "No saved charts yet. Build a chart, tap CREATE CHART, then SAVE CHART.";
     // The chart pane (title and ranked rows): shown in the chart state only.
     zv::ObjectRef chartView;
     // The stat card a chart row opens, and its screen.

@@ -126,7 +126,8 @@ void MainMenu::destroyAll() {
         return;
     }
     for (zv::GameObject* child : quickAccessContainer->children()) {
-        if (child->name() != kNewsAndTipRow && child->name() != kComingThisWeekRow) {
+        if (child->name() != kNewsAndTipRow && child->name() != kComingThisWeekRow &&
+            child->name() != kCamoHintRow) {
             zv::destroy(child);
         }
     }
@@ -179,6 +180,10 @@ void MainMenu::InitializeQuickAccess() {
             AddCamoQuickAccess(SavedCamoRef(zv::Ref<DataController>(data), i));
             ++shown;
         }
+    }
+
+    if (zv::GameObject* hint = quickAccessContainer->findChild(kCamoHintRow)) {
+        hint->setActive(shown == 0);
     }
 
     // Loadouts of the selected game's weapons, in saved order (the oldest first).

@@ -38,6 +38,11 @@ public:
     // The fixed rows of the quick-access container that rebuilds keep.
     static constexpr std::string_view kNewsAndTipRow = "NewsAndTipRow";
     static constexpr std::string_view kComingThisWeekRow = "ComingThisWeekRow";
+    // Shown in place of the camo cards while no camo of the selected game is tracked.
+    static constexpr std::string_view kCamoHintRow = "CamoHint";
+    static constexpr const char* kCamoHint =
+        "No camo tracked yet. In CAMOS, open a weapon's camo and tap FAVOURITE: its progress "
+        "shows here.";
 
     zv::Ref<GameModeButton> MWButton;
     zv::Ref<GameModeButton> CWButton;

@@ -65,6 +65,10 @@ void LoadoutView::show(std::string_view weaponTag, bool forCompare) {
             m_lines.push_back({i, std::string((*saved)[i].LoadoutID)});
         }
     }
+    if (zv::Label* empty = emptyState.get()) {
+        empty->setText(forCompare ? kEmptyForCompare : kEmpty);
+        empty->gameObject().setActive(m_lines.empty());
+    }
     zv::Ref<LoadoutView> self(this);
     list->showLines({.count = m_lines.size(),
                      .make =

@@ -12,7 +12,8 @@
 
 namespace zv {
 class Button;
-}
+class Label;
+} // namespace zv
 
 namespace zorvik {
 
@@ -37,6 +38,12 @@ public:
     zv::ObjectRef rowContainer;
     // Builds the rows of the loadouts in view in `rowContainer`.
     zv::Ref<ViewportRowCulling> rowList;
+    // Says what to do while the weapon has no saved loadout.
+    zv::Ref<zv::Label> emptyState;
+    static constexpr const char* kEmpty =
+        "No saved loadouts for this weapon. Choose attachments and tap SAVE.";
+    static constexpr const char* kEmptyForCompare =
+        "No saved loadouts for this weapon. Save one on its stat card first.";
 
     void Initialize();
     void InitializeForWeapon(const Weapon& weapon);

@@ -272,14 +272,15 @@ TEST(Guides, TheQuickAccessTilesOpenTheNewsTheGuidesAndTheCamoTracker) {
     app.run("tap-path \"" + row->findChild("NewsTile")->path() + "\"");
     EXPECT_EQ(navigator->currentScreen()->name(), "NewsPage");
     app.run("tap BACK");
-    app.run("tap-path \"" + row->findChild("TipsTile")->path() + "\"");
+    // By their titles, as a player taps them.
+    app.run("tap TIPS");
     EXPECT_EQ(navigator->currentName(), "GUIDES");
     EXPECT_FALSE(categoriesShown(guidesMenu()).empty());
     app.run("tap BACK");
     zv::GameObject* week =
         MainMenu::Instance()->quickAccessContainer->findChild(MainMenu::kComingThisWeekRow);
     ASSERT_NE(week, nullptr);
-    app.run("tap-path \"" + week->findChild("ComingThisWeekTile")->path() + "\"");
+    app.run("tap \"COMING THIS WEEK\"");
     EXPECT_EQ(navigator->currentName(), "CAMOS");
 }
 

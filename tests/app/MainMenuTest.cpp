@@ -31,7 +31,10 @@ std::vector<bool> openButtons() {
 std::vector<std::string> quickAccessChildren() {
     std::vector<std::string> names;
     for (zv::GameObject* child : MainMenu::Instance()->quickAccessContainer->children()) {
-        names.push_back(child->name());
+        // The hint in place of the camo cards is checked with the cards.
+        if (child->name() != MainMenu::kCamoHintRow) {
+            names.push_back(child->name());
+        }
     }
     return names;
 }

@@ -23,6 +23,8 @@
 #include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -44,6 +46,10 @@ std::string slotText(const zv::ObjectRef& slot) {
 std::vector<std::string> area() {
     std::vector<std::string> out;
     for (zv::GameObject* child : MainMenu::Instance()->quickAccessContainer->children()) {
+        // The hint in place of the camo cards is checked on its own.
+        if (child->name() == MainMenu::kCamoHintRow) {
+            continue;
+        }
         if (auto* card = child->getComponent<CamosQuickAccess>()) {
             out.push_back(card->weaponNameTitle->text());
         } else if (auto* row = child->getComponent<QuickAccessRow>()) {
@@ -169,6 +175,12 @@ TEST(QuickAccess, ShowsTheGamesTrackedCamosThenLoadoutsAndChartsTwoToARow) {
         std::vector<std::string> expected{"NewsAndTipRow", "ComingThisWeekRow"};
         expected.insert(expected.end(), c.shown.begin(), c.shown.end());
         EXPECT_EQ(area(), expected);
+        // The hint stands in for the camo cards while there is none.
+        const bool anyCamo = std::any_of(c.shown.begin(), c.shown.end(), [](const std::string& s) {
+            return s.find("CAMOS") != std::string::npos;
+        });
+        EXPECT_EQ(menu->quickAccessContainer->findChild(MainMenu::kCamoHintRow)->activeSelf(),
+                  !anyCamo);
         // Coming back to the home screen builds the same area again, from scratch.
         menu->gameObject().setActive(false);
         menu->gameObject().setActive(true);
