@@ -1,7 +1,8 @@
 // The saved lists with very many records, driven by taps: MY LOADOUTS and MY CHARTS open with
 // their first rows at once, build rows only for what is in view, and show the records further
-// down as the list scrolls.
+// down as the list scrolls; a name being typed when its row scrolls away goes to its record.
 #include "content/DataController.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "screens/charts/SavedChartRow.h"
 #include "screens/weapons/LoadoutRow.h"
@@ -56,6 +57,8 @@ TEST(SavedLists, AHundredThousandRecordsOpenWithTheirFirstRowsAndScroll) {
         const char* list;
         std::function<std::vector<std::string>(zv::GameObject&)> rows;
         std::vector<std::string> first;
+        // The name of the record the first row shows.
+        std::function<std::string(const SavedData&)> firstName;
     };
     const Case cases[] = {
         {"MY LOADOUTS, oldest first",
@@ -79,7 +82,8 @@ TEST(SavedLists, AHundredThousandRecordsOpenWithTheirFirstRowsAndScroll) {
                  return row.loadoutNumber->text() + " " + row.loadoutName->text();
              });
          },
-         {"1 Loadout 0", "2 Loadout 1"}},
+         {"1 Loadout 0", "2 Loadout 1"},
+         [](const SavedData& saved) { return std::string(saved.Loadouts.front().LoadoutName); }},
         {"MY CHARTS, newest first",
          [](AppHarness&, SavedData& saved) {
              for (std::size_t i = 0; i < kRecords; ++i) {
@@ -101,7 +105,8 @@ TEST(SavedLists, AHundredThousandRecordsOpenWithTheirFirstRowsAndScroll) {
                  return row.chartNumber->text() + " " + row.chartName->text();
              });
          },
-         {"1 Chart 99999", "2 Chart 99998"}},
+         {"1 Chart 99999", "2 Chart 99998"},
+         [](const SavedData& saved) { return saved.statCharts.back().Name.str(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +125,20 @@ TEST(SavedLists, AHundredThousandRecordsOpenWithTheirFirstRowsAndScroll) {
         // A few rows, not one per record.
         EXPECT_LT(list->childCount(), 20u);
 
+        // A name typed into the first row, still being edited when the list scrolls on.
+        zv::GameObject* firstRow = nullptr;
+        for (zv::GameObject* child : list->children()) {
+            if (firstRow == nullptr && child->findChild("Body") != nullptr) {
+                firstRow = child;
+            }
+        }
+        ASSERT_NE(firstRow, nullptr);
+        auto* input =
+            firstRow->findChild("Body")->findChild("NameInput")->getComponent<zv::InputField>();
+        app.run("tap-path \"" + input->gameObject().path() + "\"");
+        ASSERT_TRUE(input->isFocused());
+        input->setText("Typed while scrolling");
+
         // Scrolled down, the rows show records further down, numbered on without a gap.
         for (int step = 0; step < 10; ++step) {
             app.run("wheel " + std::string(c.scroll) + " -4");
@@ -134,6 +153,8 @@ TEST(SavedLists, AHundredThousandRecordsOpenWithTheirFirstRowsAndScroll) {
             EXPECT_EQ(std::stoi(down[i]), firstNumber + static_cast<int>(i)) << down[i];
         }
         EXPECT_LT(list->childCount(), 20u);
+        EXPECT_EQ(c.firstName(DataController::Instance()->savedData), "Typed while scrolling");
+        EXPECT_EQ(zv::InputField::focused(), nullptr);
     }
 }
 
