@@ -122,7 +122,9 @@ void BM_PickerInitializeWith1000Loadouts(benchmark::State& state) {
     app.saveLoadouts();
     auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
     for (auto _ : state) {
-        view->weaponSelect->Initialize(*view);
+        view->weaponSelect->Initialize(*view, zorvik::DataAccess::CurrentScope(),
+                                       zorvik::WeaponLoader::Of(zorvik::DataController::Instance(),
+                                                                zorvik::StatContext::Current()));
     }
     state.counters["entries"] = static_cast<double>(view->weaponSelect->weaponList.size());
     state.SetLabel(app.fixture ? "50 MB fixture, largest game" : "demo content");

@@ -46,7 +46,9 @@ void StatChartsController::ClearWeapons() {
 
 zv::Status StatChartsController::AddWeapon(const Weapon& weapon,
                                            std::shared_ptr<const Loadout> loadout) {
-    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    zv::Result<LoadedWeapon> loaded =
+        WeaponLoader::Of(DataController::Instance(), StatContext::Current())
+            .Load(weapon, std::move(loadout));
     if (!loaded) {
         zv::ZVDebug::Log("Stat chart: " + loaded.error());
         return zv::Failure{loaded.error()};

@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
+#include "content/DataController.h"
 #include "engine/platform/ZVDebug.h"
 #include "screens/compare/WeaponLoader.h"
 
@@ -35,7 +36,9 @@ zv::Status CompareWeaponsController::Initialize() {
         return zv::Failure{"no weapon on the stat card"};
     }
     std::shared_ptr<const Loadout> loadout = stats->currentLoadout;
-    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(stats->currentWeapon, loadout);
+    zv::Result<LoadedWeapon> loaded =
+        WeaponLoader::Of(DataController::Instance(), stats->GetStatContext())
+            .Load(stats->currentWeapon, loadout);
     if (!loaded) {
         zv::ZVDebug::Log("Compare: " + loaded.error());
         return zv::Failure{loaded.error()};
@@ -46,7 +49,9 @@ zv::Status CompareWeaponsController::Initialize() {
 
 zv::Status CompareWeaponsController::AddWeapon(const Weapon& weapon,
                                                std::shared_ptr<const Loadout> loadout) {
-    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    zv::Result<LoadedWeapon> loaded =
+        WeaponLoader::Of(DataController::Instance(), StatContext::Current())
+            .Load(weapon, std::move(loadout));
     if (!loaded) {
         zv::ZVDebug::Log("Compare: " + loaded.error());
         return zv::Failure{loaded.error()};

@@ -1,6 +1,9 @@
 #include "screens/compare/CompareWeaponsView.h"
 
 #include "app/AppController.h"
+#include "content/DataAccess.h"
+#include "content/DataController.h"
+#include "engine/platform/ZVDebug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -60,7 +63,8 @@ void fillColumn(zv::GameObject& column, const zv::Template& headerTemplate,
 
 void CompareWeaponsView::setUpPicker() {
     if (WeaponSelect* picker = weaponSelect.get()) {
-        picker->Initialize(*this);
+        picker->Initialize(*this, DataAccess::CurrentScope(),
+                           WeaponLoader::Of(DataController::Instance(), StatContext::Current()));
     }
     hidePicker();
 }
@@ -240,6 +244,16 @@ void CompareWeaponsView::destroyAll() {
             }
         }
     }
+}
+
+void CompareWeaponsView::OnRangeChosen() {
+    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    if (compare == nullptr) {
+        return;
+    }
+    compare->currentRange = GetRangeValue();
+    Initialize();
+    zv::ZVDebug::Log("Sliding finished: " + ZVFormat::FormatFloat("{0}", compare->currentRange));
 }
 
 } // namespace zorvik

@@ -62,6 +62,9 @@ public:
     void SetStatModeButtons(const std::string& statMode);
     void SetStatMode(const std::string& statMode);
     float GetRangeValue() const;
+    // The range slider was let go: the comparison's range becomes the slider's and the table
+    // is rebuilt.
+    void OnRangeChosen();
     void SetRangeValue(float rangeValue);
     void onSliderRangeChange();
     void destroyAll();

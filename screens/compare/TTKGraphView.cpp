@@ -1,5 +1,7 @@
 #include "screens/compare/TTKGraphView.h"
 
+#include "content/DataAccess.h"
+#include "content/DataController.h"
 #include "content/Definitions.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/scene/GameObject.h"
@@ -29,7 +31,8 @@ void TTKGraphView::onDisable() {
 void TTKGraphView::Initialize() {
     zv::ZVDebug::Log("TTKGraphView.Initialize");
     if (WeaponSelect* picker = weaponSelect.get()) {
-        picker->Initialize(*this);
+        picker->Initialize(*this, DataAccess::CurrentScope(),
+                           WeaponLoader::Of(DataController::Instance(), StatContext::Current()));
     }
     if (zv::GameObject* panel = statOptions.get()) {
         panel->setActive(false);

@@ -6,16 +6,27 @@
 
 namespace zorvik {
 
+WeaponLoader::WeaponLoader(const SavedData* savedData, StatContext context, ContentLifetime owner)
+    : m_savedData(savedData), m_context(std::move(context)), m_owner(std::move(owner)) {}
+
 zv::Result<LoadedWeapon> WeaponLoader::Load(std::shared_ptr<const Weapon> weapon,
-                                            std::shared_ptr<const Loadout> loadout) {
-    DataController* data = DataController::Instance();
-    return Load(std::move(weapon), std::move(loadout), data ? &data->savedData : nullptr,
-                StatContext::Current());
+                                            std::shared_ptr<const Loadout> loadout) const {
+    return Load(std::move(weapon), std::move(loadout), m_savedData, m_context);
 }
 
 zv::Result<LoadedWeapon> WeaponLoader::Load(const Weapon& weapon,
-                                            std::shared_ptr<const Loadout> loadout) {
-    return Load(DataController::Share(weapon), std::move(loadout));
+                                            std::shared_ptr<const Loadout> loadout) const {
+    return Load(Share(weapon), std::move(loadout));
+}
+
+WeaponLoader WeaponLoader::Of(const DataController* data, StatContext context) {
+    return data != nullptr
+               ? WeaponLoader(&data->savedData, std::move(context), data->ContentOwner())
+               : WeaponLoader(nullptr, std::move(context));
+}
+
+std::shared_ptr<const Weapon> WeaponLoader::Share(const Weapon& weapon) const {
+    return std::shared_ptr<const Weapon>(m_owner, &weapon);
 }
 
 zv::Result<LoadedWeapon> WeaponLoader::Load(std::shared_ptr<const Weapon> weapon,

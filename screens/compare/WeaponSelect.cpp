@@ -1,7 +1,6 @@
 #include "screens/compare/WeaponSelect.h"
 
 #include "content/DataAccess.h"
-#include "content/DataController.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
@@ -12,6 +11,7 @@
 #include "screens/compare/WeaponLoader.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace zorvik {
 
@@ -35,12 +35,14 @@ bool sameChoice(const LoadedWeapon& a, const LoadedWeapon& b) {
 
 } // namespace
 
-void WeaponSelect::Initialize(IWeaponSelect& owner) {
+void WeaponSelect::Initialize(IWeaponSelect& owner, const ContentScope& scope,
+                              WeaponLoader loader) {
     zv::ZVDebug::Log("WeaponSelect.Initialize");
     parentView = &owner;
+    m_loader.emplace(std::move(loader));
     SetLabel("");
     selectedWeapons = std::make_shared<WeaponList>();
-    InitializeWeaponList();
+    InitializeWeaponList(scope);
 
     std::vector<std::string> classes{"All"};
     for (const LoadedWeapon& entry : weaponList) {
@@ -98,9 +100,9 @@ void WeaponSelect::done() {
     }
 }
 
-void WeaponSelect::InitializeWeaponList() {
+void WeaponSelect::InitializeWeaponList(const ContentScope& scope) {
     weaponList.clear();
-    const std::vector<const Weapon*> weapons = DataAccess::GetAllWeapons();
+    const std::vector<const Weapon*> weapons = DataAccess::GetAllWeapons(scope);
     weaponList.reserve(weapons.size() * 2);
     for (const Weapon* weapon : weapons) {
         const LoadedWeapon& plain = AddWeapon(*weapon, std::make_shared<const Loadout>());
@@ -113,13 +115,14 @@ void WeaponSelect::InitializeWeaponList() {
 
 const LoadedWeapon& WeaponSelect::AddWeapon(const Weapon& weapon,
                                             std::shared_ptr<const Loadout> loadout) {
-    auto loaded = WeaponLoader::Load(weapon, std::move(loadout));
+    assert(m_loader && "the picker is initialized before it lists weapons");
+    auto loaded = m_loader->Load(weapon, std::move(loadout));
     if (loaded) {
         weaponList.push_back(loaded.value());
     } else {
         zv::ZVDebug::Log("WeaponSelect: " + std::string(weapon.WeaponName) +
                          " left out: " + loaded.error());
-        weaponList.push_back(LoadedWeapon(DataController::Share(weapon), nullptr));
+        weaponList.push_back(LoadedWeapon(m_loader->Share(weapon), nullptr));
         weaponList.back().loadout = std::make_shared<const Loadout>();
     }
     return weaponList.back();

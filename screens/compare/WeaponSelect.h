@@ -6,9 +6,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "screens/compare/IWeaponSelect.h"
+#include "screens/compare/WeaponLoader.h"
 #include "stats/LoadedWeapon.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class Label;
 namespace zorvik {
 
 class SelectionRow;
+struct ContentScope;
 
 // The weapon picker: every weapon of the selected game and mode, each followed by its saved
 // loadouts, narrowed by class, of which the player marks up to `numberOfSelections`; done hands
@@ -43,11 +46,13 @@ public:
     IWeaponSelect* parentView = nullptr;
     std::string currentFilter = "All";
 
-    void Initialize(IWeaponSelect& parentView);
+    // Lists the weapons of `scope` with their saved loadouts, loaded by `loader` (what the
+    // owning screen read of the app at its entry).
+    void Initialize(IWeaponSelect& parentView, const ContentScope& scope, WeaponLoader loader);
     // Marks `entries` in their order (a comparison handed to the graph): an entry the list does
     // not hold yet (a loadout built on the card and not saved) joins the list.
     void Preselect(const WeaponList& entries);
-    void InitializeWeaponList();
+    void InitializeWeaponList(const ContentScope& scope);
     const LoadedWeapon& AddWeapon(const Weapon& weapon, std::shared_ptr<const Loadout> loadout);
     void RefreshWeaponListUI();
     SelectionRow* AddSelectionRow(const LoadedWeapon& loadedWeapon);
@@ -63,6 +68,9 @@ public:
 
 private:
     void done();
+
+    // Set by Initialize.
+    std::optional<WeaponLoader> m_loader;
 };
 
 } // namespace zorvik

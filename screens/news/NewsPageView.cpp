@@ -1,7 +1,9 @@
 #include "screens/news/NewsPageView.h"
 
+#include "app/ZorvikController.h"
 #include "content/ContentLinks.h"
 #include "content/DataAccess.h"
+#include "content/DataController.h"
 #include "content/Guide.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
@@ -32,6 +34,9 @@ void setShown(const zv::ObjectRef& object, bool shown) {
 } // namespace
 
 void NewsPageView::Initialize() {
+    const DataController* data = DataController::Instance();
+    m_pictures = {data != nullptr ? data->baseUrl : std::string(),
+                  zv::Ref<zv::Component>(ZorvikController::Instance())};
     const std::vector<const Guide*> stories =
         DataAccess::GetGuidesByMenuIdDescending(kAppUpdatesMenu);
     if (!stories.empty()) {
@@ -61,7 +66,7 @@ void NewsPageView::SetMainStory(const Guide& latestAppUpdate) {
     }
     // The picture asked for last is the one that stays, however the downloads finish.
     if (NewsPicture* picture = videoImage.get()) {
-        picture->Show(story.ImageLink);
+        picture->Show(story.ImageLink, m_pictures);
     }
     if (zv::ScrollRect* scroll = pageScroll.get()) {
         scroll->stopMovement();
@@ -101,7 +106,7 @@ OtherNewsStory* NewsPageView::AddOtherNewsStory(const Guide& guide) {
     if (story == nullptr) {
         return nullptr;
     }
-    story->Initialize(guide);
+    story->Initialize(guide, m_pictures);
     if (zv::Button* button = story->otherNewsButton.get()) {
         button->onClick.removeAllListeners();
         // A copy: the story must outlive a content refresh while the page is shown.

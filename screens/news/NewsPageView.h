@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "screens/news/NewsPicture.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@ class ScrollRect;
 
 namespace zorvik {
 
-class NewsPicture;
 class OtherNewsStory;
 
 // The news page: the main story at the top (the newest update note until another is tapped)
@@ -46,6 +46,10 @@ public:
     void destroyAll();
     // The picture button's action.
     void OpenLink(const std::string& link);
+
+private:
+    // Where the pictures come from, read at Initialize.
+    PictureSource m_pictures;
 };
 
 } // namespace zorvik

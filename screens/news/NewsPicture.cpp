@@ -1,8 +1,6 @@
 #include "screens/news/NewsPicture.h"
 
-#include "app/ZorvikController.h"
 #include "content/ContentLinks.h"
-#include "content/DataController.h"
 #include "engine/assets/PictureDecoder.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -24,7 +22,7 @@ bool NewsPicture::showsPicture() const {
     return image != nullptr && image->texture != nullptr;
 }
 
-void NewsPicture::Show(std::string_view imageLink) {
+void NewsPicture::Show(std::string_view imageLink, const PictureSource& source) {
     ++m_request;
     if (zv::RawImage* image = videoImage.get()) {
         image->texture = nullptr;
@@ -32,13 +30,12 @@ void NewsPicture::Show(std::string_view imageLink) {
     if (imageLink.empty()) {
         return;
     }
-    const DataController* data = DataController::Instance();
-    ZorvikController* host = ZorvikController::Instance();
-    if (data == nullptr || host == nullptr) {
+    zv::Component* host = source.downloads.get();
+    if (host == nullptr) {
         return;
     }
     // Refusals are logged by ContentLinks.
-    zv::Result<std::string> url = ContentLinks::ResolvePictureLink(data->baseUrl, imageLink);
+    zv::Result<std::string> url = ContentLinks::ResolvePictureLink(source.baseUrl, imageLink);
     if (!url) {
         return;
     }

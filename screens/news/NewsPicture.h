@@ -17,11 +17,20 @@ class RawImage;
 
 namespace zorvik {
 
+// Where the news pictures come from: the content server whose base URL picture links are
+// resolved against, and the component that hosts their downloads (they outlive the page). A
+// news screen reads it from the app at its entry and hands it to its pictures.
+struct PictureSource {
+    std::string baseUrl;
+    zv::Ref<zv::Component> downloads;
+};
+
 // A picture display of the news pages. It shows its placeholder (the display's own colour)
 // until the picture asked for last has downloaded; a download asked for earlier that arrives
 // later is dropped, so the display always ends on the picture of what it shows. Downloads run
-// on ZorvikController and are not cancelled: they finish even when the page closes. Pictures are
-// decoded on the runtime's picture decoder, off the main thread, and set on the main thread.
+// on the source's host (ZorvikController in the app) and are not cancelled: they finish even when
+// the page closes. Pictures are decoded on the runtime's picture decoder, off the main thread, and
+// set on the main thread.
 class NewsPicture : public zv::Component {
 public:
     // A picture larger than this, or one that takes longer than the time-out, is not shown.
@@ -32,7 +41,7 @@ public:
 
     // Shows the placeholder and downloads the picture of `imageLink` (a content link); an
     // empty link only shows the placeholder. A link that ContentLinks refuses is logged.
-    void Show(std::string_view imageLink);
+    void Show(std::string_view imageLink, const PictureSource& source);
     // Whether a downloaded picture is on display.
     bool showsPicture() const;
 

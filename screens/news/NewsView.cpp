@@ -1,5 +1,6 @@
 #include "screens/news/NewsView.h"
 
+#include "app/ZorvikController.h"
 #include "content/ContentLinks.h"
 #include "content/DataController.h"
 #include "engine/ui/Binders.h"
@@ -28,7 +29,8 @@ void NewsView::Initialize(const Guide& guide) {
         zv::ui::onTap(*button, *this, &NewsView::OpenLink, guide.ImageGoesTo.str());
     }
     if (NewsPicture* picture = videoImage.get()) {
-        picture->Show(guide.ImageLink);
+        picture->Show(guide.ImageLink, {data != nullptr ? data->baseUrl : std::string(),
+                                        zv::Ref<zv::Component>(ZorvikController::Instance())});
     }
 }
 

@@ -25,7 +25,7 @@ void setShown(const zv::ObjectRef& object, bool shown) {
 
 } // namespace
 
-void OtherNewsStory::Initialize(const Guide& appUpdate) {
+void OtherNewsStory::Initialize(const Guide& appUpdate, const PictureSource& pictures) {
     setText(otherNewsDate1, appUpdate.SubTitle.str());
     setText(otherNewsDate2, appUpdate.SubTitle.str());
     setText(otherNewsTitle1, appUpdate.Title.str());
@@ -36,7 +36,7 @@ void OtherNewsStory::Initialize(const Guide& appUpdate) {
     const std::string text = removeSmallTextTags(appUpdate.TextArea1);
     setText(withPicture ? otherNewsWithVideoTextArea1 : otherNewsTextArea1, text);
     if (NewsPicture* picture = videoImage.get()) {
-        picture->Show(appUpdate.ImageLink);
+        picture->Show(appUpdate.ImageLink, pictures);
     }
 }
 

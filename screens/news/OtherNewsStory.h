@@ -14,6 +14,7 @@ class Label;
 namespace zorvik {
 
 class NewsPicture;
+struct PictureSource;
 
 // A story of the news page's list: its date, title and first text, with or without its picture;
 // tapping it makes it the main story.
@@ -33,7 +34,7 @@ public:
     // The colour of the texts on the alternate background.
     zv::Color alternateTextColor = zv::Color::black();
 
-    void Initialize(const Guide& appUpdate);
+    void Initialize(const Guide& appUpdate, const PictureSource& pictures);
     // The background of every other story; its texts turn dark to read on it.
     void SetAlternateBackground();
 };

@@ -2,7 +2,9 @@
 // by a tap, pictures downloaded while a placeholder shows, and the pictures that must not show
 // (missing, slow, not a picture, too large, refused links, a late one of an earlier story).
 
+#include "app/ZorvikController.h"
 #include "content/DataAccess.h"
+#include "content/DataController.h"
 #include "engine/assets/Picture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -315,11 +317,13 @@ TEST(News, PicturesDecodedOffTheMainThreadShowAndSkipDisplaysGoneMeanwhile) {
     ASSERT_GE(zv::Runtime::current().pictures().threads(), 1u);
     zv::GameObject& root = zv::Navigator::current()->gameObject().createChild("Pictures");
     std::vector<NewsPicture*> kept;
+    const PictureSource source{DataController::Instance()->baseUrl,
+                               zv::Ref<zv::Component>(ZorvikController::Instance())};
     for (int i = 0; i < 6; ++i) {
         zv::GameObject& object = root.createChild("Picture" + std::to_string(i));
         auto& display = object.addComponent<NewsPicture>();
         display.videoImage = &object.addComponent<zv::RawImage>();
-        display.Show(i % 2 == 0 ? "slow.png" : "news/update-8.png");
+        display.Show(i % 2 == 0 ? "slow.png" : "news/update-8.png", source);
         if (i < 3) {
             zv::destroy(object);
         } else {

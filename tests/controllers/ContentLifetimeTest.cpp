@@ -121,7 +121,8 @@ TEST_F(ContentLifetimeTest, WeaponsInUseOutliveTheContentRefreshesThatReplaceThe
     ASSERT_TRUE(compare.Initialize().ok());
     ASSERT_TRUE(compare.AddWeapon(data.Weapons()[1], Loadout{}).ok());
     ASSERT_TRUE(charts.AddWeapon(data.Weapons()[1], Loadout{}).ok());
-    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(data.Weapons()[1], nullptr);
+    zv::Result<LoadedWeapon> loaded =
+        WeaponLoader::Of(&data, StatContext::Current()).Load(data.Weapons()[1], nullptr);
     ASSERT_TRUE(loaded.ok());
     std::weak_ptr<const void> release1 = data.ContentOwner();
 
@@ -166,7 +167,8 @@ TEST_F(ContentLifetimeTest, LoadedWeaponsOutliveTheDataController) {
     data.RefreshData();
     settle();
     ASSERT_EQ(data.Weapons().size(), 2u);
-    zv::Result<LoadedWeapon> loaded = WeaponLoader::Load(data.Weapons()[0], nullptr);
+    zv::Result<LoadedWeapon> loaded =
+        WeaponLoader::Of(&data, StatContext::Current()).Load(data.Weapons()[0], nullptr);
     ASSERT_TRUE(loaded.ok());
 
     runtime.scene().destroy(data.gameObject());
