@@ -24,6 +24,19 @@ SavedCamo* SavedCamoRef::operator->() const {
     return savedCamo;
 }
 
+bool SavedCamoRef::save() const {
+    DataController* owner = m_owner.get();
+    if (owner == nullptr) {
+        zv::ZVDebug::Log("Camo progress not saved: no saved data");
+        return false;
+    }
+    zv::Status status = owner->Save();
+    if (!status) {
+        zv::ZVDebug::Log("Camo progress not saved: " + status.error());
+    }
+    return status.ok();
+}
+
 std::size_t CamoController::Load(SavedData& savedData, const Camo& camo, std::string_view codGame,
                                  int nGameMode, const zv::Preferences& preferences) {
     // "WZ" shares the "CW" multiplayer progress.

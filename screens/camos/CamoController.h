@@ -33,6 +33,9 @@ public:
     SavedCamo* operator->() const;
     SavedCamo& operator*() const { return *operator->(); }
     std::size_t index() const { return m_index; }
+    // Writes the saved data the record belongs to (after a change of it); false, logged, when
+    // it is gone or the file could not be written.
+    bool save() const;
 
 private:
     zv::Ref<DataController> m_owner;

@@ -45,9 +45,7 @@ void CamoStepBox::UpdateCamoValue(int newValue, bool save) {
         _savedCamo->set(_camoName, step);
         currentValue = step;
         currentIndex = newValue;
-        if (CamoController* camos = CamoController::Instance()) {
-            camos->Save();
-        }
+        _savedCamo.save();
     }
     isComplete = newValue == lastIndex;
     if (zv::Label* label = camoValue.get()) {

@@ -17,7 +17,8 @@ void CamoWeaponBox::Initialize(std::string_view camoName, CamosWeaponRow& row) {
     camosView = section != nullptr ? section->camosView.get() : nullptr;
     Load(camoName, row.savedCamo);
 
-    const bool cw = AppController::SelectedGame() != "MW";
+    const CamosView* view = camosView.get();
+    const bool cw = view != nullptr && view->game != "MW";
     // The labels follow the slider in use: CW and WZ show the six-position one.
     stepLimit = cw ? 5 : 9;
     stepLabels = nullptr;
@@ -33,9 +34,7 @@ void CamoWeaponBox::Initialize(std::string_view camoName, CamosWeaponRow& row) {
 void CamoWeaponBox::MarkAsFavorite() {
     if (_savedCamo) {
         _savedCamo->isFavorite = true;
-        if (CamoController* camos = CamoController::Instance()) {
-            camos->Save();
-        }
+        _savedCamo.save();
     }
 }
 

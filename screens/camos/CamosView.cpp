@@ -38,7 +38,8 @@ void showSlider(const zv::Ref<zv::Slider>& ref, bool visible) {
 } // namespace
 
 void CamosView::Initialize() {
-    const std::string game = AppController::SelectedGame();
+    game = AppController::SelectedGame();
+    camoController = CamoController::Instance();
     if (game == "MW") {
         show(CWBox, false);
         currentSlider = camoProgressSlider.get();

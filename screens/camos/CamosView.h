@@ -18,6 +18,8 @@ class Slider;
 
 namespace zorvik {
 
+class CamoController;
+
 class CamoWeaponBox;
 class CamosWeaponClass;
 class ViewportRowCulling;
@@ -50,6 +52,10 @@ public:
     // Rests the weapon rows far outside the list's viewport.
     zv::Ref<ViewportRowCulling> rowCulling;
     CWGameMode cwGameMode = CWGameMode::Multiplayer;
+    // The game shown and the controller of the progress records, read at Initialize and read by
+    // the screen's sections, rows and boxes.
+    std::string game = "MW";
+    zv::Ref<CamoController> camoController;
 
     // Builds the screen for the selected game: run when the screen is shown and after a mode
     // change.

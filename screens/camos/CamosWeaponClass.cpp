@@ -85,8 +85,8 @@ void CamosWeaponClass::Hide() {
 }
 
 void CamosWeaponClass::SetColumnNames() {
-    const std::string game = AppController::SelectedGame();
     const CamosView* view = camosView.get();
+    const std::string game = view != nullptr ? view->game : std::string("MW");
     // WZ shows the CW multiplayer challenges.
     const bool multiplayer =
         game == "WZ" || view == nullptr || view->cwGameMode == CWGameMode::Multiplayer;
@@ -96,7 +96,8 @@ void CamosWeaponClass::SetColumnNames() {
 }
 
 const zv::Template& CamosWeaponClass::GetRowTemplate() const {
-    return AppController::SelectedGame() == "MW" ? camoWeaponRowTemplate : cwCamoWeaponRowTemplate;
+    const CamosView* view = camosView.get();
+    return view == nullptr || view->game == "MW" ? camoWeaponRowTemplate : cwCamoWeaponRowTemplate;
 }
 
 float CamosWeaponClass::GetPercentComplete() {

@@ -22,10 +22,10 @@ std::array<zv::Ref<CamoWeaponBox>*, 10> CamosWeaponRow::boxes() {
 
 void CamosWeaponRow::Initialize(const Camo& camo, CamosWeaponClass& section) {
     camosWeaponClass = &section;
-    const std::string game = AppController::SelectedGame();
     const CamosView* view = section.camosView.get();
+    const std::string game = view != nullptr ? view->game : std::string("MW");
     const int mode = game == "CW" && view != nullptr ? static_cast<int>(view->cwGameMode) : -1;
-    if (CamoController* camos = CamoController::Instance()) {
+    if (CamoController* camos = view != nullptr ? view->camoController.get() : nullptr) {
         savedCamo = camos->Load(camo, game, mode);
     }
     // Named after its weapon, so automation finds each row.

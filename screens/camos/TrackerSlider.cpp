@@ -1,6 +1,5 @@
 #include "screens/camos/TrackerSlider.h"
 
-#include "app/AppController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -28,9 +27,6 @@ void TrackerSlider::Initialize(const std::vector<std::string>& labels) {
         s->setWholeNumbers(true);
         s->setMinValue(0.0f);
         s->setMaxValue(static_cast<float>(std::max(0, n - 1)));
-    }
-    if (AppController* app = AppController::Instance(); app != nullptr && app->zorvikCanvas) {
-        canvas = app->zorvikCanvas.get();
     }
     destroyAll();
     zv::GameObject* container = labelsContainer.get();

@@ -24,7 +24,6 @@ public:
     // Spans the slider's track; holds the labels.
     zv::ObjectRef labelsContainer;
     zv::Template labelTemplate;
-    zv::Ref<zv::Canvas> canvas;
 
     // Positions 0 to labels.size() - 1 (change actions removed), one label each.
     void Initialize(const std::vector<std::string>& labels);

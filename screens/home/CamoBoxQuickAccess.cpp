@@ -74,9 +74,7 @@ void CamoBoxQuickAccess::StopTracking() {
         return;
     }
     _savedCamo->isFavorite = false;
-    if (CamoController* camos = CamoController::Instance()) {
-        camos->Save();
-    }
+    _savedCamo.save();
     onTrackingStopped.invoke();
 }
 

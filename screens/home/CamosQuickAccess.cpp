@@ -22,15 +22,15 @@ std::array<zv::Ref<CamoBoxQuickAccess>*, 10> CamosQuickAccess::boxes() {
             &Topo,       &Tiger,    &Stripes, &Reptile, &Skulls};
 }
 
-void CamosQuickAccess::Initialize(const SavedCamoRef& record) {
+void CamosQuickAccess::Initialize(const SavedCamoRef& record, const LocalData* content) {
     savedCamo = record;
     if (!savedCamo) {
         return;
     }
     // The current content of the weapon, from the list of the record's own game and mode (a
     // zombies card reads the zombies challenges whatever mode the tracker is in).
-    if (const DataController* data = DataController::Instance()) {
-        const ContentScope scope = ContentScope::ForGame(data->data, savedCamo->codGame.view(), "",
+    if (content != nullptr) {
+        const ContentScope scope = ContentScope::ForGame(*content, savedCamo->codGame.view(), "",
                                                          savedCamo->nGameMode == 2);
         if (const Camo* camo = DataAccess::GetCamoBySavedCamo(scope, *savedCamo)) {
             savedCamo->camo = *camo;

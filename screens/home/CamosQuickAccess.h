@@ -16,6 +16,8 @@ class Label;
 
 namespace zorvik {
 
+struct LocalData;
+
 class CamoBoxQuickAccess;
 
 // A camo card of the home screen's quick access: a tracked weapon's picture, its name and its
@@ -38,7 +40,9 @@ public:
     std::vector<zv::Ref<CamoBoxQuickAccess>> camoWeaponBoxes;
     SavedCamoRef savedCamo;
 
-    void Initialize(const SavedCamoRef& record);
+    // Shows `record` with the current challenges of its weapon in `content` (the content set on
+    // display; none: the record's own copy).
+    void Initialize(const SavedCamoRef& record, const LocalData* content);
     void MarkAllComplete();
     std::string GetSpriteAddress() const;
     void OnLoadDone(const zv::AssetLoad& load);

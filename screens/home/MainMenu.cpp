@@ -271,7 +271,8 @@ CamosQuickAccess* MainMenu::AddCamoQuickAccess(const SavedCamoRef& savedCamo) {
             zv::ui::onChange(box->onTrackingStopped, *this, &MainMenu::RefreshQuickAccess);
         }
     }
-    card->Initialize(savedCamo);
+    const DataController* data = DataController::Instance();
+    card->Initialize(savedCamo, data != nullptr ? &data->data : nullptr);
     return card;
 }
 
