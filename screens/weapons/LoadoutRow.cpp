@@ -10,7 +10,7 @@
 namespace zorvik {
 
 Loadout* LoadoutRow::loadout() const {
-    DataController* data = DataController::Instance();
+    DataController* data = m_data.get();
     if (data == nullptr) {
         return nullptr;
     }
@@ -22,7 +22,8 @@ Loadout* LoadoutRow::loadout() const {
     return nullptr;
 }
 
-void LoadoutRow::Initialize(Loadout& loadout) {
+void LoadoutRow::Initialize(Loadout& loadout, const zv::Ref<DataController>& data) {
+    m_data = data;
     // A row shown again for another loadout ends the edit of the name of the one before.
     if (loadoutNameInput && loadoutNameInput->isFocused() &&
         m_loadoutId != std::string_view(loadout.LoadoutID)) {
@@ -61,7 +62,7 @@ void LoadoutRow::UpdateLoadoutName() {
     if (loadoutName) {
         loadoutName->setText(name);
     }
-    if (DataController* data = DataController::Instance()) {
+    if (DataController* data = m_data.get()) {
         // A failed save is shown by the scene (DataController::onSaveFailed); the next save
         // writes the new name.
         data->Save().ignore();

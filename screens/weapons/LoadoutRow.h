@@ -14,6 +14,8 @@ class Label;
 
 namespace zorvik {
 
+class DataController;
+
 // One saved loadout in the loadouts pane: its number, its name (editable in place) and its
 // attachments in two columns.
 class LoadoutRow : public zv::Component {
@@ -26,7 +28,8 @@ public:
     zv::Ref<zv::Button> button;
     zv::Ref<zv::Button> deleteButton;
 
-    void Initialize(Loadout& loadout);
+    // Shows `loadout`, a record of the saved data of `data`, which a name edit writes.
+    void Initialize(Loadout& loadout, const zv::Ref<DataController>& data);
     // The name input's end of edit: the typed name becomes the loadout's, saved at once.
     void UpdateLoadoutName();
     // The end-of-edit action of the name input.
@@ -37,6 +40,7 @@ public:
 
 private:
     std::string m_loadoutId;
+    zv::Ref<DataController> m_data;
 };
 
 } // namespace zorvik

@@ -15,14 +15,10 @@
 
 namespace zorvik {
 
-namespace {
-
-std::vector<Loadout>* savedLoadouts() {
-    DataController* data = DataController::Instance();
+std::vector<Loadout>* LoadoutView::savedLoadouts() const {
+    DataController* data = m_controllers.data.get();
     return data != nullptr ? &data->savedData.Loadouts : nullptr;
 }
-
-} // namespace
 
 zv::GameObject& LoadoutView::rows() const {
     zv::GameObject* container = rowContainer.get();
@@ -37,8 +33,9 @@ void LoadoutView::destroyAll() {
     rows().rect.anchoredPosition = {0, 0};
 }
 
-void LoadoutView::Initialize() {
-    const WeaponStatController* stats = WeaponStatController::Instance();
+void LoadoutView::Initialize(const CardControllers& controllers) {
+    m_controllers = controllers;
+    const WeaponStatController* stats = controllers.stats.get();
     if (stats == nullptr || !stats->currentWeapon) {
         destroyAll();
         return;
@@ -46,8 +43,11 @@ void LoadoutView::Initialize() {
     show(stats->currentWeapon->WeaponTag, false);
 }
 
-void LoadoutView::InitializeForWeapon(const Weapon& weapon) {
-    m_compareWeapon = DataController::Share(weapon);
+void LoadoutView::InitializeForWeapon(const Weapon& weapon, const CardControllers& controllers) {
+    m_controllers = controllers;
+    const DataController* data = controllers.data.get();
+    m_compareWeapon = std::shared_ptr<const Weapon>(
+        data != nullptr ? data->ContentOwner() : ContentLifetime(), &weapon);
     show(weapon.WeaponTag, true);
 }
 
@@ -125,7 +125,7 @@ void LoadoutView::bindRow(zv::GameObject& object, std::size_t line) const {
         std::string_view((*saved)[shown.index].LoadoutID) != shown.id) {
         return;
     }
-    row->Initialize((*saved)[shown.index]);
+    row->Initialize((*saved)[shown.index], m_controllers.data);
     if (row->loadoutNumber) {
         row->loadoutNumber->setText(std::to_string(line + 1));
     }
@@ -165,11 +165,11 @@ void LoadoutView::removeAt(std::size_t slot) {
         loadout != nullptr && weaponStatAttachmentsGroup) {
         weaponStatAttachmentsGroup->DeleteLoadout(*loadout);
     }
-    Initialize();
+    Initialize(m_controllers);
 }
 
 void LoadoutView::compareAt(std::size_t slot) {
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    CompareWeaponsController* compare = m_controllers.compare.get();
     const Loadout* loadout = loadoutAt(slot);
     if (compare != nullptr && loadout != nullptr && m_compareWeapon) {
         // AddWeapon logs a loadout it cannot load; the comparison keeps what it had.

@@ -3,6 +3,7 @@
 #include "content/Loadout.h"
 #include "content/Weapon.h"
 #include "engine/scene/Component.h"
+#include "screens/weapons/CardControllers.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 
@@ -45,8 +46,10 @@ public:
     static constexpr const char* kEmptyForCompare =
         "No saved loadouts for this weapon. Save one on its stat card first.";
 
-    void Initialize();
-    void InitializeForWeapon(const Weapon& weapon);
+    // The saved loadouts of the card's weapon, to load or delete.
+    void Initialize(const CardControllers& controllers);
+    // The saved loadouts of `weapon`, each adding the weapon with it to the comparison.
+    void InitializeForWeapon(const Weapon& weapon, const CardControllers& controllers);
     void destroyAll();
     void Close();
 
@@ -68,6 +71,10 @@ private:
     void compareAt(std::size_t slot);
 
     zv::GameObject& rows() const;
+    // The saved loadouts of the controllers given at the last Initialize.
+    std::vector<Loadout>* savedLoadouts() const;
+    // Set by the Initialize operations.
+    CardControllers m_controllers;
     std::vector<Line> m_lines;
     bool m_forCompare = false;
     // The weapon of the comparison rows.

@@ -1,6 +1,5 @@
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 
-#include "app/AppController.h"
 #include "app/WeaponStatController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
@@ -39,8 +38,9 @@ void removeSlot(Loadout& loadout, int slot) {
     std::erase_if(loadout.Attachments, [slot](const Attachment& a) { return inSlot(a, slot); });
 }
 
-bool limited() {
-    return AppController::SelectedGame() != "CW";
+// At most kLimit attachments outside the CW game.
+bool limited(const CardControllers& controllers) {
+    return controllers.game != "CW";
 }
 
 } // namespace
@@ -50,7 +50,9 @@ WeaponStatAttachmentBox* WeaponStatAttachmentsGroup::box(int slot) const {
                                   : nullptr;
 }
 
-void WeaponStatAttachmentsGroup::Initialize(const Weapon& weapon) {
+void WeaponStatAttachmentsGroup::Initialize(const Weapon& weapon,
+                                            const CardControllers& controllers) {
+    m_controllers = controllers;
     setText(label, kHeading);
     slots = DataAccess::GetAttachmentSlots(weapon);
     for (int n = 1; n <= 8; ++n) {
@@ -98,7 +100,7 @@ void WeaponStatAttachmentsGroup::applyFixedAttachment(const Weapon& weapon) {
             button->setInteractable(false);
         }
     }
-    WeaponStatController* stats = WeaponStatController::Instance();
+    WeaponStatController* stats = m_controllers.stats.get();
     if (stats == nullptr || !stats->currentLoadout) {
         return;
     }
@@ -120,7 +122,7 @@ void WeaponStatAttachmentsGroup::ShowAttachmentSelectionFor(int slot) {
 
 void WeaponStatAttachmentsGroup::ShowAttachmentSelection(int slot,
                                                          WeaponStatAttachmentBox& slotAttachment) {
-    const WeaponStatController* stats = WeaponStatController::Instance();
+    const WeaponStatController* stats = m_controllers.stats.get();
     if (stats == nullptr || !stats->currentLoadout) {
         return;
     }
@@ -128,7 +130,7 @@ void WeaponStatAttachmentsGroup::ShowAttachmentSelection(int slot,
     const bool occupied = std::any_of(attachments.begin(), attachments.end(),
                                       [slot](const Attachment& a) { return inSlot(a, slot); });
     // A full loadout can change an occupied slot, not fill a new one.
-    if (limited() && attachments.size() >= kLimit && !occupied) {
+    if (limited(m_controllers) && attachments.size() >= kLimit && !occupied) {
         return;
     }
     Deselect();
@@ -140,7 +142,7 @@ void WeaponStatAttachmentsGroup::ShowAttachmentSelection(int slot,
 
 void WeaponStatAttachmentsGroup::SelectAttachment(const Attachment* attachment, int slot) {
     Deselect();
-    WeaponStatController* stats = WeaponStatController::Instance();
+    WeaponStatController* stats = m_controllers.stats.get();
     if (stats == nullptr || !stats->currentLoadout) {
         return;
     }
@@ -169,7 +171,7 @@ void WeaponStatAttachmentsGroup::Deselect() {
 
 void WeaponStatAttachmentsGroup::ClearLoadout() {
     Deselect();
-    WeaponStatController* stats = WeaponStatController::Instance();
+    WeaponStatController* stats = m_controllers.stats.get();
     if (stats == nullptr || !stats->currentWeapon) {
         return;
     }
@@ -190,8 +192,8 @@ void WeaponStatAttachmentsGroup::ClearLoadout() {
 }
 
 void WeaponStatAttachmentsGroup::SaveLoadout() {
-    const WeaponStatController* stats = WeaponStatController::Instance();
-    DataController* data = DataController::Instance();
+    const WeaponStatController* stats = m_controllers.stats.get();
+    DataController* data = m_controllers.data.get();
     if (stats == nullptr || data == nullptr || !stats->currentLoadout || !stats->currentWeapon ||
         stats->currentLoadout->Attachments.empty()) {
         return;
@@ -223,12 +225,12 @@ void WeaponStatAttachmentsGroup::ShowLoadouts() {
         }
     }
     if (loadoutView) {
-        loadoutView->Initialize();
+        loadoutView->Initialize(m_controllers);
     }
 }
 
 void WeaponStatAttachmentsGroup::LoadLoadout(const Loadout& loadout) {
-    WeaponStatController* stats = WeaponStatController::Instance();
+    WeaponStatController* stats = m_controllers.stats.get();
     if (stats == nullptr) {
         return;
     }
@@ -303,7 +305,7 @@ void WeaponStatAttachmentsGroup::showLoadedLoadout() {
 }
 
 void WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {
-    DataController* data = DataController::Instance();
+    DataController* data = m_controllers.data.get();
     if (data == nullptr) {
         return;
     }
@@ -317,8 +319,8 @@ void WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {
 }
 
 void WeaponStatAttachmentsGroup::setHeading() {
-    const WeaponStatController* stats = WeaponStatController::Instance();
-    const bool full = limited() && stats != nullptr && stats->currentLoadout &&
+    const WeaponStatController* stats = m_controllers.stats.get();
+    const bool full = limited(m_controllers) && stats != nullptr && stats->currentLoadout &&
                       stats->currentLoadout->Attachments.size() >= kLimit;
     setText(label, full ? kHeadingFull : kHeading);
 }

@@ -5,6 +5,7 @@
 #include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "screens/weapons/CardControllers.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +49,10 @@ public:
     // Confirms a save.
     zv::Ref<Toast> toast;
 
-    void Initialize(const Weapon& weapon);
+    // The slots of `weapon`, empty; the loadout edits go to the controllers the card read.
+    void Initialize(const Weapon& weapon, const CardControllers& controllers);
+    // The controllers given at Initialize.
+    const CardControllers& controllers() const { return m_controllers; }
     std::string GetSlotName(int slot) const;
     void ShowAttachmentSelection(int slot, WeaponStatAttachmentBox& slotAttachment);
     void ShowAttachmentSelectionFor(int slot);
@@ -70,6 +74,7 @@ public:
     void DeleteLoadout(const Loadout& loadout);
 
 private:
+    CardControllers m_controllers;
     WeaponStatAttachmentBox* box(int slot) const;
     void setHeading();
     void applyFixedAttachment(const Weapon& weapon);

@@ -29,8 +29,8 @@ void WeaponStatAttachmentsSelection::Initialize(int slot) {
     destroyAll();
     // A slot's list opens at its top.
     rows().rect.anchoredPosition = {0, 0};
-    WeaponStatController* stats = WeaponStatController::Instance();
     WeaponStatAttachmentsGroup* group = weaponStatAttachmentsGroup.get();
+    WeaponStatController* stats = group != nullptr ? group->controllers().stats.get() : nullptr;
     if (stats == nullptr || group == nullptr || !stats->currentWeapon) {
         return;
     }
@@ -62,7 +62,7 @@ void WeaponStatAttachmentsSelection::Initialize(int slot) {
     }
     const std::vector<const Attachment*> offered =
         DataAccess::GetAttachmentsBySlot(*stats->currentWeapon, slot);
-    const std::string game = stats->GetStatContext().codGame;
+    const std::string& game = group->controllers().game;
     for (std::size_t i = 0; i < offered.size(); ++i) {
         auto* row = attachmentRowTemplate.instantiate<AttachmentSelectionRow>(rows());
         if (row == nullptr) {
@@ -78,8 +78,8 @@ void WeaponStatAttachmentsSelection::Initialize(int slot) {
 }
 
 void WeaponStatAttachmentsSelection::choose(int attachmentIndex, int slot) {
-    WeaponStatController* stats = WeaponStatController::Instance();
     WeaponStatAttachmentsGroup* group = weaponStatAttachmentsGroup.get();
+    WeaponStatController* stats = group != nullptr ? group->controllers().stats.get() : nullptr;
     if (stats == nullptr || group == nullptr || !stats->currentWeapon) {
         return;
     }

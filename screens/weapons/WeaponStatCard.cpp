@@ -1,5 +1,6 @@
 #include "screens/weapons/WeaponStatCard.h"
 
+#include "app/AppController.h"
 #include "app/WeaponStatController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
@@ -86,7 +87,7 @@ void WeaponStatCard::Initialize(const Weapon& weapon) {
         weaponStatCardHeader->Initialize(weapon);
     }
     if (weaponStatAttachmentsGroup) {
-        weaponStatAttachmentsGroup->Initialize(weapon);
+        weaponStatAttachmentsGroup->Initialize(weapon, Controllers());
     }
     ShowStats();
     SetupFilter();
@@ -133,8 +134,13 @@ void WeaponStatCard::InitializeLoadouts(std::string_view weaponName) {
     const Weapon* weapon = DataAccess::GetWeaponByName(weaponName);
     LoadoutView* view = loadoutView ? loadoutView->getComponent<LoadoutView>() : nullptr;
     if (weapon != nullptr && view != nullptr) {
-        view->InitializeForWeapon(*weapon);
+        view->InitializeForWeapon(*weapon, Controllers());
     }
+}
+
+CardControllers WeaponStatCard::Controllers() {
+    return {AppController::SelectedGame(), WeaponStatController::Instance(),
+            DataController::Instance(), CompareWeaponsController::Instance()};
 }
 
 void WeaponStatCard::ShowStatsContainer() {

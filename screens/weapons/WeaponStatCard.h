@@ -3,6 +3,7 @@
 #include "content/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "screens/weapons/CardControllers.h"
 
 #include <string_view>
 
@@ -56,6 +57,10 @@ public:
     // The comparison screen's navigation entry that shows the comparison as it is.
     static constexpr const char* kCompareCategory = "Weapons";
     static constexpr const char* kCompareName = "Compare";
+
+private:
+    // The controllers the card's parts change, as they are now.
+    static CardControllers Controllers();
 };
 
 } // namespace zorvik
