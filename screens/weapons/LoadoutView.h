@@ -3,9 +3,9 @@
 #include "content/Loadout.h"
 #include "content/Weapon.h"
 #include "engine/scene/Component.h"
-#include "screens/weapons/CardControllers.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
+#include "screens/weapons/CardControllers.h"
 
 #include <cstddef>
 #include <string>
