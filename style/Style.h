@@ -209,7 +209,7 @@ inline constexpr float sliderKnob = 60;
 inline constexpr float graphDot = 12;
 // The side column of the landscape graph: legend, fastest-by-range list, bar graph.
 inline constexpr float graphSide = 480;
-inline constexpr float graphYAxis = 130;
+inline constexpr float graphYAxis = 160;
 inline constexpr float graphXAxis = 56;
 inline constexpr float graphXLabel = 120;
 inline constexpr float graphMaxRange = 100;

@@ -12,7 +12,9 @@
 #include "engine/ui/Navigator.h"
 #include "engine/ui/Screen.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
@@ -51,6 +53,7 @@ Status Host::open() {
     // A host starts in portrait; with turnWindow the window turns with the orientation.
     Screen::setOrientation(ScreenOrientation::Portrait);
     Screen::setWindowTurns(m_options.turnWindow);
+    Screen::setLandscapeBox(0.0f);
     m_windowOrientation = static_cast<int>(ScreenOrientation::Portrait);
     int width = m_options.width > 0 ? m_options.width : 540;
     int height = m_options.height > 0 ? m_options.height : 960;
@@ -193,7 +196,36 @@ void Host::turnWindowIfNeeded() {
     }
     m_windowOrientation = orientation;
     Screen::setWindowTurns(true);
-    resize(Screen::windowHeight(), Screen::windowWidth());
+    const int w = Screen::windowWidth();
+    const int h = Screen::windowHeight();
+    if (Screen::orientation() == ScreenOrientation::LandscapeLeft) {
+        if (!fitsDisplay(h, w)) {
+            // Turned it would leave the display: the window stays, and the landscape screen is
+            // the portrait screen turned, as large as the window holds.
+            const int portraitWidth =
+                std::max(1, std::min(w, static_cast<int>(std::lround(static_cast<float>(h) *
+                                                                     Screen::kWidestPortrait))));
+            Screen::setLandscapeBox(static_cast<float>(h) / static_cast<float>(portraitWidth));
+            return;
+        }
+    } else if (Screen::landscapeBox() > 0.0f) {
+        Screen::setLandscapeBox(0.0f); // the window kept its size: nothing to turn back
+        return;
+    }
+    resize(h, w);
+}
+
+bool Host::fitsDisplay(int width, int height) const {
+    int roomW = m_options.displayWidth;
+    int roomH = m_options.displayHeight;
+    if ((roomW <= 0 || roomH <= 0) && m_window != nullptr) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_window), &usable) == 0) {
+            roomW = usable.w;
+            roomH = usable.h;
+        }
+    }
+    return roomW <= 0 || roomH <= 0 || (width <= roomW && height <= roomH);
 }
 
 void Host::frame() {

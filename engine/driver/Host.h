@@ -32,6 +32,10 @@ struct HostOptions {
     // A change of the screen's orientation turns the window (its width and height swap), as a
     // desktop window does; off, the window stays and the canvas is drawn turned, as on a phone.
     bool turnWindow = false;
+    // The room a turned window must fit in (pixels); 0: the usable area of the window's display
+    // (no limit without a window).
+    int displayWidth = 0;
+    int displayHeight = 0;
 };
 
 // The window host: opens a real, resizable SDL window (or renders offscreen when headless),
@@ -81,6 +85,8 @@ public:
     void resize(int width, int height);
     // Swaps the window's sides when the orientation changed (turnWindow).
     void turnWindowIfNeeded();
+    // Whether a window of this size fits the display (displayWidth/Height, else the window's).
+    bool fitsDisplay(int width, int height) const;
 
 private:
     // The orientation the window was last turned to (turnWindow).

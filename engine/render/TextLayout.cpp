@@ -192,8 +192,14 @@ std::vector<Word> measuredWords(const std::vector<TextRun>& runs, const TextStyl
     bool inSpaces = false;
     for (const TextRun& run : runs) {
         TextPiece st = styled(run, style, pixelScale);
-        for (char c : run.text) {
-            if (c == '\n') {
+        const std::size_t first = run.text.find_first_not_of(" \t");
+        const std::size_t last = run.text.find_last_not_of(" \t");
+        for (std::size_t i = 0; i < run.text.size(); ++i) {
+            const char c = run.text[i];
+            const bool inner = first != std::string::npos && i > first && i < last;
+            if ((c == ' ' || c == '\t') && inner && style.breakBetweenRunsOnly) {
+                appendChar(words.back().pieces, st, ' ');
+            } else if (c == '\n') {
                 words.back().breakAfter = true;
                 words.emplace_back();
                 inSpaces = false;

@@ -24,6 +24,9 @@ struct TextStyle {
     bool strikethrough = false;
     int horizontalAlign = -1;
     float wrapWidth = 0.0f;
+    // Lines break only between rich-text runs (at their leading or trailing spaces): a run's
+    // inner spaces do not break, so a run of a name stays on one line.
+    bool breakBetweenRunsOnly = false;
 };
 
 // One piece of a line: text of one style, measured.

@@ -94,6 +94,7 @@ TextStyle Label::textStyle(float size, float wrapWidth) const {
     style.italic = (fontStyle & FontStyleItalic) != 0;
     style.strikethrough = (fontStyle & FontStyleStrikethrough) != 0;
     style.wrapWidth = wrapWidth;
+    style.breakBetweenRunsOnly = wrapBetweenRunsOnly;
     return style;
 }
 
@@ -104,6 +105,7 @@ Label::Measure Label::measure(float size, float wrapWidth) const {
     key.add(wrapWidth);
     key.add(std::string_view(font));
     key.add(static_cast<int>(fontStyle));
+    key.add(wrapBetweenRunsOnly);
     for (const CachedMeasure& m : m_measures) {
         if (m.key == key.value() && key.value() != 0) {
             return m.value;
@@ -125,6 +127,7 @@ float Label::chooseAutoSize(Vec2 size) const {
     key.add(fontSizeMax);
     key.add(std::string_view(font));
     key.add(static_cast<int>(fontStyle));
+    key.add(wrapBetweenRunsOnly);
     key.add(wordWrapping);
     if (m_autoSize >= 0.0f && m_autoKey == key.value()) {
         return m_autoSize;
@@ -225,6 +228,7 @@ void Label::hashLayout(LayoutHash& hash) const {
     hash.add(std::string_view(font));
     hash.add(static_cast<int>(fontStyle));
     hash.add(wordWrapping);
+    hash.add(wrapBetweenRunsOnly);
     hash.add(autoSizing);
     hash.add(fontSizeMin);
     hash.add(fontSizeMax);
@@ -244,6 +248,7 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     key.add(size);
     key.add(std::string_view(font));
     key.add(static_cast<int>(fontStyle));
+    key.add(wrapBetweenRunsOnly);
     key.add(style.horizontalAlign);
     key.add(style.wrapWidth);
     key.add(ctx.pixelScale);

@@ -54,6 +54,9 @@ public:
     unsigned fontStyle = FontStyleNormal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrapping = true;
+    // Wrapping breaks lines only between rich-text runs (see TextStyle): names set one run
+    // each stay whole.
+    bool wrapBetweenRunsOnly = false;
     bool autoSizing = false;
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;

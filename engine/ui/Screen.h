@@ -27,6 +27,12 @@ public:
     // window as it is, never drawn turned.
     static void setWindowTurns(bool turns);
     static bool windowTurns();
+    // A window that turns but could not take its turned size (it would not fit the display)
+    // keeps its size: in landscape the screen is then the largest box of `aspect` (width over
+    // height) in the window's middle, with bars on two sides. 0: none (the screen is the
+    // window).
+    static void setLandscapeBox(float aspect);
+    static float landscapeBox();
     static void setWindowSize(int width, int height);
     static int windowWidth();
     static int windowHeight();

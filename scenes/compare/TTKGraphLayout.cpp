@@ -79,6 +79,8 @@ zv::Template legendItem() {
         view.button = &button.get<zv::Button>();
         view.image = &button.image("Swatch", {.place = ui::Place::left(size::stripe * 2)});
         view.label = &button.text("Label", "", type::detailBright, {});
+        // A weapon's name never breaks across lines.
+        view.label->wrapBetweenRunsOnly = true;
     });
 }
 
@@ -153,15 +155,25 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     ui::Node graphColumn =
         body.column("GraphColumn", {.spacing = space::s, .width = 0, .flexWidth = 1});
     auto& graph = graphColumn.add<Graph>();
-    graph.statAndBodyLabel =
-        &graphColumn.text("Caption", "", type::captionAccent,
-                          {.align = TextAnchor::MiddleLeft, .height = size::captionLine});
+    // The value axis's title (with its unit) over the tick labels, then the graph's caption.
+    ui::Node captionRow = graphColumn.row(
+        "CaptionRow",
+        {.spacing = space::xl, .align = TextAnchor::MiddleLeft, .height = size::captionLine});
+    captionRow.text("YTitle", "TTK (s)", type::caption,
+                    {.align = TextAnchor::MiddleRight, .wrap = false, .width = size::graphYAxis});
+    graph.statAndBodyLabel = &captionRow.text("Caption", "", type::captionAccent,
+                                              {.align = TextAnchor::MiddleLeft, .flexWidth = 1});
     ui::Node plot = graphColumn.row("Plot", {.spacing = space::xs, .flexHeight = 1});
     // The value axis is as tall as the plotting area: the range axis's height stays free below.
     ui::Node yColumn = plot.column("YColumn", {.width = size::graphYAxis});
+    // The top tick's label reaches half a line above the plot.
+    yColumn.spacer("OverYAxis", {.height = size::captionLine / 2});
     ui::Node yAxis = yColumn.panel("YAxis", {.flexHeight = 1});
-    yColumn.spacer("UnderYAxis", {.height = size::graphXAxis});
+    // The range axis's title (with its unit) leads its row of tick labels.
+    yColumn.text("XTitle", "Range (m)", type::caption,
+                 {.align = TextAnchor::MiddleRight, .wrap = false, .height = size::graphXAxis});
     ui::Node area = plot.column("Area", {.flexWidth = 1});
+    area.spacer("OverPlot", {.height = size::captionLine / 2});
     ui::Node container = area.panel("GraphContainer", {.color = palette::surface, .flexHeight = 1});
     ui::Node xAxis = area.panel("XAxis", {.height = size::graphXAxis});
     // Nothing drawn leaves the plot.
@@ -196,7 +208,10 @@ zv::GameObject& buildTTKGraph(ui::Node canvas, zv::Navigator& navigator) {
     crossover.axisEnd = graph.maxX;
     view.crossoverStrip = &crossover;
 
-    // The bar graph at the foot of the side column.
+    // The bar graph at the foot of the side column, under its title: its segments are fixed
+    // shares of its width.
+    side.text("BarCaption", "SAMPLE BAR: 20 / 20 / 40 / 20 %", type::caption,
+              {.wrap = false, .height = size::captionLine});
     ui::Node barGraph = side.row("BarGraph", {.width = size::graphSide, .height = size::tableRow});
     auto& bars = barGraph.add<ZVGraphBar>();
     bars.elementTemplate = ui::templateOf<ZVGraphBarElement>(

@@ -39,6 +39,8 @@ bool AppHarness::start(int settleSeconds) {
     }
     options.runtime = zv::RuntimeOptions::fixed(dataDir(), ZV_SOURCE_DIR "/assets");
     options.turnWindow = m_turnWindow;
+    options.displayWidth = m_displayWidth;
+    options.displayHeight = m_displayHeight;
     options.registerScenes = [settings = m_settings](zv::Scene& scene) {
         registerAppScenes(scene, settings);
     };

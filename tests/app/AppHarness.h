@@ -37,6 +37,11 @@ public:
     // Whether the window turns with the orientation (default: yes, as on a desktop); without,
     // the canvas is drawn turned in the window, as on a phone.
     void setTurnWindow(bool turns) { m_turnWindow = turns; }
+    // The display a turning window must fit (default: no limit).
+    void setDisplaySize(int width, int height) {
+        m_displayWidth = width;
+        m_displayHeight = height;
+    }
 
     // Runs one driver command and returns its output; a failed command fails the test.
     std::string run(const std::string& command);
@@ -56,6 +61,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_turnWindow = true;
+    int m_displayWidth = 0;
+    int m_displayHeight = 0;
 };
 
 } // namespace zorvik::test

@@ -248,6 +248,58 @@ TEST(Graph, FourWeaponsDrawnThroughTheDriverShowEveryLineColour) {
     EXPECT_LT(zv::Screen::windowWidth(), zv::Screen::windowHeight());
 }
 
+// A desktop window turns for the graph only when the turned window fits the display; otherwise
+// it keeps its size and the landscape screen is the portrait screen turned, letterboxed in it.
+// Either way the graph is laid out inside the screen (a clean audit), and portrait comes back
+// as it was.
+TEST(Graph, TheTurnedWindowStaysInsideTheDisplay) {
+    struct Case {
+        const char* what;
+        int width, height;             // the window
+        int turnedWidth, turnedHeight; // the window in landscape
+        int screenWidth, screenHeight; // the landscape screen
+    };
+    const Case cases[] = {
+        {"a phone-shaped window turns", 540, 960, 960, 540, 960, 540},
+        {"a wide window too tall when turned keeps its size", 1600, 900, 1600, 900, 1600, 900},
+        {"bars above and below the box", 1200, 900, 1200, 900, 1200, 675},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness app;
+        app.setBaseUrl("file://" ZV_SOURCE_DIR "/demo/content");
+        app.setWindowSize(c.width, c.height);
+        app.setDisplaySize(1920, 1080);
+        ASSERT_TRUE(app.start());
+        app.run("tap COMPARE");
+        app.run("settle");
+        app.run("tap \"Talvek 9\"");
+        app.run("tap DONE");
+        app.run("tap \"TTK GRAPH\"");
+        app.run("settle");
+        tapInPicker(app, "Korsa-5");
+        app.run("tap DONE");
+        app.run("settle");
+        EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::LandscapeLeft);
+        EXPECT_EQ(zv::Screen::windowWidth(), c.turnedWidth);
+        EXPECT_EQ(zv::Screen::windowHeight(), c.turnedHeight);
+        EXPECT_EQ(zv::Screen::width(), c.screenWidth);
+        EXPECT_EQ(zv::Screen::height(), c.screenHeight);
+        const zv::DriverResult audit = app.driver().run("audit");
+        EXPECT_TRUE(audit.ok) << audit.message;
+        // A tap still lands where the screen shows the control.
+        app.run("tap \"PICK WEAPONS\"");
+        app.run("settle");
+        EXPECT_TRUE(app.driver().find("Canvas/TTKGraph/WeaponSelect")->activeInHierarchy());
+        app.run("tap DONE");
+        app.run("tap BACK");
+        app.run("frames 1");
+        EXPECT_EQ(zv::Screen::orientation(), zv::ScreenOrientation::Portrait);
+        EXPECT_EQ(zv::Screen::windowWidth(), c.width);
+        EXPECT_EQ(zv::Screen::windowHeight(), c.height);
+    }
+}
+
 // The tick labels of both axes, as objects and texts.
 struct TickLabels {
     std::vector<zv::ObjectRef> objects;
