@@ -133,6 +133,9 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     Toast& toast = buildToast(canvas);
     zv::Ref<Toast> toastRef(&toast);
     card.card.weaponStatAttachmentsGroup->toast = toastRef;
+    settingsView->toast = toastRef;
+    chartsView->toast = toastRef;
+    card.card.loadoutView->getComponent<LoadoutView>()->toast = toastRef;
     zv::ui::onChange(controllers.data->onSaveFailed, toast, &Toast::ShowUntilClosed);
 
     buildLoadingScreen(canvas, *controllers.zorvik);

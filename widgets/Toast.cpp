@@ -25,6 +25,10 @@ void Toast::ShowUntilClosed(const std::string& text) {
 
 void Toast::open(const std::string& text, const std::string& action, std::function<void()> onAction,
                  float shownFor) {
+    // A failure on show stays until it is closed: a confirmation does not cover it.
+    if (shownFor >= 0.0f && IsShown() && m_left < 0.0f) {
+        return;
+    }
     if (message) {
         message->setText(text);
     }

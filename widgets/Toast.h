@@ -16,8 +16,9 @@ namespace zorvik {
 // A short message over the foot of the screen: a confirmation that goes away by itself after
 // `seconds` ("Loadout saved"), optionally with one action beside it (an undo), or a failure the
 // player must read, which stays until its CLOSE is tapped. One message at a time: a new one
-// replaces the one on show. The component sits on an object that stays active; `panel` is what
-// shows and hides. The panel lets taps through to the screen below, except on its button.
+// replaces the one on show, except that a confirmation never covers a failure. The component sits
+// on an object that stays active; `panel` is what shows and hides. The panel lets taps through to
+// the screen below, except on its button.
 class Toast : public zv::Component {
 public:
     // How long a confirmation stays, in seconds of frame time.

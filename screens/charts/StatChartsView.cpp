@@ -19,6 +19,7 @@
 #include "screens/weapons/WeaponStatCard.h"
 #include "stats/ZVFormat.h"
 #include "widgets/FilterButton.h"
+#include "widgets/Toast.h"
 #include "widgets/ViewportRowCulling.h"
 #include "widgets/ZVButton.h"
 
@@ -340,7 +341,9 @@ void StatChartsView::SetRangeValue(float rangeValue) {
 
 void StatChartsView::Save() {
     if (StatChartsController* charts = controller()) {
-        charts->Save();
+        if (charts->Save() && toast) {
+            toast->Show(kSaved);
+        }
     }
     ShowLoadChart();
 }
@@ -400,9 +403,13 @@ void StatChartsView::ShowLoadChart() {
                  if (row->deleteButton) {
                      zv::ui::onTap(*row->deleteButton, *view, &StatChartsView::DeleteSavedAt, slot);
                  }
-                 row->rename = [](const std::string& chartId, const std::string& name) {
+                 row->rename = [self](const std::string& chartId, const std::string& name) {
                      StatChartsController* charts = controller();
-                     return charts != nullptr && charts->Rename(chartId, name);
+                     const bool renamed = charts != nullptr && charts->Rename(chartId, name);
+                     if (StatChartsView* shown = self.get(); renamed && shown && shown->toast) {
+                         shown->toast->Show(kRenamed);
+                     }
+                     return renamed;
                  };
                  return &row->gameObject();
              },

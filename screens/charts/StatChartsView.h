@@ -25,6 +25,8 @@ class Slider;
 
 namespace zorvik {
 
+class Toast;
+
 class FilterButton;
 class StatChartOptionButton;
 class StatChartsController;
@@ -71,6 +73,10 @@ public:
     zv::Ref<ViewportRowCulling> savedChartList;
     // Says what to do while no chart is saved.
     zv::ObjectRef noSavedCharts;
+    // Confirms a save and a rename.
+    zv::Ref<Toast> toast;
+    static constexpr const char* kSaved = "Chart saved. Tap its name to rename it.";
+    static constexpr const char* kRenamed = "Chart renamed.";
     static constexpr const char* kNoSavedCharts =
         "No saved charts yet. Build a chart, tap CREATE CHART, then SAVE CHART.";
     // The chart pane (title and ranked rows): shown in the chart state only.

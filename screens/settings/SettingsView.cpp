@@ -7,6 +7,10 @@
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Label.h"
+#include "widgets/Toast.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -51,19 +55,38 @@ void SettingsView::Initialize() {
     showStatus("");
 }
 
+std::string SettingsView::WriteFailureWords(const std::string& error) {
+    const auto says = [&error](int code) {
+        return error.find(std::strerror(code)) != std::string::npos;
+    };
+    if (says(EROFS) || says(EACCES) || says(EPERM)) {
+        return "the data folder is read-only";
+    }
+    if (says(ENOSPC) || says(EDQUOT)) {
+        return "the data folder is full";
+    }
+    return "the file could not be written (" + error + ")";
+}
+
 void SettingsView::Export() {
     DataController* data = DataController::Instance();
     if (data == nullptr) {
         return;
     }
-    auto written = SavedDataTransfer::exportTo(data->savedData, TransferFile());
+    const std::filesystem::path file = TransferFile();
+    auto written = SavedDataTransfer::exportTo(data->savedData, file);
     if (!written) {
-        showStatus("not exported: " + written.error());
+        showStatus("Your saved data was not exported: " + WriteFailureWords(written.error()) + ".");
         zv::ZVDebug::Log("Export: " + written.error());
         return;
     }
     zv::ZVDebug::Log(written.value());
-    showStatus(written.value());
+    showStatus("Exported " + SavedDataTransfer::describe(data->savedData) + " to\n" +
+               zv::Log::printable(file.string()) +
+               "\nCopy that file into the data folder of the other device and tap IMPORT there.");
+    if (toast) {
+        toast->Show("Saved data exported.");
+    }
 }
 
 void SettingsView::Import() {
@@ -72,9 +95,19 @@ void SettingsView::Import() {
         return;
     }
     const std::filesystem::path file = TransferFile();
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        showStatus(std::string("There is no ") + std::string(SavedDataTransfer::kFileName) +
+                   " to import. Put the file that EXPORT wrote on the other device into this "
+                   "device's data folder,\n" +
+                   zv::Log::printable(file.parent_path().string()) + "\nand tap IMPORT again.");
+        return;
+    }
     auto imported = SavedDataTransfer::readFile(file);
     if (!imported) {
-        showStatus("nothing imported: " + imported.error());
+        showStatus(std::string("Nothing was imported: ") +
+                   std::string(SavedDataTransfer::kFileName) +
+                   " is not saved data this app can read (" + imported.error() + ").");
         zv::ZVDebug::Log("Import: " + imported.error());
         return;
     }
@@ -82,13 +115,16 @@ void SettingsView::Import() {
     SavedData merged = data->savedData;
     auto report = SavedDataTransfer::merge(merged, imported.value());
     if (!report) {
-        showStatus("nothing imported: " + report.error());
+        showStatus(std::string("Nothing was imported: ") +
+                   std::string(SavedDataTransfer::kFileName) + " does not fit your saved data (" +
+                   report.error() + ").");
         zv::ZVDebug::Log("Import: " + report.error());
         return;
     }
     const std::filesystem::path target = std::filesystem::absolute(
         zv::Runtime::current().storage().pathOf(SavedDataFile::kFileName));
-    std::string text;
+    // The counts as `zorvik import` gives them, one line each.
+    std::string text = std::string("From ") + std::string(SavedDataTransfer::kFileName) + ":\n";
     for (const std::string& line : report.value().summary()) {
         text += line + "\n";
     }
@@ -96,13 +132,20 @@ void SettingsView::Import() {
         SavedData previous = std::exchange(data->savedData, std::move(merged));
         if (zv::Status saved = data->Save(); !saved) {
             data->savedData = std::move(previous);
-            showStatus("nothing imported: cannot save " + zv::Log::printable(target.string()) +
-                       " (" + saved.error() + ")");
+            showStatus("Nothing was imported: your saved data could not be saved (" +
+                       WriteFailureWords(saved.error()) + ").");
             return;
         }
-        text += "saved " + zv::Log::printable(target.string());
+        text +=
+            "Your saved data now holds them: saved in " + zv::Log::printable(target.string()) + ".";
+        if (toast) {
+            toast->Show("Saved data imported.");
+        }
     } else {
-        text += "nothing new: " + zv::Log::printable(target.string()) + " is unchanged";
+        text += "Nothing new: your saved data already holds all of it.";
+        if (toast) {
+            toast->Show("Nothing new to import.");
+        }
     }
     for (const std::string& line : report.value().lines) {
         zv::ZVDebug::Log("Import: " + line);

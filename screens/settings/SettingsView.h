@@ -12,11 +12,14 @@ class Label;
 
 namespace zorvik {
 
+class Toast;
+
 // The settings screen: the app's and the content's versions, the data folder, and the moving of
 // saved data to another device. EXPORT writes the saved data as a saved-data document to a file
 // of the data folder (SavedDataTransfer::kFileName); IMPORT merges the document found there
-// into the saved data and saves it. Each shows what it did, in the words of `zorvik export` and
-// `zorvik import`.
+// into the saved data and saves it. Each says what it did in a player's words (what was written
+// or merged, and where; the counts as `zorvik export` and `zorvik import` give them) and
+// confirms it on the message band.
 class SettingsView : public zv::Component {
 public:
     zv::Ref<zv::Label> appVersionText;
@@ -24,6 +27,7 @@ public:
     zv::Ref<zv::Label> dataFolderText;
     zv::Ref<zv::Label> transferFileText;
     zv::Ref<zv::Label> statusText;
+    zv::Ref<Toast> toast;
 
     // Fills the texts (each time the screen is shown) and clears the last status.
     void Initialize();
@@ -38,6 +42,10 @@ public:
     static std::string AppVersion();
     // "2026.12.23-demo (December 23, 2026)", or "none yet" before any content.
     static std::string ContentVersion();
+
+    // What a failed write of a file means for the player: "the data folder is read-only",
+    // "the data folder is full", or the system's words in brackets.
+    static std::string WriteFailureWords(const std::string& error);
 
 private:
     void showStatus(const std::string& text);

@@ -1,5 +1,7 @@
 #include "screens/weapons/LoadoutRow.h"
 
+#include "widgets/Toast.h"
+
 #include "content/DataController.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ZVDebug.h"
@@ -58,6 +60,7 @@ void LoadoutRow::UpdateLoadoutName() {
         return;
     }
     const std::string name = loadoutNameInput->text();
+    const bool renamed = name != saved->LoadoutName.str();
     saved->LoadoutName = name;
     if (loadoutName) {
         loadoutName->setText(name);
@@ -65,7 +68,9 @@ void LoadoutRow::UpdateLoadoutName() {
     if (DataController* data = m_data.get()) {
         // A failed save is shown by the scene (DataController::onSaveFailed); the next save
         // writes the new name.
-        data->Save().ignore();
+        if (data->Save() && renamed && toast) {
+            toast->Show(kRenamed);
+        }
     }
     zv::Log::debug([&] { return "[ZV] " + name; });
 }

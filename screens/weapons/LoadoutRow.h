@@ -15,6 +15,7 @@ class Label;
 namespace zorvik {
 
 class DataController;
+class Toast;
 
 // One saved loadout in the loadouts pane: its number, its name (editable in place) and its
 // attachments in two columns.
@@ -27,6 +28,9 @@ public:
     zv::Ref<zv::Label> attachments2;
     zv::Ref<zv::Button> button;
     zv::Ref<zv::Button> deleteButton;
+    // Confirms a rename.
+    zv::Ref<Toast> toast;
+    static constexpr const char* kRenamed = "Loadout renamed.";
 
     // Shows `loadout`, a record of the saved data of `data`, which a name edit writes.
     void Initialize(Loadout& loadout, const zv::Ref<DataController>& data);

@@ -126,6 +126,7 @@ void LoadoutView::bindRow(zv::GameObject& object, std::size_t line) const {
         return;
     }
     row->Initialize((*saved)[shown.index], m_controllers.data);
+    row->toast = toast;
     if (row->loadoutNumber) {
         row->loadoutNumber->setText(std::to_string(line + 1));
     }

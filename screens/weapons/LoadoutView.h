@@ -18,6 +18,7 @@ class Label;
 
 namespace zorvik {
 
+class Toast;
 class ViewportRowCulling;
 class WeaponStatAttachmentsGroup;
 
@@ -41,6 +42,8 @@ public:
     zv::Ref<ViewportRowCulling> rowList;
     // Says what to do while the weapon has no saved loadout.
     zv::Ref<zv::Label> emptyState;
+    // Handed to the rows: confirms a rename.
+    zv::Ref<Toast> toast;
     static constexpr const char* kEmpty =
         "No saved loadouts for this weapon. Choose attachments and tap SAVE.";
     static constexpr const char* kEmptyForCompare =

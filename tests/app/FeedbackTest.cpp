@@ -76,6 +76,21 @@ TEST(Feedback, ASaveIsConfirmedByAMessageThatGoesAwayByItselfAndLetsTapsThrough)
     app.run("frames 240");
     EXPECT_FALSE(toast.IsShown());
     app.run("expect-no-text \"Loadout saved.\"");
+
+    // A rename and a saved chart are confirmed alike.
+    app.run("type Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow/Body/NameInput "
+            "\"Night Raid\"");
+    app.run("expect-text \"Loadout renamed.\"");
+    app.run("tap BACK");
+    app.run("settle");
+    app.run("tap CHARTS");
+    app.run("settle");
+    app.run("tap \"Fire Rate\"");
+    app.run("tap \"CREATE CHART\"");
+    app.run("settle");
+    app.run("tap \"SAVE CHART\"");
+    app.run("settle");
+    app.run("expect-text \"Chart saved. Tap its name to rename it.\"");
 }
 
 TEST(Feedback, ASaveIntoAReadOnlyFolderSaysSoAndTheNextSaveKeepsEverything) {
@@ -96,6 +111,9 @@ TEST(Feedback, ASaveIntoAReadOnlyFolderSaysSoAndTheNextSaveKeepsEverything) {
     app.run("frames 600");
     EXPECT_TRUE(toast.IsShown());
     app.run("audit");
+    // A confirmation does not cover it.
+    toast.Show("Loadout renamed.");
+    app.run(std::string("expect-text \"") + kReadOnly + "\"");
     EXPECT_EQ(DataController::Instance()->savedData.Loadouts.size(), 1u) << "kept in memory";
     EXPECT_EQ(loadoutsInFile(app), 0u);
     app.run("tap-path Canvas/Toast/Panel/Action");

@@ -243,15 +243,25 @@ TEST(Transfer, TheSettingsScreenExportsAndImports) {
     app.run("expect-text \"" + folder + "\"");
     const std::string status = "Canvas/Settings/Page/Content/SavedData/Status";
 
+    // Nothing to import yet: where the file goes.
+    app.run("tap IMPORT");
+    EXPECT_EQ(app.labelText(status),
+              "There is no zorvik-saved-data.json to import. Put the file that EXPORT wrote on "
+              "the other device into this device's data folder,\n" +
+                  folder + "\nand tap IMPORT again.");
+
     app.run("tap EXPORT");
+    app.run("expect-text \"Saved data exported.\"");
     auto exported = SavedDataTransfer::readFile(file);
     ASSERT_TRUE(exported.ok()) << exported.error();
     EXPECT_TRUE(exported.value() == mine);
     zv::test::TempDir other;
     ProgramRun cli = zorvik("export " + other.str() + "/cli.json --data-dir " + folder);
-    EXPECT_EQ(app.labelText(status) + " (" + other.str() + "/cli.json)",
-              "exported 1 loadout, 0 stat charts and 0 camo records to " + file + " (" +
-                  other.str() + "/cli.json)");
+    EXPECT_EQ(
+        lines(app.labelText(status)),
+        (std::vector<std::string>{"Exported 1 loadout, 0 stat charts and 0 camo records to", file,
+                                  "Copy that file into the data folder of the other "
+                                  "device and tap IMPORT there."}));
     EXPECT_EQ(lines(cli.out)[0], "exported 1 loadout, 0 stat charts and 0 camo records to " +
                                      other.str() + "/cli.json");
 
@@ -266,15 +276,18 @@ TEST(Transfer, TheSettingsScreenExportsAndImports) {
     ASSERT_EQ(cliImport.status, 0) << cliImport.out;
 
     app.run("tap IMPORT");
+    app.run("expect-text \"Saved data imported.\"");
     const std::vector<std::string> shown = lines(app.labelText(status));
     const std::vector<std::string> printed = lines(cliImport.out);
-    ASSERT_EQ(shown.size(), 4u) << app.labelText(status);
+    ASSERT_EQ(shown.size(), 5u) << app.labelText(status);
     ASSERT_EQ(printed.size(), 6u) << cliImport.out;
-    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+    EXPECT_EQ(shown[0], "From zorvik-saved-data.json:");
+    // The counts as the tool gives them.
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.begin() + 4),
               std::vector<std::string>(printed.begin() + 2, printed.begin() + 5));
-    EXPECT_EQ(shown[0], "added: 1 loadout, 0 stat charts, 0 camo records");
-    EXPECT_EQ(shown[1], "kept: 1 loadout, 0 stat charts, 0 camo records");
-    EXPECT_EQ(shown[3], "saved " + folder + "/saveddata.data");
+    EXPECT_EQ(shown[1], "added: 1 loadout, 0 stat charts, 0 camo records");
+    EXPECT_EQ(shown[2], "kept: 1 loadout, 0 stat charts, 0 camo records");
+    EXPECT_EQ(shown[4], "Your saved data now holds them: saved in " + folder + "/saveddata.data.");
     const SavedData merged = readSaved(app.dataDir());
     ASSERT_EQ(merged.Loadouts.size(), 2u);
     EXPECT_EQ(merged.Loadouts[0].LoadoutName.str(), "mine");
@@ -286,7 +299,8 @@ TEST(Transfer, TheSettingsScreenExportsAndImports) {
     ASSERT_TRUE(zv::Storage::replaceFile(file, "[]").ok());
     app.run("tap IMPORT");
     EXPECT_EQ(app.labelText(status),
-              "nothing imported: not a readable saved-data document: expected an object");
+              "Nothing was imported: zorvik-saved-data.json is not saved data this app can read "
+              "(not a readable saved-data document: expected an object).");
     EXPECT_TRUE(readSaved(app.dataDir()) == merged);
 
     app.run("tap BACK");
