@@ -167,6 +167,8 @@ inline constexpr float tile = 236;
 inline constexpr float accentRule = 6;
 inline constexpr float stripe = 10;
 inline constexpr float marker = 8;
+// The ring around a tapped map marker's spot.
+inline constexpr float markerRing = 12;
 inline constexpr float progressBar = 28;
 // The handle of a slider, each way.
 inline constexpr float sliderHandle = 64;

@@ -166,6 +166,18 @@ zv::Template marker() {
         auto& hit = root.add<zv::Image>();
         hit.color = zv::Color::clear();
         view.markerButton = &root.add<zv::Button>();
+        // The tapped marker: a ring around its spot, and its text.
+        zv::Image& ring = root.image(
+            "Ring", {.color = palette::accent,
+                     .place = ui::Place::centre({size::markerSpot + 2 * size::markerRing,
+                                                 size::markerSpot + 2 * size::markerRing})});
+        ring.raycastTarget = false;
+        view.selectedRing = &ring.gameObject();
+        ui::Node(ring.gameObject())
+            .image("Rim", {.color = palette::background,
+                           .place = ui::Place::centre({size::markerSpot + size::markerRing,
+                                                       size::markerSpot + size::markerRing})})
+            .raycastTarget = false;
         view.markerImage =
             &root.image("Spot", {.color = palette::text,
                                  .place = ui::Place::centre({size::markerSpot, size::markerSpot})});
@@ -174,6 +186,7 @@ zv::Template marker() {
             {.color = palette::markerLabel,
              .place = ui::Place::at({0.5f, 0.0f}, {0.0f, 0.0f}, size::markerText, {0.5f, 1.0f})});
         label.object().getComponent<zv::Image>()->raycastTarget = false;
+        view.textGround = &label.object();
         view.markerText = &label.text("Text", "", type::control,
                                       {.align = TextAnchor::MiddleCenter, .wrap = false});
     });
@@ -208,9 +221,24 @@ zv::GameObject& buildMap(ui::Node canvas, zv::Navigator& navigator, WarzoneMapVi
     scroll.movementType = zv::ScrollRect::MovementType::Clamped;
     view.mapImage = &picture;
     view.mapScroll = &scroll;
+    // + and - over the map's lower-right corner, besides the pinch and the wheel.
+    ui::Node zoom = frame.column(
+        "Zoom",
+        {.spacing = space::s,
+         .place = ui::Place::at({1.0f, 0.0f}, {-space::side - space::s, space::s},
+                                {size::minTarget, 2 * size::minTarget + space::s}, {1.0f, 0.0f})});
+    ui::onTap(captionedButton(zoom, "ZoomIn",
+                              {.color = palette::surfaceRaised, .height = size::minTarget}, "+"),
+              view, &WarzoneMapView::ZoomIn);
+    ui::onTap(captionedButton(zoom, "ZoomOut",
+                              {.color = palette::surfaceRaised, .height = size::minTarget},
+                              "\u2212"),
+              view, &WarzoneMapView::ZoomOut);
+    // The map's name is the top bar's title: the row under the map stays hidden.
     ui::Node nameRow = screen.row("MapNameRow", {.padding = {space::side, space::side, space::s, 0},
                                                  .height = size::captionLine + space::s});
     view.mapNameLabel2 = &nameRow.text("MapName", "", type::captionAccent, {.wrap = false});
+    nameRow.show(false);
 
     ui::Node boxes = screen.panel("Boxes", {.flexHeight = 1});
     // The guide list: its heading ("Label") and a button per guide.
@@ -237,8 +265,10 @@ zv::GameObject& buildMap(ui::Node canvas, zv::Navigator& navigator, WarzoneMapVi
     ui::onTap(back, view, &WarzoneMapView::HideInfo);
     ui::Node about = info.scroll("About", {.flexHeight = 1},
                                  {.padding = {0, 0, 0, space::xl}, .spacing = space::s});
-    about.text("Hint", "Tap a marker on the map to read about it.", type::detail,
-               {.align = TextAnchor::UpperLeft});
+    infoBox.hint = &about
+                        .text("Hint", "Tap a marker on the map to read about it.", type::detail,
+                              {.align = TextAnchor::UpperLeft})
+                        .gameObject();
     infoBox.guideLabel =
         &about.text("Description", "", type::body, {.align = TextAnchor::UpperLeft});
     infoBox.guideBox = &about.object();

@@ -62,6 +62,11 @@ void MapGuideBox::ChooseGuide(const Guide& guide) {
         info->guideLabel->setText(guide.TextArea1.str());
         info->guideLabel->gameObject().setActive(false);
     }
+    if (MapGuideBox* info = view->mapGuideInfoBox.get()) {
+        if (zv::GameObject* hintText = info->hint.get()) {
+            hintText->setActive(true);
+        }
+    }
     view->ShowInfo();
     AddMapGuides(guide);
 }
@@ -85,17 +90,42 @@ void MapGuideBox::AddMapGuides(const Guide& guide) {
         // Numbered, so that scripts can name each marker.
         object.setName("Marker " + std::to_string(++number));
         object.setAsLastSibling();
+        marker->SetSelected(false);
         if (marker->markerButton) {
-            zv::ui::onTap(*marker->markerButton, *this, &MapGuideBox::ShowMarkerInfo,
-                          record->TextArea1.str());
+            zv::Ref<MapGuideMarker> tapped(marker);
+            zv::Ref<MapGuideBox> self(this);
+            marker->markerButton->onClick.addListener(
+                self, [self, tapped, text = record->TextArea1.str()] {
+                    self->SelectMarker(*tapped);
+                    self->ShowMarkerInfo(text);
+                });
         }
     }
+}
+
+void MapGuideBox::SelectMarker(MapGuideMarker& tapped) {
+    zv::GameObject* map = tapped.gameObject().parent();
+    if (map == nullptr) {
+        return;
+    }
+    for (zv::GameObject* child : map->children()) {
+        if (auto* marker = child->getComponent<MapGuideMarker>()) {
+            marker->SetSelected(marker == &tapped);
+        }
+    }
+    // Drawn last, over the other markers.
+    tapped.gameObject().setAsLastSibling();
 }
 
 void MapGuideBox::ShowMarkerInfo(const std::string& description) {
     WarzoneMapView* view = _warzoneMapView.get();
     if (view == nullptr) {
         return;
+    }
+    if (MapGuideBox* info = view->mapGuideInfoBox.get()) {
+        if (zv::GameObject* hintText = info->hint.get()) {
+            hintText->setActive(false);
+        }
     }
     if (MapGuideBox* info = view->mapGuideInfoBox.get(); info && info->guideLabel) {
         info->guideLabel->setText(description);

@@ -17,6 +17,7 @@ class Label;
 namespace zorvik {
 
 class MapGuideButton;
+class MapGuideMarker;
 class WarzoneMapView;
 
 // A box of the map view: the list of a map entry's guides, or (as the info box) the text of the
@@ -28,6 +29,8 @@ public:
     static constexpr std::string_view kBackgroundMask = "Background Mask";
 
     zv::Ref<zv::Label> guideLabel;
+    // The info box's hint to tap a marker: shown until a marker is tapped.
+    zv::ObjectRef hint;
     zv::ObjectRef guideBox;
     zv::Template mapGuideButtonTemplate;
     zv::Template mapGuideTemplate;
@@ -43,7 +46,9 @@ public:
     // A guide's tap: its description goes to the info box (hidden until a marker is tapped),
     // the info box shows and the guide's markers are placed.
     void ChooseGuide(const Guide& guide);
-    // A marker's tap: its description shows in the info box.
+    // A marker's tap: it is marked as the one tapped, and its description shows in the info box
+    // in place of the hint.
+    void SelectMarker(MapGuideMarker& tapped);
     void ShowMarkerInfo(const std::string& description);
 };
 

@@ -43,6 +43,32 @@ void MapGuideMarker::SetTextAndColor(std::string_view text) {
     }
 }
 
+void MapGuideMarker::SetSelected(bool selected) {
+    m_selected = selected;
+    if (zv::GameObject* ring = selectedRing.get()) {
+        ring->setActive(selected);
+    }
+    if (zv::GameObject* ground = textGround.get()) {
+        ground->setActive(selected);
+    }
+}
+
+void MapGuideMarker::KeepTextInside(float mapWidth, float scale) {
+    zv::GameObject* ground = textGround.get();
+    if (ground == nullptr || scale <= 0.0f) {
+        return;
+    }
+    // The text is drawn at a constant size: `scale` picture units to the canvas unit.
+    const float half = ground->rect.sizeDelta.x * 0.5f / scale;
+    float shift = 0.0f;
+    if (x - half < 0.0f) {
+        shift = half - x;
+    } else if (x + half > mapWidth) {
+        shift = mapWidth - x - half;
+    }
+    ground->rect.anchoredPosition.x = shift * scale;
+}
+
 void MapGuideMarker::SetPosition(float scaleMultiplier) {
     gameObject().rect.anchoredPosition = {x * scaleMultiplier, -(y * scaleMultiplier)};
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -95,11 +96,37 @@ void WarzoneMapView::update() {
     if (scale <= 0.0f) {
         return;
     }
+    const float mapWidth = map->gameObject().rect.sizeDelta.x;
     for (zv::GameObject* child : map->gameObject().children()) {
-        if (child->getComponent<MapGuideMarker>() != nullptr) {
+        if (auto* marker = child->getComponent<MapGuideMarker>()) {
             child->rect.localScale = {1.0f / scale, 1.0f / scale};
+            marker->KeepTextInside(mapWidth, scale);
         }
     }
+}
+
+void WarzoneMapView::Zoom(float by) {
+    PinchableScrollRect* scroll = mapScroll.get();
+    if (scroll == nullptr) {
+        return;
+    }
+    // About the middle of the view, within the view's zoom limits.
+    zv::Vec2 corners[4];
+    zv::cornersOnCanvas(scroll->gameObject(), corners);
+    const zv::Canvas* canvas = zv::Canvas::rootCanvas(scroll->gameObject());
+    if (canvas == nullptr) {
+        return;
+    }
+    const zv::Vec2 middle = (corners[0] + corners[2]) * 0.5f;
+    scroll->ZoomByWheel(by - 1.0f, canvas->canvasToScreen(middle));
+}
+
+void WarzoneMapView::ZoomIn() {
+    Zoom(kZoomStep);
+}
+
+void WarzoneMapView::ZoomOut() {
+    Zoom(1.0f / kZoomStep);
 }
 
 void WarzoneMapView::ShowInfo() {

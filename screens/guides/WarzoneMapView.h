@@ -33,6 +33,10 @@ public:
 
     void Initialize(const Menus& menu);
     void ShowInfo();
+    // The + and - controls: the map a step larger or smaller about the view's middle.
+    static constexpr float kZoomStep = 1.25f;
+    void ZoomIn();
+    void ZoomOut();
     void HideInfo();
     static void destroyAll(zv::GameObject& parent);
     // "Maps/{mapImage}.png".
@@ -44,6 +48,7 @@ public:
 
 private:
     void fitMap();
+    void Zoom(float by);
 };
 
 } // namespace zorvik
