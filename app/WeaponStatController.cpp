@@ -69,7 +69,7 @@ void WeaponStatController::Load(zv::Preferences& preferences) {
         bodyOptions = joinKeys(Definitions::BodyOptionDefinitions);
     }
     if (!preferences.hasKey(kStatOptionStatsKey)) {
-        optionStats = "Damage";
+        optionStats = Definitions::kDamageStatType;
     }
 
     statOptionStats = SplitList(optionStats);

@@ -32,7 +32,7 @@ int fail(int status, const std::string& message) {
 std::vector<std::string> statGroups() {
     std::vector<std::string> groups;
     for (const auto& entry : Definitions::StatDefn) {
-        std::string type(Definitions::StatValue(entry.first, "StatType").value_or(""));
+        std::string type(Definitions::StatType(entry.first));
         if (!type.empty() && std::find(groups.begin(), groups.end(), type) == groups.end()) {
             groups.push_back(type);
         }

@@ -73,7 +73,7 @@ int runChartCommand(const std::vector<std::string>& args) {
                                      context.codGame + "; " +
                                      StatTool::Choices(settings.selectedStat, gameStats));
     }
-    bool damageStat = *statType == "Damage";
+    bool damageStat = Definitions::IsDamageStat(settings.selectedStat);
     settings.selectedBodyOption = options.get("--body");
     const std::vector<std::string> bodyOptions = StatTool::BodyOptions();
     if (damageStat && !options.has("--body")) {

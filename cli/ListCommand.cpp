@@ -101,9 +101,8 @@ int runListCommand(const std::vector<std::string>& args) {
     if (kind == "stats") {
         listing.keys = {"tag", "label", "group"};
         for (const std::string& tag : StatTool::StatsOfGame(context.codGame)) {
-            listing.rows.push_back(
-                {tag, ZVUIHelper::GetStatLabel(tag, context.codGame),
-                 std::string(Definitions::StatValue(tag, "StatType").value_or(""))});
+            listing.rows.push_back({tag, ZVUIHelper::GetStatLabel(tag, context.codGame),
+                                    std::string(Definitions::StatType(tag))});
         }
         print(listing, json);
         return 0;

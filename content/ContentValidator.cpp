@@ -28,8 +28,15 @@ namespace dom = simdjson::dom;
 
 enum class CamoList { MW, CW, CWZombies };
 
-constexpr std::array<std::string_view, 6> kPrefabs{"Blue1",    "Red1",    "Yellow1",
-                                                   "MapBlue1", "MapRed1", "MapYellow1"};
+// "Blue1, Red1, ... and MapYellow1": the button styles of the guide entries.
+std::string styleNames() {
+    std::string names;
+    for (std::size_t i = 0; i < Menus::kStyles.size(); ++i) {
+        names += i == 0 ? "" : i + 1 == Menus::kStyles.size() ? " and " : ", ";
+        names += Menus::kStyles[i].first;
+    }
+    return names;
+}
 // The slot boxes of the stat card.
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 8;
@@ -520,16 +527,12 @@ public:
     void checkMenus(const std::vector<Menus>& menus) {
         std::map<std::string_view, const Menus*> ids;
         for (const Menus& m : menus) {
-            bool known = false;
-            for (std::string_view p : kPrefabs) {
-                known = known || m.Prefab == p;
-            }
-            if (!known && !isBroken(&m, "Prefab")) {
+            const std::optional<Menus::Style> style = Menus::StyleOf(m.Prefab);
+            if (!style && !isBroken(&m, "Prefab")) {
                 report(&m, "Prefab",
                        "unknown button style " + inQuotes(m.Prefab) +
-                           " (shown as Yellow1); styles are Blue1, Red1, Yellow1, MapBlue1, "
-                           "MapRed1 and MapYellow1");
-            } else if (known && m.Prefab.view().starts_with("Map") && m.MapImage.empty()) {
+                           " (shown as Yellow1); styles are " + styleNames());
+            } else if (style && style->map && m.MapImage.empty()) {
                 report(&m, "MapImage", "is empty, but the map style needs a map");
             }
             if (!m.ID.empty()) {

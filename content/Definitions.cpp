@@ -455,6 +455,18 @@ const LabelTable& Definitions::DamageStatDefinitions = kDamageStatDefinitions;
 const LabelTable& Definitions::BodyOptionDefinitions = kBodyOptionDefinitions;
 const std::span<const std::string_view> Definitions::SpecialStringStats = kSpecialStrings;
 
+std::string_view Definitions::StatType(std::string_view statTag) {
+    return StatValue(statTag, "StatType").value_or("");
+}
+
+bool Definitions::IsDamageStat(std::string_view statTag) {
+    return StatType(statTag) == kDamageStatType;
+}
+
+bool Definitions::IsDamageStatOverRange(std::string_view statTag) {
+    return statTag != "Range" && IsDamageStat(statTag);
+}
+
 std::optional<std::string_view> Definitions::StatValue(std::string_view statTag,
                                                        std::string_view column) {
     // Callers ask for several columns of one stat in a row: the last row found is tried first.

@@ -43,6 +43,16 @@ struct Definitions {
     static std::optional<std::string_view> CamoValue(std::string_view camoName,
                                                      std::string_view column);
 
+    // The "StatType" of the damage stats, which is also the name of their stat group.
+    static constexpr std::string_view kDamageStatType = "Damage";
+    // The stat group of `statTag` (its "StatType": "Firepower", "Damage", ...); empty for an
+    // unknown stat.
+    static std::string_view StatType(std::string_view statTag);
+    // Whether `statTag` is a damage stat ("Range", "Damage", "STK", "TTK", ...).
+    static bool IsDamageStat(std::string_view statTag);
+    // A damage stat that has a value at each range, so every damage stat but "Range" itself.
+    static bool IsDamageStatOverRange(std::string_view statTag);
+
     // The games spell the submachine-gun class two ways, "Sub-Machine Gun" and "Submachine Gun",
     // which name one class: the other spelling of `weaponClass`, or empty for any other class.
     static std::string_view OtherClassSpelling(std::string_view weaponClass);

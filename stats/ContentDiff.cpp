@@ -102,7 +102,7 @@ const std::vector<StatField>& statFields() {
     static const std::vector<StatField> fields = [] {
         std::vector<StatField> out;
         for (const auto& entry : Definitions::StatDefn) {
-            if (entry.second.get("StatType").value_or("") == "Damage") {
+            if (Definitions::IsDamageStat(entry.first)) {
                 continue;
             }
             std::size_t index = Weapon::fieldTable().indexOf(entry.first);

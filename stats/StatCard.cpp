@@ -25,7 +25,7 @@ bool contains(const std::vector<std::string>& list, std::string_view text) {
 StatCardSelection StatCardSelection::Everything() {
     StatCardSelection selection;
     for (const auto& entry : Definitions::StatDefn) {
-        std::string type(Definitions::StatValue(entry.first, "StatType").value_or(""));
+        std::string type(Definitions::StatType(entry.first));
         if (!contains(selection.statOptionStats, type)) {
             selection.statOptionStats.push_back(type);
         }
@@ -42,8 +42,8 @@ std::vector<StatCardLine> StatCard::OrdinaryLines(const Weapon& weapon, const St
     std::vector<StatCardLine> lines;
     for (const auto& entry : Definitions::StatDefn) {
         std::string_view tag = entry.first;
-        std::string_view type = entry.second.get("StatType").value_or("");
-        if (!contains(selection.selectedStats, tag) || type == "Damage" ||
+        std::string_view type = Definitions::StatType(tag);
+        if (!contains(selection.selectedStats, tag) || Definitions::IsDamageStat(tag) ||
             !contains(selection.statOptionStats, type) ||
             ZVUIHelper::GetStatLabel(tag, context.codGame).empty()) {
             continue;
@@ -194,7 +194,7 @@ zv::Result<StatCardModel> StatCard::Build(const Weapon& weapon, const StatContex
         }
     }
 
-    if (!contains(selection.statOptionStats, "Damage")) {
+    if (!contains(selection.statOptionStats, Definitions::kDamageStatType)) {
         return card;
     }
     for (std::string_view tag : {"Range", "Damage"}) {

@@ -110,8 +110,7 @@ zv::GameObject& statOptions(ui::Node screen, TTKGraphView& view) {
     ui::Node stats = grid("Stats");
     for (const auto& entry : Definitions::StatDefn) {
         const std::string tag(entry.first);
-        if (Definitions::StatValue(tag, "StatType") != std::optional<std::string_view>("Damage") ||
-            tag == "Range") {
+        if (!Definitions::IsDamageStatOverRange(tag)) {
             continue;
         }
         ui::Node option = captionedButton(stats, tag, {.color = palette::surfaceRaised},

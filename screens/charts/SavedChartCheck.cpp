@@ -14,10 +14,9 @@ bool SavedChartCheck::IsKnown(const StatChart& statChart, std::string_view codGa
         ZVUIHelper::GetStatLabel(stat, codGame).empty()) {
         return false;
     }
-    const bool damage =
-        Definitions::StatValue(stat, "StatType") == std::optional<std::string_view>("Damage");
-    if (damage && (stat == "Range" ||
-                   !Definitions::BodyOptionDefinitions.contains(statChart.bodyOption.view()))) {
+    if (Definitions::IsDamageStat(stat) &&
+        (stat == "Range" ||
+         !Definitions::BodyOptionDefinitions.contains(statChart.bodyOption.view()))) {
         return false;
     }
     auto has = [&weaponClasses](std::string_view name) {

@@ -5,14 +5,6 @@
 
 namespace zorvik {
 
-namespace {
-
-bool isDamageStat(std::string_view statTag) {
-    return Definitions::StatValue(statTag, "StatType") == std::optional<std::string_view>("Damage");
-}
-
-} // namespace
-
 std::vector<StatChartOption>
 StatChartOptionList::Classes(const std::vector<std::string>& weaponClasses) {
     std::vector<StatChartOption> options;
@@ -29,7 +21,7 @@ std::vector<StatChartOption> StatChartOptionList::Stats(std::string_view codGame
     std::vector<StatChartOption> options;
     for (const auto& [tag, row] : Definitions::StatDefn) {
         std::string label = ZVUIHelper::GetStatLabel(tag, codGame);
-        if (isDamageStat(tag) || label.empty()) {
+        if (Definitions::IsDamageStat(tag) || label.empty()) {
             continue;
         }
         options.push_back({StatChartOption::Kind::Stat, std::string(tag), "", std::move(label)});
@@ -40,7 +32,7 @@ std::vector<StatChartOption> StatChartOptionList::Stats(std::string_view codGame
 std::vector<StatChartOption> StatChartOptionList::DamageStats(std::string_view codGame) {
     std::vector<StatChartOption> options;
     for (const auto& [tag, row] : Definitions::StatDefn) {
-        if (!isDamageStat(tag) || tag == "Range") {
+        if (!Definitions::IsDamageStatOverRange(tag)) {
             continue;
         }
         const std::string label = ZVUIHelper::GetStatLabel(tag, codGame);

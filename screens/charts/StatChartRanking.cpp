@@ -20,10 +20,6 @@ std::optional<std::string_view> statColumn(std::string_view statName, std::strin
     return Definitions::StatValue(statName, column);
 }
 
-bool isDamageStat(std::string_view statName) {
-    return statColumn(statName, "StatType") == std::optional<std::string_view>("Damage");
-}
-
 std::string formatValueText(std::string_view statName, float value) {
     std::string text = ZVFormat::FormatFloat(statColumn(statName, "Format").value_or("{0}"), value);
     text += ' ';
@@ -111,7 +107,7 @@ StatChartTable StatChartRanking::BuildChart(std::span<const LoadedWeapon> weapon
     const std::string& stat = settings.selectedStat;
     std::string label = ZVUIHelper::GetStatLabel(stat, codGame);
 
-    if (!isDamageStat(stat) && !label.empty()) {
+    if (!Definitions::IsDamageStat(stat) && !label.empty()) {
         table.title = label;
         int number = 0;
         for (const RankedWeapon& entry : SortByStat(weapons, stat)) {
@@ -123,7 +119,7 @@ StatChartTable StatChartRanking::BuildChart(std::span<const LoadedWeapon> weapon
         }
         return table;
     }
-    if (!isDamageStat(stat) || stat == "Range") {
+    if (!Definitions::IsDamageStatOverRange(stat)) {
         return table;
     }
 

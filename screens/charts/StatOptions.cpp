@@ -95,7 +95,7 @@ void StatOptions::BuildOptions() {
     // to the first column.
     bool first = true;
     for (const auto& [tag, row] : Definitions::StatDefn) {
-        if (row.get("StatType") == "Damage") {
+        if (Definitions::IsDamageStat(tag)) {
             continue;
         }
         std::string label = ZVUIHelper::GetStatLabel(tag);

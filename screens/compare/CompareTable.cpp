@@ -8,10 +8,6 @@ namespace zorvik {
 
 namespace {
 
-std::string_view statType(std::string_view tag) {
-    return Definitions::StatValue(tag, "StatType").value_or("");
-}
-
 // A column of `value` for every weapon, with the difference from the main weapon's.
 template <class Value>
 CompareTable::Column column(std::string header, std::string_view stat, const LoadedWeapon& main,
@@ -49,12 +45,12 @@ CompareTable CompareTable::Build(const LoadedWeapon& main, std::span<const Loade
     for (const auto& entry : Definitions::StatDefn) {
         const std::string_view tag = entry.first;
         const std::string label = ZVUIHelper::GetStatLabel(tag, codGame);
-        const std::string_view type = statType(tag);
+        const std::string_view type = Definitions::StatType(tag);
         if (label.empty()) {
             continue;
         }
         if (!damage) {
-            if (type == "Damage" || type == "ReadOnly") {
+            if (Definitions::IsDamageStat(tag) || type == "ReadOnly") {
                 continue;
             }
             table.columns.push_back(column(label, tag, main, others, [tag](const LoadedWeapon& w) {
@@ -62,7 +58,7 @@ CompareTable CompareTable::Build(const LoadedWeapon& main, std::span<const Loade
             }));
             continue;
         }
-        if (type != "Damage" || tag == "Range") {
+        if (!Definitions::IsDamageStatOverRange(tag)) {
             continue;
         }
         for (const auto& [body, bodyLabel] : Definitions::BodyOptionDefinitions) {

@@ -15,20 +15,7 @@
 namespace zorvik {
 
 SingleCategoryBox::EntryStyle SingleCategoryBox::StyleOf(std::string_view prefab) {
-    static constexpr std::array<std::pair<std::string_view, EntryStyle>, 6> kStyles{{
-        {"Blue1", {EntryColour::Blue, false}},
-        {"Red1", {EntryColour::Red, false}},
-        {"Yellow1", {EntryColour::Yellow, false}},
-        {"MapBlue1", {EntryColour::Blue, true}},
-        {"MapRed1", {EntryColour::Red, true}},
-        {"MapYellow1", {EntryColour::Yellow, true}},
-    }};
-    for (const auto& [name, style] : kStyles) {
-        if (prefab == name) {
-            return style;
-        }
-    }
-    return {EntryColour::Yellow, false};
+    return Menus::StyleOf(prefab).value_or(EntryStyle{});
 }
 
 const zv::Template& SingleCategoryBox::templateOf(EntryStyle style) const {

@@ -19,12 +19,8 @@ class GuidesMenuData;
 // One guide category: its name and a button per entry, styled by the entry's Prefab.
 class SingleCategoryBox : public zv::Component {
 public:
-    enum class EntryColour { Blue, Red, Yellow };
-    struct EntryStyle {
-        EntryColour colour;
-        bool map;
-        bool operator==(const EntryStyle&) const = default;
-    };
+    using EntryStyle = Menus::Style;
+    using EntryColour = Menus::Style::Colour;
 
     zv::Template blueTemplate;
     zv::Template redTemplate;

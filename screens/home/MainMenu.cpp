@@ -139,9 +139,7 @@ namespace {
 // the body option of a damage stat.
 std::string chartDetail(const StatChart& chart) {
     std::string detail = ZVUIHelper::GetStatLabel(chart.statName);
-    const bool damage = Definitions::StatValue(chart.statName, "StatType") ==
-                        std::optional<std::string_view>("Damage");
-    if (damage) {
+    if (Definitions::IsDamageStat(chart.statName)) {
         if (auto bodyOption = Definitions::BodyOptionDefinitions.get(chart.bodyOption)) {
             detail.append(detail.empty() ? "" : "  \u00B7  ").append(*bodyOption);
         }

@@ -52,6 +52,21 @@ TEST(DefinitionsTest, StatTableInOrderWithEveryColumn) {
     EXPECT_EQ(Definitions::StatValue("rpm", "Unit"), std::nullopt);
 }
 
+TEST(DefinitionsTest, DamageStatsAreTheDamageGroupAndAllButRangeHaveAValueAtEachRange) {
+    std::string damage;
+    std::string overRange;
+    for (const auto& [tag, row] : Definitions::StatDefn) {
+        damage += Definitions::IsDamageStat(tag) ? std::string(tag) + "," : "";
+        overRange += Definitions::IsDamageStatOverRange(tag) ? std::string(tag) + "," : "";
+    }
+    EXPECT_EQ(damage, "Range,Damage,TTK,DPS,BTK,VelocityTTK,");
+    EXPECT_EQ(overRange, "Damage,TTK,DPS,BTK,VelocityTTK,");
+    EXPECT_EQ(Definitions::StatType("RPM"), "Firepower");
+    EXPECT_EQ(Definitions::StatType("Unknown"), "");
+    EXPECT_FALSE(Definitions::IsDamageStat("Unknown"));
+    EXPECT_FALSE(Definitions::IsDamageStat("damage")) << "tags match exactly";
+}
+
 TEST(DefinitionsTest, CamoAndLabelTables) {
     std::string names;
     for (std::string_view name : Definitions::CamoNames) {
