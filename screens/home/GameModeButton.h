@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 
 #include <string>
+#include <string_view>
 
 namespace zv {
 class AnimationFlags;
@@ -22,14 +23,11 @@ public:
     // The game code this button stands for ("MW", "CW" or "WZ"), set in the scene.
     std::string codGame;
 
-    void onEnable() override;
-    void start() override;
-
     void Open();
     void Close();
-    // Opens the button when it stands for the selected game and closes it otherwise; logs
-    // "<code> - <True|False>".
-    void SetButtonState();
+    // Opens the button when it stands for `selectedGame` and closes it otherwise; logs
+    // "<code> - <True|False>". The home screen calls it with the game it read.
+    void SetButtonState(std::string_view selectedGame);
     // Whether the "Open" flag is set.
     bool isOpen() const;
 };

@@ -34,7 +34,21 @@
 namespace zorvik {
 
 void MainMenu::onEnable() {
+    ShowSelectedGame();
     InitializeQuickAccess();
+}
+
+void MainMenu::start() {
+    ShowSelectedGame();
+}
+
+void MainMenu::ShowSelectedGame() {
+    const std::string game = AppController::SelectedGame();
+    for (const zv::Ref<GameModeButton>* button : {&MWButton, &CWButton, &WZButton}) {
+        if (GameModeButton* b = button->get()) {
+            b->SetButtonState(game);
+        }
+    }
 }
 
 void MainMenu::Initialize() {

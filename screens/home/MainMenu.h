@@ -71,12 +71,16 @@ public:
 
     // Rebuilds the quick access each time the home screen becomes active.
     void onEnable() override;
+    // Shows the selected game on the game buttons, once the app has restored it.
+    void start() override;
     // Fills the home screen from the content set: version text, latest update note, quick access.
     void Initialize();
     // The news box's and the NEWS tile's action: fills the news page and opens it.
     void OpenNews();
     // Selects a game ("MW", "CW" or "WZ"), stores it and opens its button.
     void SetCODGame(const std::string& codGame);
+    // Opens the button of the selected game and closes the others.
+    void ShowSelectedGame();
     // Hides the quick-access detail box and rebuilds the quick access.
     void RefreshQuickAccess();
     void ShowQuickAccessBox(bool show);

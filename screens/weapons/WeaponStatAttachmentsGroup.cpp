@@ -268,7 +268,7 @@ void WeaponStatAttachmentsGroup::LoadLoadout(const Loadout& loadout) {
 }
 
 void WeaponStatAttachmentsGroup::ShowWorkingLoadout() {
-    const WeaponStatController* stats = WeaponStatController::Instance();
+    const WeaponStatController* stats = m_controllers.stats.get();
     if (stats == nullptr || !stats->currentLoadout) {
         return;
     }

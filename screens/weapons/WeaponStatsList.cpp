@@ -75,8 +75,10 @@ void WeaponStatsList::build(bool compare) {
     // groups, all at once, before they fill their grids (the width of a group does not depend
     // on what its grid holds).
     zv::LayoutRebuilder::forceRebuildLayoutImmediate(gameObject());
+    // The content the screen lists, read once for every group (the weapon tool lists the same).
+    const ContentScope scope = DataAccess::CurrentScope();
     std::vector<std::pair<WeaponStatsListClassGroup*, std::string>> groups;
-    for (std::string& weaponClass : DataAccess::GetWeaponClasses()) {
+    for (std::string& weaponClass : DataAccess::GetWeaponClasses(scope)) {
         if (auto* group = weaponStatGroup.instantiate<WeaponStatsListClassGroup>(*container)) {
             groups.emplace_back(group, std::move(weaponClass));
         }
@@ -85,9 +87,9 @@ void WeaponStatsList::build(bool compare) {
     for (const auto& [group, weaponClass] : groups) {
         if (compare) {
             group->cellTemplate = cellTemplate;
-            group->InitializeCompareWeapons(weaponClass);
+            group->InitializeCompareWeapons(weaponClass, scope);
         } else {
-            group->Initialize(weaponClass);
+            group->Initialize(weaponClass, scope);
         }
         group->weaponStatView = weaponStatView;
         group->weaponStatCard = weaponStatCard;

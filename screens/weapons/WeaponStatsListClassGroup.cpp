@@ -14,19 +14,21 @@
 
 namespace zorvik {
 
-void WeaponStatsListClassGroup::Initialize(std::string_view weaponClass) {
-    fill(weaponClass, &WeaponStatsListClassGroup::DisplayWeaponStatView);
+void WeaponStatsListClassGroup::Initialize(std::string_view weaponClass,
+                                           const ContentScope& scope) {
+    fill(weaponClass, scope, &WeaponStatsListClassGroup::DisplayWeaponStatView);
 }
 
-void WeaponStatsListClassGroup::InitializeCompareWeapons(std::string_view weaponClass) {
+void WeaponStatsListClassGroup::InitializeCompareWeapons(std::string_view weaponClass,
+                                                         const ContentScope& scope) {
     if (ZVGridComponent* grid =
             weaponsGrid ? weaponsGrid->getComponent<ZVGridComponent>() : nullptr) {
         grid->cellTemplate = cellTemplate;
     }
-    fill(weaponClass, &WeaponStatsListClassGroup::DisplaySelectLoadout);
+    fill(weaponClass, scope, &WeaponStatsListClassGroup::DisplaySelectLoadout);
 }
 
-void WeaponStatsListClassGroup::fill(std::string_view weaponClass,
+void WeaponStatsListClassGroup::fill(std::string_view weaponClass, const ContentScope& scope,
                                      void (WeaponStatsListClassGroup::*open)(const std::string&)) {
     if (weaponClassText) {
         // "{0}S" reads as a plural only in capitals ("ASSAULT RIFLES"); content spells classes
@@ -41,7 +43,7 @@ void WeaponStatsListClassGroup::fill(std::string_view weaponClass,
     if (grid == nullptr) {
         return;
     }
-    for (const std::string& name : DataAccess::GetWeaponNamesByClass(weaponClass)) {
+    for (const std::string& name : DataAccess::GetWeaponNamesByClass(scope, weaponClass)) {
         zv::GameObject& cell = grid->AddCell();
         if (auto* button = cell.getComponent<WeaponStatsSingleWeaponButton>()) {
             button->Initialize(name);

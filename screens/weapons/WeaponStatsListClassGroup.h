@@ -13,6 +13,8 @@ class Label;
 
 namespace zorvik {
 
+struct ContentScope;
+
 class WeaponStatCard;
 
 // One weapon class of the weapon list: the class heading and a grid of weapon cells.
@@ -27,14 +29,14 @@ public:
     zv::Template cellTemplate;
 
     // The class's weapons of the current mode, each opening its stat card.
-    void Initialize(std::string_view weaponClass);
+    void Initialize(std::string_view weaponClass, const ContentScope& scope);
     // The same, each opening its saved loadouts for the comparison.
-    void InitializeCompareWeapons(std::string_view weaponClass);
+    void InitializeCompareWeapons(std::string_view weaponClass, const ContentScope& scope);
     void DisplayWeaponStatView(const std::string& weaponName);
     void DisplaySelectLoadout(const std::string& weaponName);
 
 private:
-    void fill(std::string_view weaponClass,
+    void fill(std::string_view weaponClass, const ContentScope& scope,
               void (WeaponStatsListClassGroup::*open)(const std::string&));
 };
 
