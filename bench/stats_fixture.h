@@ -4,11 +4,11 @@
 // weapon of every game: the game's weapon-list mode and health and a loadout of up to five
 // attachments from different slots.
 
+#include "cli/StatTool.h"
 #include "content/ContentFeed.h"
 #include "content/Loadout.h"
 #include "content/LocalData.h"
 #include "content/StatContext.h"
-#include "stats/StatTool.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,13 +1,14 @@
 #include "cli/ToolCommands.h"
 
+#include "cli/StatTool.h"
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
 #include "content/StatContext.h"
 #include "engine/platform/Log.h"
 #include "stats/AttachmentSlots.h"
 #include "stats/ExpectedTTK.h"
+#include "stats/NameMatch.h"
 #include "stats/StatCard.h"
-#include "stats/StatTool.h"
 #include "stats/ZVFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -59,10 +60,10 @@ zv::Result<std::vector<std::string>> readList(const StatTool::Options& options,
         std::string item = StatTool::PlainText(
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!item.empty()) {
-            std::optional<std::string> match = StatTool::Match(item, valid);
+            std::optional<std::string> match = NameMatch::Match(item, valid);
             if (!match) {
                 return zv::Failure{"unknown " + std::string(what) + " \"" + item + "\" in " +
-                                   std::string(flag) + "; " + StatTool::Choices(item, valid)};
+                                   std::string(flag) + "; " + NameMatch::Choices(item, valid)};
             }
             items.push_back(*match);
         }
@@ -94,10 +95,10 @@ zv::Result<std::optional<HeadshotShare>> readHeadshotShare(const StatTool::Optio
     share.percent = *percent;
     if (options.has("--headshot-body")) {
         const std::string body = options.get("--headshot-body");
-        std::optional<std::string> match = StatTool::Match(body, ExpectedTTK::OtherHitOptions());
+        std::optional<std::string> match = NameMatch::Match(body, ExpectedTTK::OtherHitOptions());
         if (!match) {
             return zv::Failure{"unknown body option \"" + body + "\" in --headshot-body; " +
-                               StatTool::Choices(body, ExpectedTTK::OtherHitOptions())};
+                               NameMatch::Choices(body, ExpectedTTK::OtherHitOptions())};
         }
         share.otherHits = *match;
     }

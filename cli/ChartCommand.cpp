@@ -1,12 +1,13 @@
 #include "cli/ToolCommands.h"
 
+#include "cli/StatTool.h"
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
 #include "content/Loadout.h"
 #include "content/StatContext.h"
 #include "screens/charts/StatChartRanking.h"
 #include "stats/LoadedWeapon.h"
-#include "stats/StatTool.h"
+#include "stats/NameMatch.h"
 #include "stats/ZVFormat.h"
 #include "stats/ZVUIHelper.h"
 
@@ -57,12 +58,12 @@ int runChartCommand(const std::vector<std::string>& args) {
     std::optional<std::string_view> statType =
         Definitions::StatValue(settings.selectedStat, "StatType");
     if (!statType) {
-        if (std::optional<std::string> match = StatTool::Match(settings.selectedStat, gameStats)) {
+        if (std::optional<std::string> match = NameMatch::Match(settings.selectedStat, gameStats)) {
             settings.selectedStat = *match;
             statType = Definitions::StatValue(settings.selectedStat, "StatType");
         } else {
             return fail(kUsageError, "unknown stat \"" + settings.selectedStat + "\"; " +
-                                         StatTool::Choices(settings.selectedStat, gameStats));
+                                         NameMatch::Choices(settings.selectedStat, gameStats));
         }
     }
     if (settings.selectedStat == "Range") {
@@ -71,22 +72,22 @@ int runChartCommand(const std::vector<std::string>& args) {
     if (ZVUIHelper::GetStatLabel(settings.selectedStat, context.codGame).empty()) {
         return fail(kUsageError, "the stat " + settings.selectedStat + " is not shown in game " +
                                      context.codGame + "; " +
-                                     StatTool::Choices(settings.selectedStat, gameStats));
+                                     NameMatch::Choices(settings.selectedStat, gameStats));
     }
     bool damageStat = Definitions::IsDamageStat(settings.selectedStat);
     settings.selectedBodyOption = options.get("--body");
     const std::vector<std::string> bodyOptions = StatTool::BodyOptions();
     if (damageStat && !options.has("--body")) {
         return fail(kUsageError, "the damage stat " + settings.selectedStat + " needs --body; " +
-                                     StatTool::Choices("", bodyOptions));
+                                     NameMatch::Choices("", bodyOptions));
     }
     if (options.has("--body")) {
         std::optional<std::string> match =
-            StatTool::Match(settings.selectedBodyOption, bodyOptions);
+            NameMatch::Match(settings.selectedBodyOption, bodyOptions);
         if (!match) {
             return fail(kUsageError,
                         "unknown body option \"" + settings.selectedBodyOption + "\"; " +
-                            StatTool::Choices(settings.selectedBodyOption, bodyOptions));
+                            NameMatch::Choices(settings.selectedBodyOption, bodyOptions));
         }
         settings.selectedBodyOption = *match;
     }
@@ -115,11 +116,11 @@ int runChartCommand(const std::vector<std::string>& args) {
         std::string_view other = Definitions::OtherClassSpelling(weaponClass);
         if (std::find(classes.begin(), classes.end(), weaponClass) == classes.end() &&
             (other.empty() || std::find(classes.begin(), classes.end(), other) == classes.end())) {
-            std::optional<std::string> match = StatTool::Match(weaponClass, classes);
+            std::optional<std::string> match = NameMatch::Match(weaponClass, classes);
             if (!match) {
                 return fail(kUsageError, "unknown weapon class \"" + weaponClass + "\" in game " +
                                              context.codGame + "; " +
-                                             StatTool::Choices(weaponClass, classes));
+                                             NameMatch::Choices(weaponClass, classes));
             }
             scope.statChartClasses.push_back(*match);
             continue;

@@ -1,11 +1,12 @@
 #include "cli/ToolCommands.h"
 
+#include "cli/StatTool.h"
 #include "content/DataAccess.h"
 #include "content/StatContext.h"
 #include "stats/AttachmentSlots.h"
 #include "stats/Crossover.h"
 #include "stats/LoadedWeapon.h"
-#include "stats/StatTool.h"
+#include "stats/NameMatch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -105,11 +106,11 @@ int runCrossoverCommand(const std::vector<std::string>& givenArgs) {
     std::string body = "CHEST";
     if (options.has("--body")) {
         std::optional<std::string> match =
-            StatTool::Match(options.get("--body"), StatTool::BodyOptions());
+            NameMatch::Match(options.get("--body"), StatTool::BodyOptions());
         if (!match) {
             return fail(kUsageError,
                         "unknown body option \"" + options.get("--body") + "\"; " +
-                            StatTool::Choices(options.get("--body"), StatTool::BodyOptions()));
+                            NameMatch::Choices(options.get("--body"), StatTool::BodyOptions()));
         }
         body = *match;
     }

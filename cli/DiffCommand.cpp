@@ -1,7 +1,8 @@
 #include "cli/ToolCommands.h"
 
+#include "cli/StatTool.h"
 #include "stats/ContentDiff.h"
-#include "stats/StatTool.h"
+#include "stats/NameMatch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -134,7 +135,7 @@ Json diffJson(const ContentDiff& diff) {
 // case); false when no weapon of the game in either set has that name. `names` are every weapon
 // of both sets, for the message.
 bool keepOnly(ContentDiff& diff, const std::string& name, const std::vector<std::string>& names) {
-    std::optional<std::string> match = StatTool::Match(name, names);
+    std::optional<std::string> match = NameMatch::Match(name, names);
     if (!match) {
         return false;
     }
@@ -194,7 +195,7 @@ int runDiffCommand(const std::vector<std::string>& args) {
         if (!keepOnly(diff, options.get("--weapon"), names)) {
             return fail(StatTool::kUsageError,
                         "unknown weapon \"" + options.get("--weapon") + "\" in game " + game +
-                            "; " + StatTool::Choices(options.get("--weapon"), names));
+                            "; " + NameMatch::Choices(options.get("--weapon"), names));
         }
     }
     if (options.hasSwitch("--json")) {

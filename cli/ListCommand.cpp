@@ -1,9 +1,10 @@
 #include "cli/ToolCommands.h"
 
+#include "cli/StatTool.h"
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
 #include "content/StatContext.h"
-#include "stats/StatTool.h"
+#include "stats/NameMatch.h"
 #include "stats/ZVUIHelper.h"
 
 #include <nlohmann/json.hpp>
@@ -68,12 +69,12 @@ void print(const Listing& listing, bool json) {
 // zorvik list weapons|attachments|stats|classes: the names the other tools take.
 int runListCommand(const std::vector<std::string>& args) {
     if (args.empty() || args[0].starts_with("--")) {
-        return fail(kUsageError, "say what to list; " + StatTool::Choices("", kinds()));
+        return fail(kUsageError, "say what to list; " + NameMatch::Choices("", kinds()));
     }
-    std::optional<std::string> matched = StatTool::Match(args[0], kinds());
+    std::optional<std::string> matched = NameMatch::Match(args[0], kinds());
     if (!matched) {
         return fail(kUsageError,
-                    "cannot list \"" + args[0] + "\"; " + StatTool::Choices(args[0], kinds()));
+                    "cannot list \"" + args[0] + "\"; " + NameMatch::Choices(args[0], kinds()));
     }
     const std::string kind = *matched;
     std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -135,7 +136,7 @@ int runListCommand(const std::vector<std::string>& args) {
             }
             return fail(kUsageError, "unknown weapon \"" + weaponName + "\" in game " +
                                          context.codGame + "; " +
-                                         StatTool::Choices(weaponName, names));
+                                         NameMatch::Choices(weaponName, names));
         }
         listing.keys = {"slot", "slotName", "attachment"};
         listing.numberKey = "slot";

@@ -1,7 +1,7 @@
 #include "stats/AttachmentSlots.h"
 
 #include "content/DataAccess.h"
-#include "stats/StatTool.h"
+#include "stats/NameMatch.h"
 #include "stats/ZVFormat.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ zv::Result<int> AttachmentSlots::SlotOf(std::string_view text) const {
             numbers.push_back(box.slot);
         }
     }
-    if (std::optional<std::string> match = StatTool::Match(text, names)) {
+    if (std::optional<std::string> match = NameMatch::Match(text, names)) {
         return numbers[std::find(names.begin(), names.end(), *match) - names.begin()];
     }
     return zv::Failure{"unknown slot \"" + std::string(text) + "\" of " +
@@ -90,7 +90,7 @@ zv::Status AttachmentSlots::Choose(int slot, std::string_view name) {
         names.push_back(ShownName(*candidate));
     }
     const Attachment* found = nullptr;
-    if (std::optional<std::string> match = StatTool::Match(name, names)) {
+    if (std::optional<std::string> match = NameMatch::Match(name, names)) {
         found = offered[std::find(names.begin(), names.end(), *match) - names.begin()];
     } else {
         for (const Attachment* candidate : offered) {
@@ -103,7 +103,7 @@ zv::Status AttachmentSlots::Choose(int slot, std::string_view name) {
     if (found == nullptr) {
         return zv::Failure{"unknown attachment \"" + std::string(name) + "\" in slot " +
                            std::to_string(slot) + " (" + m_boxes[slot - 1].slotName + ") of " +
-                           weaponName + "; " + StatTool::Choices(name, names)};
+                           weaponName + "; " + NameMatch::Choices(name, names)};
     }
     const std::string slotText = std::to_string(slot);
     const bool occupied =

@@ -1,8 +1,8 @@
+#include "cli/StatTool.h"
 #include "cli/ToolCommands.h"
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "stats/ContentDiff.h"
-#include "stats/StatTool.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

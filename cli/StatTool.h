@@ -61,12 +61,6 @@ public:
     static std::string PlainText(std::string_view screenText);
     // "better", "worse" or "" for a stat line's verdict.
     static std::string_view VerdictWord(StatLineTexts::Verdict verdict);
-    // What to say after "unknown X": every valid choice when there are few ("choices: A, B"),
-    // else the closest ones by spelling ("closest: A, B, C; N in all"). Empty without choices.
-    static std::string Choices(std::string_view given, const std::vector<std::string>& valid);
-    // `given` among `valid`: the exact text, else the one equal to it ignoring letter case.
-    static std::optional<std::string> Match(std::string_view given,
-                                            const std::vector<std::string>& valid);
     // The game's mode codes in words, default first named: "MP (default), CDL, WZ".
     static std::string ModesHelp(std::string_view game);
 
