@@ -7,6 +7,7 @@
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ void ScrollSnapRect::setUp() {
             _prevWired = true;
         }
     }
+    updateButtons();
 }
 
 void ScrollSnapRect::Rebuild(int page) {
@@ -133,9 +135,29 @@ void ScrollSnapRect::SetPagePositions() {
 void ScrollSnapRect::setCurrentPage(int page) {
     const bool changed = page != _currentPage;
     _currentPage = page;
+    updateButtons();
     if (changed) {
         onPageChanged.invoke(page);
     }
+}
+
+void ScrollSnapRect::updateButtons() {
+    const auto enable = [this](const zv::ObjectRef& object, bool enabled) {
+        zv::GameObject* o = object.get();
+        zv::Button* button = o != nullptr ? o->getComponent<zv::Button>() : nullptr;
+        if (button == nullptr) {
+            return;
+        }
+        button->setInteractable(enabled);
+        const std::optional<zv::Color>& color = enabled ? labelColor : disabledLabelColor;
+        if (color) {
+            for (zv::Label* label : o->getComponentsInChildren<zv::Label>(true)) {
+                label->color = *color;
+            }
+        }
+    };
+    enable(prevButton, _currentPage > 0);
+    enable(nextButton, _currentPage + 1 < _pageCount);
 }
 
 void ScrollSnapRect::SetPage(int aPageIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Color.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -31,8 +32,11 @@ public:
     float fastSwipeThresholdTime = 0.3f;
     int fastSwipeThresholdDistance = 100;
     float decelerationRate = 10.0f;
+    // Disabled (and their labels in `disabledLabelColor`, when set) on the first and the last page.
     zv::ObjectRef prevButton;
     zv::ObjectRef nextButton;
+    std::optional<zv::Color> labelColor;
+    std::optional<zv::Color> disabledLabelColor;
     std::optional<zv::Sprite> unselectedPage;
     std::optional<zv::Sprite> selectedPage;
     zv::ObjectRef pageSelectionIcons;
@@ -69,6 +73,8 @@ public:
 private:
     void setUp();
     void setCurrentPage(int page);
+    // PREVIOUS and NEXT usable where there is a page to move to.
+    void updateButtons();
 
     int _fastSwipeThresholdMaxLimit = 0;
     zv::ObjectRef _container;

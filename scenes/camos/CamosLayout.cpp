@@ -206,6 +206,11 @@ void progressPanel(ui::Node screen, CamosView& view) {
     view.favoriteButton = &toggle;
     ui::onTap(favourite, view, &CamosView::MarkAsFavorite);
 
+    ui::Node close = captionedButton(actions, "Close",
+                                     {.color = palette::surfaceRaised, .width = size::barButton},
+                                     "CLOSE", type::control, CaptionFit::OneLine);
+    ui::onTap(close, view, &CamosView::CloseBox);
+
     view.camoProgressArea = &area.object();
     area.show(false);
 }

@@ -152,6 +152,8 @@ zv::GameObject& buildListAndGuide(ui::Node canvas, zv::Navigator& navigator,
                                     "NEXT \u203A");
     pager.prevButton = &prev.object();
     pager.nextButton = &next.object();
+    pager.labelColor = type::control.color;
+    pager.disabledLabelColor = palette::textDim;
     viewOut = &view;
     screen.show(false);
     return screen;

@@ -112,6 +112,12 @@ std::string CamosView::Directions(const std::string& weaponName, const std::stri
     return text;
 }
 
+void CamosView::CloseBox() {
+    currentCamoBox = nullptr;
+    show(camoProgressArea, false);
+    show(mainInfoText, true);
+}
+
 void CamosView::OpenBox(CamoWeaponBox& box) {
     show(mainInfoText, false);
     show(camoProgressArea, true);

@@ -79,6 +79,8 @@ public:
 
     // Opens the progress panel on `box` (its tap).
     void OpenBox(CamoWeaponBox& box);
+    // `CLOSE` of an opened box's panel: the instructions again, no box open.
+    void CloseBox();
     // The content the sections read: the selected game's camo list (for WZ the CW multiplayer
     // list, whose records it writes), fixed for one build.
     const ContentScope& scope() const { return m_scope; }

@@ -246,6 +246,12 @@ TEST(CamoTracker, TheSliderStoresStepsAndTheSectionCountsCompleteBoxes) {
     const SavedData saved = demo.onDisk();
     EXPECT_EQ(demo.step(saved, "Dorrow 8", "MW", -1, "Skulls"), "10");
     EXPECT_EQ(demo.step(saved, "Dorrow 8", "MW", -1, "Woodland"), "150");
+
+    // CLOSE puts the instructions back.
+    demo.app.run("tap-path Canvas/Camos/ProgressPanel/CamoProgressArea/Actions/Close");
+    demo.app.run("expect-text \"TRACK YOUR CAMOS\"");
+    demo.app.run("expect-no-text \"MARK ALL COMPLETE\"");
+    EXPECT_EQ(view->currentCamoBox.get(), nullptr);
 }
 
 // Rows far outside the list's view rest (their name and boxes leave the tree's walks); the box

@@ -4,6 +4,7 @@
 
 #include "app/AppController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
@@ -189,6 +190,24 @@ TEST(Guides, SettleWaitsForThePagerToReachTheTappedGuide) {
         EXPECT_GE(shown.x, onScreen.x - 0.5f) << guide;
         EXPECT_LE(shown.x + shown.width, onScreen.x + onScreen.width + 0.5f) << guide;
     }
+    // PREVIOUS on the first page and NEXT on the last are disabled, and look it.
+    const auto usable = [&](const zv::ObjectRef& button) {
+        return button->getComponent<zv::Button>()->isInteractable();
+    };
+    ScrollSnapRect& pager = *view.guidePager;
+    ASSERT_EQ(pager.currentPage(), 0);
+    EXPECT_FALSE(usable(pager.prevButton));
+    EXPECT_TRUE(usable(pager.nextButton));
+    EXPECT_EQ(pager.prevButton->getComponentInChildren<zv::Label>()->color,
+              *pager.disabledLabelColor);
+    app.run("tap \"NEXT \u203a\"");
+    app.run("tap \"NEXT \u203a\"");
+    app.run("settle");
+    ASSERT_EQ(pager.currentPage(), pager.pageCount() - 1);
+    EXPECT_TRUE(usable(pager.prevButton));
+    EXPECT_FALSE(usable(pager.nextButton));
+    EXPECT_FALSE(app.driver().run("tap \"NEXT \u203a\"").ok) << "a disabled control takes no tap";
+    app.run("audit");
 }
 
 TEST(Guides, AMapShowsItsMarkersOnTheirSpotsAtEveryZoomAndTheyOpenTheirDescriptions) {
