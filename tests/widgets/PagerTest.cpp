@@ -119,8 +119,12 @@ TEST(ScrollSnapRect, AFastSwipeMovesOnePageAndASlowDragEndsOnTheNearest) {
 TEST(ScrollSnapRect, TheButtonsMoveOnePageAndStopAtTheEnds) {
     Pager p;
     std::vector<int> pages;
-    for (const char* button : {"PREV", "NEXT", "NEXT", "NEXT", "PREV"}) {
-        ASSERT_TRUE(p.h.run(std::string("tap ") + button).ok);
+    // At an end its button is disabled: the tap finds no control and the page stays.
+    const std::vector<std::pair<const char*, bool>> taps{
+        {"PREV", false}, {"NEXT", true}, {"NEXT", true}, {"NEXT", false}, {"PREV", true}};
+    for (const auto& [button, usable] : taps) {
+        EXPECT_EQ(p.h.run(std::string("tap ") + button).ok, usable)
+            << button << " after " << pages.size() << " taps";
         p.glide();
         pages.push_back(p.pager->currentPage());
     }
