@@ -1,6 +1,7 @@
 #include "app/WeaponStatController.h"
 
 #include "app/AppController.h"
+#include "content/Games.h"
 
 #include "content/Definitions.h"
 #include "content/TextList.h"
@@ -126,7 +127,7 @@ std::string WeaponStatController::GetGameMode() const {
 
 std::string WeaponStatController::GetGameMode(std::string_view codGame, MWGameMode mwGameMode,
                                               CWGameMode cwGameMode) {
-    if (codGame == "MW") {
+    if (Games::IsMW(codGame)) {
         switch (mwGameMode) {
         case MWGameMode::Warzone:
             return "WZ";
@@ -138,7 +139,7 @@ std::string WeaponStatController::GetGameMode(std::string_view codGame, MWGameMo
             return "";
         }
     }
-    if (codGame == "CW") {
+    if (Games::IsCW(codGame)) {
         switch (cwGameMode) {
         case CWGameMode::Multiplayer:
             return "MP";

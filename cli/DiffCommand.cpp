@@ -1,6 +1,7 @@
 #include "cli/ToolCommands.h"
 
 #include "cli/StatTool.h"
+#include "content/Games.h"
 #include "stats/ContentDiff.h"
 #include "stats/NameMatch.h"
 
@@ -149,9 +150,9 @@ std::vector<std::string> weaponNames(const LocalData& older, const LocalData& ne
                                      std::string_view game) {
     std::vector<std::string> names;
     for (const LocalData* data : {&newer, &older}) {
-        const std::vector<Weapon>& list = game == "MW"   ? data->MW_Weapons
-                                          : game == "CW" ? data->CW_Weapons
-                                                         : data->WZ_Weapons;
+        const std::vector<Weapon>& list = Games::IsMW(game)   ? data->MW_Weapons
+                                          : Games::IsCW(game) ? data->CW_Weapons
+                                                              : data->WZ_Weapons;
         for (const Weapon& weapon : list) {
             if (std::find(names.begin(), names.end(), weapon.WeaponName) == names.end()) {
                 names.push_back(weapon.WeaponName.str());

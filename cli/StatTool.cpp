@@ -4,6 +4,7 @@
 #include "content/ContentFeed.h"
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "engine/graphics/RichText.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Storage.h"
@@ -158,42 +159,42 @@ std::string_view StatTool::VerdictWord(StatLineTexts::Verdict verdict) {
 }
 
 std::string StatTool::ModesHelp(std::string_view game) {
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         return "MP (default), CDL, WZ";
     }
-    if (game == "CW") {
+    if (Games::IsCW(game)) {
         return "MP (default), ZOMBIES";
     }
     return "none: leave --mode out";
 }
 
 bool StatTool::IsGame(std::string_view game) {
-    return game == "MW" || game == "CW" || game == "WZ";
+    return Games::IsGame(game);
 }
 
 int StatTool::DefaultHealth(std::string_view game) {
-    return game == "CW" ? 150 : game == "MW" ? 100 : 250;
+    return Games::IsCW(game) ? 150 : Games::IsMW(game) ? 100 : 250;
 }
 
 std::string StatTool::DefaultModeCode(std::string_view game) {
-    return game == "MW" || game == "CW" ? "MP" : "";
+    return Games::IsMW(game) || Games::IsCW(game) ? "MP" : "";
 }
 
 bool StatTool::IsModeOfGame(std::string_view game, std::string_view code) {
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         return code == "MP" || code == "CDL" || code == "WZ";
     }
-    if (game == "CW") {
+    if (Games::IsCW(game)) {
         return code == "MP" || code == "ZOMBIES";
     }
     return code.empty();
 }
 
 std::string StatTool::ModesOfGame(std::string_view game) {
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         return "MP, CDL, WZ";
     }
-    if (game == "CW") {
+    if (Games::IsCW(game)) {
         return "MP, ZOMBIES";
     }
     return "none; leave --mode out";

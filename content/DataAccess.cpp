@@ -2,6 +2,7 @@
 
 #include "content/AppContext.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 
 #include <algorithm>
 #include <string>
@@ -35,11 +36,11 @@ ContentScope ContentScope::ForGame(const LocalData& content, std::string_view ga
     scope.content = &content;
     scope.codGame = std::string(game);
     scope.gameModeCode = std::move(modeCode);
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         scope.weapons = &content.MW_Weapons;
         scope.camos = &content.MW_Camos;
-    } else if (game == "CW" || game == "WZ") {
-        scope.weapons = game == "CW" ? &content.CW_Weapons : &content.WZ_Weapons;
+    } else if (Games::IsCW(game) || Games::IsWZ(game)) {
+        scope.weapons = Games::IsCW(game) ? &content.CW_Weapons : &content.WZ_Weapons;
         scope.camos = zombiesCamos ? &content.CW_CamosZM : &content.CW_Camos;
     } else {
         // An unknown game code has no weapons, and the multiplayer camos of the CW list.

@@ -2,6 +2,7 @@
 
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
+#include "content/Games.h"
 #include "content/SavedDataFile.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/InstallLayout.h"
@@ -62,13 +63,13 @@ const AppContext& DataController::host() {
 const std::vector<Weapon>& DataController::Weapons() const {
     static const std::vector<Weapon> none;
     const std::string game = host().codGame();
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         return data.MW_Weapons;
     }
-    if (game == "CW") {
+    if (Games::IsCW(game)) {
         return data.CW_Weapons;
     }
-    if (game == "WZ") {
+    if (Games::IsWZ(game)) {
         return data.WZ_Weapons;
     }
     return none;
@@ -76,10 +77,10 @@ const std::vector<Weapon>& DataController::Weapons() const {
 
 const std::vector<Camo>& DataController::Camos() const {
     const std::string game = host().codGame();
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         return data.MW_Camos;
     }
-    if ((game == "CW" || game == "WZ") && host().cwGameMode() == kCWZombies) {
+    if ((Games::IsCW(game) || Games::IsWZ(game)) && host().cwGameMode() == kCWZombies) {
         return data.CW_CamosZM;
     }
     return data.CW_Camos;

@@ -2,6 +2,7 @@
 
 #include "content/ContentFeed.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "content/SavedDataDocument.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Storage.h"
@@ -206,7 +207,7 @@ std::string camoKey(const SavedCamo& camo) {
 // "Talvek 9, MW", "Brenna AR, CW multiplayer", "Brenna AR, CW zombies".
 std::string camoName(const SavedCamo& camo) {
     std::string game = zv::Log::printable(camo.codGame.view());
-    if (camo.codGame == "CW") {
+    if (Games::IsCW(camo.codGame)) {
         game += camo.nGameMode == 1   ? " multiplayer"
                 : camo.nGameMode == 2 ? " zombies"
                                       : " mode " + std::to_string(camo.nGameMode);

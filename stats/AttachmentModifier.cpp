@@ -1,5 +1,6 @@
 #include "stats/AttachmentModifier.h"
 
+#include "content/Games.h"
 #include "engine/platform/Log.h"
 #include "stats/ZVFormat.h"
 
@@ -49,7 +50,7 @@ float AttachmentModifier::Sum(std::span<const Attachment> attachments, Field fie
 
 float AttachmentModifier::Weighted(std::span<const Attachment> attachments,
                                    std::string_view statName, std::string_view codGame) {
-    if (statName != "ADSSpeed" || codGame == "CW") {
+    if (statName != "ADSSpeed" || Games::IsCW(codGame)) {
         return Sum(attachments, statName);
     }
     const Field field = FieldOf(statName);

@@ -1,6 +1,7 @@
 #include "stats/AttachmentSlots.h"
 
 #include "content/DataAccess.h"
+#include "content/Games.h"
 #include "stats/NameMatch.h"
 #include "stats/ZVFormat.h"
 
@@ -109,7 +110,7 @@ zv::Status AttachmentSlots::Choose(int slot, std::string_view name) {
     const bool occupied =
         std::any_of(m_loadout->Attachments.begin(), m_loadout->Attachments.end(),
                     [&slotText](const Attachment& a) { return a.Slot == slotText; });
-    if (m_game != "CW" && !occupied && m_loadout->Attachments.size() >= kLimit) {
+    if (!Games::IsCW(m_game) && !occupied && m_loadout->Attachments.size() >= kLimit) {
         return zv::Failure{"the loadout is full: game " + m_game + " allows at most " +
                            std::to_string(kLimit) + " attachments (a built-in one counts)"};
     }
@@ -117,7 +118,8 @@ zv::Status AttachmentSlots::Choose(int slot, std::string_view name) {
                   [&slotText](const Attachment& a) { return a.Slot == slotText; });
     m_loadout->Attachments.push_back(*found);
     m_boxes[slot - 1].attachment = ShownName(*found);
-    m_heading = m_game != "CW" && m_loadout->Attachments.size() >= kLimit ? kHeadingFull : kHeading;
+    m_heading =
+        !Games::IsCW(m_game) && m_loadout->Attachments.size() >= kLimit ? kHeadingFull : kHeading;
     return zv::Status();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/DataAccess.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "stats/BodyPart.h"
 #include "stats/CalculatedDamageStat.h"
 #include "stats/ZVFormat.h"
@@ -20,13 +21,13 @@ constexpr std::string_view kArrow = " \u2192 ";
 
 const std::vector<Weapon>& weaponsOf(const LocalData& data, std::string_view game) {
     static const std::vector<Weapon> none;
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         return data.MW_Weapons;
     }
-    if (game == "CW") {
+    if (Games::IsCW(game)) {
         return data.CW_Weapons;
     }
-    if (game == "WZ") {
+    if (Games::IsWZ(game)) {
         return data.WZ_Weapons;
     }
     return none;
@@ -490,7 +491,7 @@ std::optional<float> ttkAt(const std::vector<CalculatedDamageStat>& bands, float
 void diffTtk(const Weapon& older, const Weapon& newer, std::string_view game, WeaponDiff& out) {
     StatContext context;
     context.codGame = std::string(game);
-    context.gameModeCode = game == "WZ" ? "" : "MP";
+    context.gameModeCode = Games::IsWZ(game) ? "" : "MP";
     context.currentHealth = ContentDiff::Health(game);
     const std::vector<CalculatedDamageStat> oldBands = evaluatedBands(older, context);
     const std::vector<CalculatedDamageStat> newBands = evaluatedBands(newer, context);
@@ -637,7 +638,7 @@ std::vector<std::string> WeaponDiff::Lines() const {
 }
 
 int ContentDiff::Health(std::string_view game) {
-    return game == "CW" ? 150 : game == "WZ" ? 250 : 100;
+    return Games::IsCW(game) ? 150 : Games::IsWZ(game) ? 250 : 100;
 }
 
 std::string_view ContentDiff::VerdictWord(WeaponDiff::Verdict verdict) {

@@ -1,6 +1,7 @@
 #include "stats/ZVUIHelper.h"
 
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "content/StatContext.h"
 
 namespace zorvik {
@@ -10,10 +11,10 @@ std::string ZVUIHelper::GetStatLabel(std::string_view statName) {
 }
 
 std::string ZVUIHelper::GetStatLabel(std::string_view statName, std::string_view codGame) {
-    std::string_view column = codGame == "MW"   ? "MW-Name"
-                              : codGame == "CW" ? "CW-Name"
-                              : codGame == "WZ" ? "WZ-Name"
-                                                : "";
+    std::string_view column = Games::IsMW(codGame)   ? "MW-Name"
+                              : Games::IsCW(codGame) ? "CW-Name"
+                              : Games::IsWZ(codGame) ? "WZ-Name"
+                                                     : "";
     if (column.empty()) {
         return "";
     }

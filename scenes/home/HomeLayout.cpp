@@ -1,5 +1,6 @@
 #include "scenes/home/HomeLayout.h"
 
+#include "content/Games.h"
 #include "engine/ui/AnimationFlags.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
@@ -81,9 +82,9 @@ void gameButton(ui::Node row, MainMenu& menu, const std::string& name, const std
     button.animator = &flags;
     ui::onTap(card, menu, &MainMenu::SetCODGame, codGame);
 
-    if (codGame == "MW") {
+    if (Games::IsMW(codGame)) {
         menu.MWButton = &button;
-    } else if (codGame == "CW") {
+    } else if (Games::IsCW(codGame)) {
         menu.CWButton = &button;
     } else {
         menu.WZButton = &button;

@@ -2,6 +2,7 @@
 
 #include "content/DataController.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "screens/camos/SavedCamoProgress.h"
@@ -40,7 +41,7 @@ bool SavedCamoRef::save() const {
 std::size_t CamoController::Load(SavedData& savedData, const Camo& camo, std::string_view codGame,
                                  int nGameMode, const zv::Preferences& preferences) {
     // "WZ" shares the "CW" multiplayer progress.
-    if (codGame == "WZ") {
+    if (Games::IsWZ(codGame)) {
         codGame = "CW";
         nGameMode = 1;
     }
@@ -84,11 +85,11 @@ bool CamoController::Save() {
 
 std::string CamoController::GetCamoLabel(std::string_view camoName, const SavedCamo& savedCamo) {
     std::string_view column;
-    if (savedCamo.codGame == "MW") {
+    if (Games::IsMW(savedCamo.codGame)) {
         column = "MW-Label";
-    } else if (savedCamo.codGame == "CW" && savedCamo.nGameMode == 1) {
+    } else if (Games::IsCW(savedCamo.codGame) && savedCamo.nGameMode == 1) {
         column = "CW-Label";
-    } else if (savedCamo.codGame == "CW" && savedCamo.nGameMode == 2) {
+    } else if (Games::IsCW(savedCamo.codGame) && savedCamo.nGameMode == 2) {
         column = "CWZombies-Label";
     } else {
         return {};

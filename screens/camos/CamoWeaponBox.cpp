@@ -1,6 +1,7 @@
 #include "screens/camos/CamoWeaponBox.h"
 
 #include "app/AppController.h"
+#include "content/Games.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Binders.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,7 @@ void CamoWeaponBox::Initialize(std::string_view camoName, CamosWeaponRow& row) {
     Load(camoName, row.savedCamo);
 
     const CamosView* view = camosView.get();
-    const bool cw = view != nullptr && view->game != "MW";
+    const bool cw = view != nullptr && !Games::IsMW(view->game);
     // The labels follow the slider in use: CW and WZ show the six-position one.
     stepLimit = cw ? 5 : 9;
     stepLabels = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/AppController.h"
 #include "content/DataController.h"
+#include "content/Games.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -40,13 +41,13 @@ void showSlider(const zv::Ref<zv::Slider>& ref, bool visible) {
 void CamosView::Initialize() {
     game = AppController::SelectedGame();
     camoController = CamoController::Instance();
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         show(CWBox, false);
         currentSlider = camoProgressSlider.get();
         showSlider(camoProgressSlider, true);
         showSlider(cwCamoProgressSlider, false);
     } else {
-        show(CWBox, game != "WZ");
+        show(CWBox, !Games::IsWZ(game));
         currentSlider = cwCamoProgressSlider.get();
         showSlider(cwCamoProgressSlider, true);
         showSlider(camoProgressSlider, false);
@@ -59,7 +60,7 @@ void CamosView::Initialize() {
     m_scope = DataAccess::CurrentScope();
     // WZ progress is the CW multiplayer record, so WZ shows the multiplayer challenges whatever
     // mode the CW tracker was left in.
-    if (game == "WZ" && m_scope.content != nullptr) {
+    if (Games::IsWZ(game) && m_scope.content != nullptr) {
         m_scope.camos = &m_scope.content->CW_Camos;
     }
 

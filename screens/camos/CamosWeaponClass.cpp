@@ -1,6 +1,7 @@
 #include "screens/camos/CamosWeaponClass.h"
 
 #include "app/AppController.h"
+#include "content/Games.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -89,15 +90,16 @@ void CamosWeaponClass::SetColumnNames() {
     const std::string game = view != nullptr ? view->game : std::string("MW");
     // WZ shows the CW multiplayer challenges.
     const bool multiplayer =
-        game == "WZ" || view == nullptr || view->cwGameMode == CWGameMode::Multiplayer;
-    show(camoNames, game == "MW");
-    show(cwCamoNames, game != "MW" && multiplayer);
-    show(cwZombiesCamoNames, game != "MW" && !multiplayer);
+        Games::IsWZ(game) || view == nullptr || view->cwGameMode == CWGameMode::Multiplayer;
+    show(camoNames, Games::IsMW(game));
+    show(cwCamoNames, !Games::IsMW(game) && multiplayer);
+    show(cwZombiesCamoNames, !Games::IsMW(game) && !multiplayer);
 }
 
 const zv::Template& CamosWeaponClass::GetRowTemplate() const {
     const CamosView* view = camosView.get();
-    return view == nullptr || view->game == "MW" ? camoWeaponRowTemplate : cwCamoWeaponRowTemplate;
+    return view == nullptr || Games::IsMW(view->game) ? camoWeaponRowTemplate
+                                                      : cwCamoWeaponRowTemplate;
 }
 
 float CamosWeaponClass::GetPercentComplete() {

@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "screens/camos/CamoWeaponBox.h"
@@ -24,7 +25,7 @@ void CamosWeaponRow::Initialize(const Camo& camo, CamosWeaponClass& section) {
     camosWeaponClass = &section;
     const CamosView* view = section.camosView.get();
     const std::string game = view != nullptr ? view->game : std::string("MW");
-    const int mode = game == "CW" && view != nullptr ? static_cast<int>(view->cwGameMode) : -1;
+    const int mode = Games::IsCW(game) && view != nullptr ? static_cast<int>(view->cwGameMode) : -1;
     if (CamoController* camos = view != nullptr ? view->camoController.get() : nullptr) {
         savedCamo = camos->Load(camo, game, mode);
     }
@@ -34,7 +35,7 @@ void CamosWeaponRow::Initialize(const Camo& camo, CamosWeaponClass& section) {
         label->setText(camo.WeaponName.str());
     }
 
-    const std::size_t counted = game == "CW" ? kCWCountedCamos : Definitions::CamoNames.size();
+    const std::size_t counted = Games::IsCW(game) ? kCWCountedCamos : Definitions::CamoNames.size();
     camoWeaponBoxes.clear();
     std::size_t i = 0;
     for (zv::Ref<CamoWeaponBox>* field : boxes()) {

@@ -1,6 +1,7 @@
 #include "screens/camos/SavedCamoProgress.h"
 
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "engine/platform/Uuid.h"
 #include "engine/storage/Preferences.h"
 
@@ -23,7 +24,7 @@ SavedCamo SavedCamoProgress::Create(const Camo& camo, std::string_view codGame, 
 
 std::string SavedCamoProgress::PreferenceKeyPrefix(const SavedCamo& savedCamo) {
     std::string weaponName = savedCamo.camo.WeaponName.str();
-    if (savedCamo.codGame == "CW") {
+    if (Games::IsCW(savedCamo.codGame)) {
         return (savedCamo.nGameMode == 2 ? "CW_ZOMBIES_" : "CW_") + weaponName;
     }
     return weaponName;

@@ -3,6 +3,7 @@
 #include "content/DataAccess.h"
 #include "content/DataController.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -39,7 +40,7 @@ void CamosQuickAccess::Initialize(const SavedCamoRef& record, const LocalData* c
     if (zv::Label* title = weaponNameTitle.get()) {
         title->setText(savedCamo->camo.WeaponName.str() + " CAMOS");
     }
-    const bool cw = savedCamo->codGame == "CW";
+    const bool cw = Games::IsCW(savedCamo->codGame);
     const std::size_t inUse = cw ? kCWCountedCamos : Definitions::CamoNames.size();
     camoWeaponBoxes.clear();
     std::size_t i = 0;

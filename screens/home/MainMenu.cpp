@@ -4,6 +4,7 @@
 #include "content/DataAccess.h"
 #include "content/DataController.h"
 #include "content/Definitions.h"
+#include "content/Games.h"
 #include "content/Guide.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ZVDebug.h"
@@ -186,8 +187,9 @@ void MainMenu::InitializeQuickAccess() {
     std::size_t shown = 0;
     for (std::size_t i = savedCamos.size(); i-- > 0 && shown < kMaxCamoCards;) {
         const SavedCamo& record = savedCamos[i];
-        const bool matches =
-            game == "WZ" ? record.codGame == "CW" && record.nGameMode == 1 : record.codGame == game;
+        const bool matches = Games::IsWZ(game)
+                                 ? Games::IsCW(record.codGame) && record.nGameMode == 1
+                                 : record.codGame == game;
         if (record.isFavorite && matches) {
             AddCamoQuickAccess(SavedCamoRef(zv::Ref<DataController>(data), i));
             ++shown;

@@ -3,6 +3,7 @@
 #include "app/WeaponStatController.h"
 #include "content/DataAccess.h"
 #include "content/DataController.h"
+#include "content/Games.h"
 #include "engine/platform/Uuid.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/ui/Binders.h"
@@ -40,7 +41,7 @@ void removeSlot(Loadout& loadout, int slot) {
 
 // At most kLimit attachments outside the CW game.
 bool limited(const CardControllers& controllers) {
-    return controllers.game != "CW";
+    return !Games::IsCW(controllers.game);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/WeaponStatController.h"
 #include "content/DataAccess.h"
+#include "content/Games.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -101,9 +102,9 @@ void WeaponStatsList::SelectGameMode(int newGameMode) {
     WeaponStatController* stats = WeaponStatController::Instance();
     const std::string game = AppController::SelectedGame();
     if (stats != nullptr) {
-        if (game == "MW") {
+        if (Games::IsMW(game)) {
             stats->mwGameMode = static_cast<MWGameMode>(newGameMode);
-        } else if (game == "CW") {
+        } else if (Games::IsCW(game)) {
             stats->cwGameMode = static_cast<CWGameMode>(newGameMode);
         }
     }
@@ -115,15 +116,15 @@ void WeaponStatsList::SetGameMode() {
     WeaponStatController* stats = WeaponStatController::Instance();
     const std::string game = AppController::SelectedGame();
     if (stats != nullptr) {
-        if (game == "CW") {
+        if (Games::IsCW(game)) {
             stats->currentHealth = 150;
-        } else if (game == "MW") {
+        } else if (Games::IsMW(game)) {
             stats->currentHealth = 100;
-        } else if (game == "WZ") {
+        } else if (Games::IsWZ(game)) {
             stats->currentHealth = 250;
         }
         // The MW list offers multiplayer and CDL only.
-        if (game == "MW" && stats->mwGameMode == MWGameMode::Warzone) {
+        if (Games::IsMW(game) && stats->mwGameMode == MWGameMode::Warzone) {
             stats->mwGameMode = MWGameMode::Multiplayer;
         }
     }
@@ -133,7 +134,7 @@ void WeaponStatsList::SetGameMode() {
 void WeaponStatsList::SetGameModeButtons() {
     const WeaponStatController* stats = WeaponStatController::Instance();
     const std::string game = AppController::SelectedGame();
-    if (game == "MW") {
+    if (Games::IsMW(game)) {
         show(MWBox, true);
         show(CWBox, false);
         show(WZBox, false);
@@ -141,12 +142,12 @@ void WeaponStatsList::SetGameModeButtons() {
                    stats != nullptr && stats->mwGameMode == MWGameMode::Multiplayer);
         return;
     }
-    if (game != "CW" && game != "WZ") {
+    if (!Games::IsCW(game) && !Games::IsWZ(game)) {
         return;
     }
     show(MWBox, false);
-    show(CWBox, game == "CW");
-    show(WZBox, game == "WZ");
+    show(CWBox, Games::IsCW(game));
+    show(WZBox, Games::IsWZ(game));
     colourPair(cwMultiplayerButton, cwZombiesButtonButton,
                stats != nullptr && stats->cwGameMode == CWGameMode::Multiplayer);
 }
