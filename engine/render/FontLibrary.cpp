@@ -2,12 +2,11 @@
 
 #include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/Storage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace zv {
 
@@ -100,10 +99,18 @@ const std::vector<unsigned char>& FontLibrary::fileBytes(const std::string& file
     if (auto it = m_files.find(file); it != m_files.end()) {
         return it->second;
     }
+    // One sized read (a character at a time through a stream was a few percent of the start).
+    constexpr std::size_t kMaxFontFile = std::size_t{64} * 1024 * 1024;
     std::vector<unsigned char> bytes;
-    std::ifstream in(fontPath(file), std::ios::binary);
-    if (in) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const Result<std::size_t> read =
+        Storage::readFileInto(fontPath(file), kMaxFontFile, [&bytes](std::size_t n) {
+            bytes.resize(n);
+            return reinterpret_cast<char*>(bytes.data());
+        });
+    if (read) {
+        bytes.resize(read.value());
+    } else {
+        bytes.clear();
     }
     return m_files.emplace(file, std::move(bytes)).first->second;
 }
