@@ -10,6 +10,7 @@
 #include "scenes/AppControllers.h"
 #include "scenes/ContentStart.h"
 #include "scenes/camos/CamosLayout.h"
+#include "scenes/changes/WhatChangedLayout.h"
 #include "scenes/charts/StatChartsLayout.h"
 #include "scenes/compare/CompareLayout.h"
 #include "scenes/compare/TTKGraphLayout.h"
@@ -24,6 +25,7 @@
 #include "scenes/weapons/WeaponListLayout.h"
 #include "scenes/weapons/WeaponStatCardLayout.h"
 #include "screens/camos/CamosView.h"
+#include "screens/changes/WhatChangedView.h"
 #include "screens/charts/StatChartsView.h"
 #include "screens/charts/StatOptions.h"
 #include "screens/compare/CompareWeaponsController.h"
@@ -123,6 +125,12 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     zv::Ref<SettingsView> settingsView(settingsScreen.getComponent<SettingsView>());
     navigator.addScreen("Settings", "Settings", settingsScreen,
                         [settingsView] { settingsView->Initialize(); });
+    // Opened by the home screen's WHAT CHANGED; a weapon there opens the card, drawn over it.
+    zv::GameObject& whatChanged = buildWhatChanged(canvas, ui::Place::fill(), navigator, card.card);
+    zv::Ref<WhatChangedView> whatChangedView(whatChanged.getComponent<WhatChangedView>());
+    navigator.addScreen("Main", "WHAT CHANGED", whatChanged,
+                        [whatChangedView] { whatChangedView->Initialize(); });
+    card.screen.setSiblingIndex(canvas.object().childCount());
     // OPTIONS opens the stat options panel over the card.
     zv::GameObject& options = buildStatOptions(card.screen, card.card);
     zv::ui::onTap(card.options, *options.getComponent<StatOptions>(), &StatOptions::Show);

@@ -17,7 +17,8 @@ namespace zorvik {
 
 namespace {
 
-constexpr std::string_view kArrow = " \u2192 ";
+// Between a value before and after ("775 to 800"); the app's font has no arrow.
+constexpr std::string_view kArrow = " to ";
 
 const std::vector<Weapon>& weaponsOf(const LocalData& data, std::string_view game) {
     static const std::vector<Weapon> none;
@@ -511,7 +512,7 @@ void diffTtk(const Weapon& older, const Weapon& newer, std::string_view game, We
         point.range = range;
         point.oldTtk = ttkAt(oldBands, range, context.currentHealth);
         point.newTtk = ttkAt(newBands, range, context.currentHealth);
-        // "0.300 → 0.257 s"; "0.300 s → none" where a version has no time.
+        // "0.300 to 0.257 s"; "0.300 s to none" where a version has no time.
         const bool both = point.oldTtk && point.newTtk;
         auto text = [both](const std::optional<float>& ttk, bool last) {
             if (!ttk) {
@@ -607,32 +608,43 @@ WeaponEntry entryOf(const Weapon& weapon) {
 
 } // namespace
 
-std::vector<std::string> WeaponDiff::Lines() const {
-    std::vector<std::string> lines;
+std::vector<ShownLine> WeaponDiff::ShownLines() const {
+    std::vector<ShownLine> lines;
+    auto add = [&lines](const std::string& text, ChangeDirection direction) {
+        lines.push_back({text, direction});
+    };
     for (const DiffLine& line : stats) {
-        lines.push_back(line.text);
+        add(line.text, line.direction);
     }
     for (const BandDiff& band : damage) {
         if (band.kind != BandDiff::Kind::Changed) {
-            lines.push_back(band.text);
+            add(band.text, ChangeDirection::None);
         }
         for (const DiffLine& line : band.lines) {
-            lines.push_back(line.text);
+            add(line.text, line.direction);
         }
     }
     for (const AttachmentDiff& attachment : attachments) {
         if (attachment.kind != AttachmentDiff::Changed) {
-            lines.push_back(attachment.text);
+            add(attachment.text, ChangeDirection::None);
         }
         for (const DiffLine& line : attachment.modifiers) {
-            lines.push_back(line.text);
+            add(line.text, line.direction);
         }
     }
     for (const TtkPoint& point : ttk) {
-        lines.push_back(point.text);
+        add(point.text, point.direction);
     }
     for (const std::string& note : notes) {
-        lines.push_back(note);
+        add(note, ChangeDirection::None);
+    }
+    return lines;
+}
+
+std::vector<std::string> WeaponDiff::Lines() const {
+    std::vector<std::string> lines;
+    for (ShownLine& line : ShownLines()) {
+        lines.push_back(std::move(line.text));
     }
     return lines;
 }

@@ -13,7 +13,7 @@ namespace zorvik {
 enum class ChangeDirection { None, Better, Worse };
 
 // One changed number (or text) between two content versions, with the line the screen and the
-// command line show for it ("Fire Rate 750 → 800 RPM  +50").
+// command line show for it ("Fire Rate 750 to 800 RPM  +50").
 struct DiffLine {
     // The stat tag, the damage-profile field ("DamageChest", "MaxRange") or the attachment stat.
     std::string tag;
@@ -58,6 +58,12 @@ struct TtkPoint {
     std::string text;
 };
 
+// A line of a changed weapon's block as the screen colours it.
+struct ShownLine {
+    std::string text;
+    ChangeDirection direction = ChangeDirection::None;
+};
+
 // A weapon of both versions whose numbers changed.
 struct WeaponDiff {
     enum class Verdict { Better, Worse, Mixed };
@@ -76,6 +82,8 @@ struct WeaponDiff {
     // Every line of the weapon's block below its heading, in order: stats, damage, attachments,
     // time to kill, notes.
     std::vector<std::string> Lines() const;
+    // The same lines, each with whether it helps or hurts.
+    std::vector<ShownLine> ShownLines() const;
 };
 
 // A weapon of one version only.

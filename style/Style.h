@@ -25,6 +25,10 @@ inline constexpr zv::Color paper = zv::Color::rgba8(214, 206, 190);
 inline constexpr zv::Color paperTextDim = zv::Color::rgba8(88, 84, 78);
 // The ground of good effects (their green reads on light).
 inline constexpr zv::Color chipLight = zv::Color::rgba8(248, 246, 242);
+// A change that helps the player (it reads on the light chip) and one that hurts (it reads on
+// the dark grounds).
+inline constexpr zv::Color better = zv::Color::rgba8(0x11, 0x77, 0x22);
+inline constexpr zv::Color worse = zv::Color::rgba8(0xFE, 0x60, 0x43);
 // The line graph's lines: told apart with the common colour-vision deficiencies, each at least
 // 3:1 against the plot's ground.
 inline constexpr zv::Color lines[] = {
@@ -124,6 +128,9 @@ inline constexpr zv::ui::TextLook controlOnAccent{32, palette::textOnAccent, "Ro
                                                   FontStyleBold};
 // The label of a destructive control.
 inline constexpr zv::ui::TextLook onDanger{32, palette::text, "Roboto-Regular", FontStyleBold};
+// A change that helps the player, on the light chip; one that hurts, on a dark ground.
+inline constexpr zv::ui::TextLook better{32, palette::better, "Roboto-Regular", FontStyleBold};
+inline constexpr zv::ui::TextLook worse{32, palette::worse, "Roboto-Regular", FontStyleBold};
 // Figures: versions, progress.
 inline constexpr zv::ui::TextLook number{34, palette::text};
 inline constexpr zv::ui::TextLook numberLarge{36, palette::text};

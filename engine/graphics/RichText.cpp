@@ -195,6 +195,13 @@ void emit(std::vector<TextRun>& runs, const State& st, std::string& pending) {
 
 } // namespace
 
+namespace {
+
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
+} // namespace
+
 std::vector<TextRun> RichText::parse(std::string_view text) {
     std::vector<TextRun> runs;
     State st;
@@ -202,6 +209,14 @@ std::vector<TextRun> RichText::parse(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         char ch = text[i];
+        if (ch == '<' && text.substr(i).starts_with(kNoParse)) {
+            const std::size_t from = i + kNoParse.size();
+            const std::size_t end = text.find(kNoParseEnd, from);
+            const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+            pending.append(text.substr(from, stop - from));
+            i = end == std::string_view::npos ? text.size() : end + kNoParseEnd.size();
+            continue;
+        }
         if (ch == '<') {
             std::size_t limit = std::min(text.size(), i + 1 + kMaxTagLength);
             std::size_t close = std::string_view::npos;
@@ -289,6 +304,27 @@ std::string RichText::markUnreadable(std::string_view text, const Color& ground,
     if (marking) {
         out += "</mark>";
     }
+    return out;
+}
+
+std::string RichText::literal(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) {
+        return std::string(text); // nothing in it reads as a tag
+    }
+    std::string out(kNoParse);
+    std::size_t pos = 0;
+    // The end tag inside the text: closed before it, which then reads as text (outside the
+    // span it is no tag), and opened again after it.
+    for (std::size_t hit = text.find(kNoParseEnd); hit != std::string_view::npos;
+         hit = text.find(kNoParseEnd, pos)) {
+        out.append(text.substr(pos, hit - pos));
+        out.append(kNoParseEnd);
+        out.append(kNoParseEnd);
+        out.append(kNoParse);
+        pos = hit + kNoParseEnd.size();
+    }
+    out.append(text.substr(pos));
+    out.append(kNoParseEnd);
     return out;
 }
 

@@ -37,7 +37,8 @@ struct TextRun {
 // their closing tags (</size>, </color>, </font>, </mark>, </b>, </i>, </s>). Size, colour, mark
 // and font tags nest; a closing tag returns to the enclosing value, and a tag
 // that is never closed lasts to the end. Anything between '<' and '>' that is not one of these
-// tags, and a '<' without a matching '>', is shown as text.
+// tags, and a '<' without a matching '>', is shown as text. Between <noparse> and </noparse> (or
+// the end) everything is text, tags included.
 class RichText {
 public:
     // The text cut into styled runs, in order; runs with no text are left out.
@@ -50,6 +51,8 @@ public:
     static std::string markUnreadable(std::string_view text, const Color& ground,
                                       const Color& light, const Color& dark,
                                       float minContrast = 4.5f);
+    // `text` written so that it shows as it is, tags and all (a name from outside).
+    static std::string literal(std::string_view text);
 };
 
 } // namespace zv

@@ -143,6 +143,26 @@ void newsBox(ui::Node body, MainMenu& menu) {
                       type::bodyFit, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
 }
 
+// Under the news box: what the last content update changed, and WHAT CHANGED, which lists it.
+void whatChanged(ui::Node body, MainMenu& menu) {
+    ui::Node row = body.row("WhatChanged", {.color = palette::surface,
+                                            .padding = {44, space::m, space::s, space::s},
+                                            .spacing = space::m,
+                                            .align = TextAnchor::MiddleLeft,
+                                            .height = size::minTarget + 2 * space::s});
+    menu.whatChangedText =
+        &row.text("Text", std::string(MainMenu::kWhatChangedHint), type::detailBright,
+                  {.align = TextAnchor::MiddleLeft, .flexWidth = 1});
+    ui::Node open = row.button("Open", {.color = palette::surfaceRaised,
+                                        .width = size::wideActionButton,
+                                        .height = size::minTarget});
+    open.text("Label", "WHAT CHANGED", type::control,
+              {.align = TextAnchor::MiddleCenter, .wrap = false});
+    auto& navigation = open.add<zv::NavigationButton>();
+    navigation.category = "Main";
+    navigation.name = "WHAT CHANGED";
+}
+
 // A tile of the fixed quick-access rows.
 ui::Node tile(ui::Node row, const std::string& name, const std::string& title,
               const std::string& text) {
@@ -236,6 +256,7 @@ zv::GameObject& buildHome(zv::ui::Node canvas, const zv::ui::Place& place) {
     contentNotice(body, menu);
     selectGame(body, menu);
     newsBox(body, menu);
+    whatChanged(body, menu);
     quickAccess(body, menu);
 
     // The detail box of a quick-access camo card, hidden until a card asks for it.

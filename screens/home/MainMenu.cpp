@@ -6,6 +6,7 @@
 #include "content/Definitions.h"
 #include "content/Games.h"
 #include "content/Guide.h"
+#include "engine/graphics/RichText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Navigator.h"
 #include "screens/camos/CamoController.h"
+#include "screens/changes/WhatChangedView.h"
 #include "screens/charts/StatChartsView.h"
 #include "screens/home/CamoBoxQuickAccess.h"
 #include "screens/home/CamosQuickAccess.h"
@@ -24,6 +26,7 @@
 #include "screens/news/NewsPageView.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "stats/ContentDiff.h"
 #include "stats/ZVUIHelper.h"
 
 #include <array>
@@ -77,8 +80,36 @@ void MainMenu::Initialize() {
         }
     }
 
+    InitializeWhatChanged();
     ShowQuickAccessBox(false);
     InitializeQuickAccess();
+}
+
+void MainMenu::InitializeWhatChanged() {
+    zv::Label* label = whatChangedText.get();
+    const DataController* data = DataController::Instance();
+    if (label == nullptr) {
+        return;
+    }
+    const std::string game = AppController::SelectedGame();
+    if (data == nullptr || data->UpdatedFrom().empty()) {
+        label->setText(std::string(kWhatChangedHint));
+        return;
+    }
+    const std::string& from = data->UpdatedFrom();
+    const std::string to = data->data.version.VersionNumber.str();
+    for (const ChangedLine& line : m_changedLines) {
+        if (line.game == game && line.from == from && line.to == to) {
+            label->setText(line.text);
+            return;
+        }
+    }
+    const std::optional<LocalData> previous = data->PreviousContent();
+    std::string text = previous ? zv::RichText::literal(WhatChangedView::ChangedSince(
+                                      ContentDiff::Compute(*previous, data->data, game)))
+                                : std::string(kWhatChangedHint);
+    m_changedLines.push_back({game, from, to, text});
+    label->setText(std::move(text));
 }
 
 void MainMenu::OpenNews() {
@@ -122,6 +153,7 @@ void MainMenu::SetCODGame(const std::string& codGame) {
             }
         }
     }
+    InitializeWhatChanged();
     RefreshQuickAccess();
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 class Button;
@@ -52,6 +53,9 @@ public:
     // The news page opened from the news box.
     zv::ObjectRef newsPageView;
     zv::Ref<zv::Label> statsVersionText;
+    // Under the news box, beside WHAT CHANGED: how many weapons of the selected game the content
+    // update of this run changed ("6 weapons changed since 2026.12.23-demo").
+    zv::Ref<zv::Label> whatChangedText;
     zv::ObjectRef quickAccessInfoBox;
     zv::ObjectRef quickAccessInfo;
     zv::ObjectRef quickAccessContainer;
@@ -77,6 +81,9 @@ public:
     void Initialize();
     // The news box's and the NEWS tile's action: fills the news page and opens it.
     void OpenNews();
+    // The line beside WHAT CHANGED for the selected game.
+    void InitializeWhatChanged();
+    static constexpr std::string_view kWhatChangedHint = "What the last content update changed.";
     // Selects a game ("MW", "CW" or "WZ"), stores it and opens its button.
     void SetCODGame(const std::string& codGame);
     // Opens the button of the selected game and closes the others.
@@ -115,6 +122,16 @@ public:
     void OpenLoadout(const Loadout& loadout);
     // A chart cell's action: the saved chart on the stat-charts screen.
     void OpenChart(const StatChart& chart);
+
+private:
+    // The line of a game for the update from one version to another, once worked out.
+    struct ChangedLine {
+        std::string game;
+        std::string from;
+        std::string to;
+        std::string text;
+    };
+    std::vector<ChangedLine> m_changedLines;
 };
 
 } // namespace zorvik

@@ -126,6 +126,22 @@ TEST(RichText, StripTagsKeepsWhatIsShown) {
     EXPECT_EQ(RichText::stripTags("a<b"), "a<b");
 }
 
+TEST(RichText, TextWrittenLiterallyShowsItsTags) {
+    for (const char* text : {"<b>Bold</b> <color=#FF0000>Red", "</noparse><size=200>x",
+                             "a<noparse>b</noparse>c", "plain", ""}) {
+        SCOPED_TRACE(text);
+        const std::vector<TextRun> runs = RichText::parse(RichText::literal(text));
+        ASSERT_LE(runs.size(), 1u);
+        EXPECT_EQ(runs.empty() ? "" : runs[0].text, text);
+        if (!runs.empty()) {
+            EXPECT_FALSE(runs[0].bold);
+            EXPECT_FALSE(runs[0].color.has_value());
+        }
+    }
+    // An open span lasts to the end.
+    EXPECT_EQ(RichText::stripTags("<b>x</b><noparse><b>y"), "x<b>y");
+}
+
 TEST(Color, ParsesSixAndEightDigitHex) {
     EXPECT_EQ(Color::fromHex("#117722"), Color::rgba8(0x11, 0x77, 0x22));
     EXPECT_EQ(Color::fromHex("#ffffff80"), Color::rgba8(255, 255, 255, 128));

@@ -51,18 +51,18 @@ TEST(ContentDiff, HandMadePairs) {
         {"fire-rate buff",
          [](auto& w) { w[0].RPM = "700"; },
          "better",
-         {"Fire Rate 600 → 700 RPM  +100",
+         {"Fire Rate 600 to 700 RPM  +100",
           // 3 shot intervals of 60/600 s, then of 60/700 s; 4 intervals past 20 m.
-          "Chest TTK at 0 m (100 health) 0.300 → 0.257 s  -0.043",
-          "Chest TTK at 20 m (100 health) 0.400 → 0.343 s  -0.057"},
+          "Chest TTK at 0 m (100 health) 0.300 to 0.257 s  -0.043",
+          "Chest TTK at 20 m (100 health) 0.400 to 0.343 s  -0.057"},
          {},
          {}},
         {"damage nerf in one band",
          [](auto& w) { w[0].DamageStats[0].DamageChest = "24.5"; },
          "worse",
-         {"0-20m: Chest damage 25 → 24.5  -0.5",
-          "Chest TTK at 0 m (100 health) 0.300 → 0.400 s  +0.100",
-          "Chest TTK at 20 m (100 health) 0.400 → 0.400 s"},
+         {"0-20m: Chest damage 25 to 24.5  -0.5",
+          "Chest TTK at 0 m (100 health) 0.300 to 0.400 s  +0.100",
+          "Chest TTK at 20 m (100 health) 0.400 to 0.400 s"},
          {},
          {}},
         {"range change moving a band bound",
@@ -71,16 +71,16 @@ TEST(ContentDiff, HandMadePairs) {
              w[0].DamageStats[1].MinRange = "25";
          },
          "better",
-         {"0-20m: Band end 20 → 25 m  +5", "20m+: Band start 20 → 25 m  +5",
-          "Chest TTK at 0 m (100 health) 0.300 → 0.300 s",
-          "Chest TTK at 20 m (100 health) 0.400 → 0.300 s  -0.100",
-          "Chest TTK at 25 m (100 health) 0.400 → 0.400 s"},
+         {"0-20m: Band end 20 to 25 m  +5", "20m+: Band start 20 to 25 m  +5",
+          "Chest TTK at 0 m (100 health) 0.300 to 0.300 s",
+          "Chest TTK at 20 m (100 health) 0.400 to 0.300 s  -0.100",
+          "Chest TTK at 25 m (100 health) 0.400 to 0.400 s"},
          {},
          {}},
         {"attachment changed",
          [](auto& w) { w[0].Attachments[0].VelocityMPS = "1.05"; },
          "worse",
-         {"Muzzle Long Can: Muzzle Velocity +10% → +5%  -5%"},
+         {"Muzzle Long Can: Muzzle Velocity +10% to +5%  -5%"},
          {},
          {}},
         {"attachment added and one removed",
@@ -95,9 +95,9 @@ TEST(ContentDiff, HandMadePairs) {
              w[0].Mag = "25";
          },
          "mixed",
-         {"Fire Rate 600 → 700 RPM  +100", "Mag Size 30 → 25  -5",
-          "Chest TTK at 0 m (100 health) 0.300 → 0.257 s  -0.043",
-          "Chest TTK at 20 m (100 health) 0.400 → 0.343 s  -0.057"},
+         {"Fire Rate 600 to 700 RPM  +100", "Mag Size 30 to 25  -5",
+          "Chest TTK at 0 m (100 health) 0.300 to 0.257 s  -0.043",
+          "Chest TTK at 20 m (100 health) 0.400 to 0.343 s  -0.057"},
          {},
          {}},
         {"weapon added and one removed",
@@ -150,7 +150,7 @@ TEST(ContentDiff, ChangedLinesCarryNumbersAndDirections) {
     EXPECT_EQ(stats[0].newValue, 700.0f);
     EXPECT_EQ(stats[0].change, 100.0f);
     EXPECT_EQ(stats[0].direction, ChangeDirection::Better);
-    EXPECT_EQ(stats[1].text, "Reload Speed 0.000 → 2.500 sec  +2.500");
+    EXPECT_EQ(stats[1].text, "Reload Speed 0.000 to 2.500 sec  +2.500");
     EXPECT_EQ(stats[1].direction, ChangeDirection::Worse);
     EXPECT_EQ(diff.changed[0].verdict, WeaponDiff::Verdict::Mixed);
 
@@ -163,7 +163,7 @@ TEST(ContentDiff, ChangedLinesCarryNumbersAndDirections) {
     ASSERT_EQ(cw.changed.size(), 1u);
     ASSERT_FALSE(cw.changed[0].ttk.empty());
     EXPECT_EQ(cw.changed[0].ttk[0].text,
-              "Chest TTK at 0 m (150 health) 0.500 → 0.429 s  -0.071"); // 6 shots
+              "Chest TTK at 0 m (150 health) 0.500 to 0.429 s  -0.071"); // 6 shots
 }
 
 struct BadCase {
@@ -206,9 +206,9 @@ TEST(ContentDiff, BadInput) {
          0,
          0,
          1,
-         {"Mag Size 30 → 32  +2", "Fire Rate \"600\" → \"fast\": the new value is no number",
-          "20m+: Chest damage \"20\" → \"n/a\": the new value is no number",
-          "Chest TTK at 0 m (100 health) 0.300 s → none"},
+         {"Mag Size 30 to 32  +2", "Fire Rate \"600\" to \"fast\": the new value is no number",
+          "20m+: Chest damage \"20\" to \"n/a\": the new value is no number",
+          "Chest TTK at 0 m (100 health) 0.300 s to none"},
          "Rifle (Assault Rifle): better"},
         {"a name with rich-text tags stays as written",
          [] { return set("1", {rifle("R", "<b>Bold</b> <color=#FF0000>Red")}); },
@@ -220,7 +220,7 @@ TEST(ContentDiff, BadInput) {
          0,
          0,
          1,
-         {"Mag Size 30 → 31  +1"},
+         {"Mag Size 30 to 31  +1"},
          "<b>Bold</b> <color=#FF0000>Red (Assault Rifle): better"},
     };
     for (const BadCase& c : cases) {
@@ -266,7 +266,7 @@ TEST(ContentDiff, TextForm) {
     const ContentDiff diff = ContentDiff::Compute(set("1", before), set("2", after), "MW");
     const std::vector<std::string> expected = {
         "Rifle (Assault Rifle): better",
-        "  Mag Size 30 → 31  +1",
+        "  Mag Size 30 to 31  +1",
         "",
         "Added:",
         "  New (Assault Rifle)",

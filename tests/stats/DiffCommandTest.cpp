@@ -71,7 +71,7 @@ TEST(DiffCommand, TheDemoUpdate) {
     EXPECT_EQ(rpm["new"], 800);
     EXPECT_EQ(rpm["change"], 25);
     EXPECT_EQ(rpm["better"], true);
-    EXPECT_EQ(rpm["text"], "Fire Rate 775 → 800 RPM  +25");
+    EXPECT_EQ(rpm["text"], "Fire Rate 775 to 800 RPM  +25");
     EXPECT_FALSE((*brenna)["ttk"].empty());
 
     const nlohmann::json* talvek = changedWeapon(json, "Talvek 9");
