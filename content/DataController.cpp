@@ -8,6 +8,7 @@
 #include "engine/platform/InstallLayout.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/Preferences.h"
 
 #include <cerrno>
 #include <cstring>
@@ -86,7 +87,23 @@ const std::vector<Camo>& DataController::Camos() const {
     return data.CW_Camos;
 }
 
+bool DataController::OffersDemoUpdate() const {
+    return data.version.VersionNumber.view().ends_with("-demo") &&
+           !std::string_view(baseUrl).ends_with(kDemoUpdateFolder);
+}
+
+zv::RoutineHandle DataController::BringDemoUpdate() {
+    zv::Runtime::current().prefs().setString(kDemoUpdateKey, baseUrl);
+    baseUrl += kDemoUpdateFolder;
+    return RefreshData();
+}
+
 void DataController::Initialize() {
+    // A demo update brought at an earlier start stays in use on the same server.
+    const zv::Preferences& prefs = zv::Runtime::current().prefs();
+    if (prefs.hasKey(kDemoUpdateKey) && prefs.getString(kDemoUpdateKey) == baseUrl) {
+        baseUrl += kDemoUpdateFolder;
+    }
     Load();
     LoadData();
     contentReplaced.invoke();

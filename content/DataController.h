@@ -142,6 +142,14 @@ public:
     // The version text of the set a sync of this run replaced, once it is kept as the previous
     // version; empty while no sync of this run brought a new version.
     const std::string& UpdatedFrom() const { return m_updatedFrom; }
+    // The demo content holds its next version in the folder "update" below it: whether the
+    // content on display is demo content whose next version is not in use yet, and the refresh
+    // that brings it (the choice is kept for later starts on the same server).
+    bool OffersDemoUpdate() const;
+    zv::RoutineHandle BringDemoUpdate();
+    static constexpr std::string_view kDemoUpdateFolder = "/update";
+    // The base URL whose demo update a player brought (a preference).
+    static constexpr std::string_view kDemoUpdateKey = "DEMO_UPDATE_OF";
     // Empties the cached version text and saves, so that the next refresh downloads again.
     void ResetVersion();
     // Logs "DataController RefreshData Start" and starts the refresh routine on this controller.

@@ -61,6 +61,26 @@ zv::GameObject& buildSettings(ui::Node canvas, zv::Navigator& navigator) {
     view.statusText =
         &transfer.text("Status", "", type::detailBright, {.align = TextAnchor::UpperLeft});
 
+    ui::Node demo = body.column("DemoContent", {.color = palette::surface,
+                                                .padding = {space::l, space::l, space::l, space::l},
+                                                .spacing = space::m,
+                                                .fitHeight = ui::Fit::Preferred});
+    demo.text("Caption", "DEMO CONTENT", type::captionAccent, {.wrap = false});
+    demo.text("Explanation",
+              "The app shows the bundled demo content. Its next version brings a few buffs and "
+              "nerfs, a new weapon and a removed one, as a content update would.",
+              type::body, {.align = TextAnchor::UpperLeft});
+    ui::Node bring = demo.button(
+        "BringUpdate",
+        {.color = palette::accent, .width = size::wideActionButton * 2, .height = size::minTarget});
+    bring.text("Label", "BRING THE DEMO UPDATE", type::controlOnAccent,
+               {.align = TextAnchor::MiddleCenter, .wrap = false});
+    ui::onTap(bring, view, &SettingsView::BringDemoUpdate);
+    view.demoUpdateButton = &bring.object();
+    view.demoUpdateStatus =
+        &demo.text("Status", "", type::detailBright, {.align = TextAnchor::UpperLeft});
+    view.demoUpdateBox = &demo.object();
+
     ui::Node about = body.column("About", {.spacing = space::l, .fitHeight = ui::Fit::Preferred});
     view.appVersionText = &fact(about, "AppVersion", "APP VERSION");
     view.contentVersionText = &fact(about, "ContentVersion", "CONTENT VERSION");

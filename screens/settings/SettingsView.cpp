@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ZVDebug.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "widgets/Toast.h"
 
@@ -53,6 +54,31 @@ void SettingsView::Initialize() {
         transferFileText->setText(std::string(SavedDataTransfer::kFileName));
     }
     showStatus("");
+    const DataController* data = DataController::Instance();
+    if (zv::GameObject* box = demoUpdateBox.get()) {
+        box->setActive(data != nullptr && data->OffersDemoUpdate());
+    }
+    if (zv::GameObject* button = demoUpdateButton.get()) {
+        button->setActive(true);
+    }
+    if (demoUpdateStatus) {
+        demoUpdateStatus->gameObject().setActive(false);
+    }
+}
+
+void SettingsView::BringDemoUpdate() {
+    DataController* data = DataController::Instance();
+    if (data == nullptr || !data->OffersDemoUpdate()) {
+        return;
+    }
+    data->BringDemoUpdate();
+    if (zv::GameObject* button = demoUpdateButton.get()) {
+        button->setActive(false);
+    }
+    if (demoUpdateStatus) {
+        demoUpdateStatus->setText(std::string(kDemoUpdateComing));
+        demoUpdateStatus->gameObject().setActive(true);
+    }
 }
 
 std::string SettingsView::WriteFailureWords(const std::string& error) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zv {
 class Label;
@@ -28,6 +29,10 @@ public:
     zv::Ref<zv::Label> transferFileText;
     zv::Ref<zv::Label> statusText;
     zv::Ref<Toast> toast;
+    // Shown while the demo content is on display and its next version is not in use yet.
+    zv::ObjectRef demoUpdateBox;
+    zv::ObjectRef demoUpdateButton;
+    zv::Ref<zv::Label> demoUpdateStatus;
 
     // Fills the texts (each time the screen is shown) and clears the last status.
     void Initialize();
@@ -35,6 +40,10 @@ public:
     void Export();
     // IMPORT's action.
     void Import();
+    // BRING THE DEMO UPDATE's action: a sync of the demo content's next version.
+    void BringDemoUpdate();
+    static constexpr std::string_view kDemoUpdateComing =
+        "The demo update is on its way. WHAT CHANGED on the home screen lists what it changed.";
 
     // The document EXPORT writes and IMPORT reads.
     static std::filesystem::path TransferFile();
