@@ -169,6 +169,10 @@ zv::Status DataController::SaveData() {
     return saved;
 }
 
+bool DataController::HasPreviousContent() const {
+    return zv::Runtime::current().storage().exists(ContentCache::kPreviousFileName);
+}
+
 std::optional<LocalData> DataController::PreviousContent() const {
     return ContentCache::loadPrevious(zv::Runtime::current().storage());
 }

@@ -139,6 +139,8 @@ public:
     // The content set that a sync replaced with a new version (read from its file at each call);
     // nothing on a first install and when the file cannot be read (logged).
     std::optional<LocalData> PreviousContent() const;
+    // Whether a previous version was kept (its file is there; it may still not read).
+    bool HasPreviousContent() const;
     // The version text of the set a sync of this run replaced, once it is kept as the previous
     // version; empty while no sync of this run brought a new version.
     const std::string& UpdatedFrom() const { return m_updatedFrom; }

@@ -143,7 +143,8 @@ void newsBox(ui::Node body, MainMenu& menu) {
                       type::bodyFit, {.align = TextAnchor::UpperLeft, .flexHeight = 1});
 }
 
-// Under the news box: what the last content update changed, and WHAT CHANGED, which lists it.
+// Under the news box while a previous content version is kept: what the last content update
+// changed, and WHAT CHANGED, which lists it.
 void whatChanged(ui::Node body, MainMenu& menu) {
     ui::Node row = body.row("WhatChanged", {.color = palette::surface,
                                             .padding = {44, space::m, space::s, space::s},
@@ -161,6 +162,8 @@ void whatChanged(ui::Node body, MainMenu& menu) {
     auto& navigation = open.add<zv::NavigationButton>();
     navigation.category = "Main";
     navigation.name = "WHAT CHANGED";
+    menu.whatChangedBox = &row.object();
+    row.show(false);
 }
 
 // A tile of the fixed quick-access rows.

@@ -88,6 +88,9 @@ void MainMenu::Initialize() {
 void MainMenu::InitializeWhatChanged() {
     zv::Label* label = whatChangedText.get();
     const DataController* data = DataController::Instance();
+    if (zv::GameObject* box = whatChangedBox.get()) {
+        box->setActive(data != nullptr && data->HasPreviousContent());
+    }
     if (label == nullptr) {
         return;
     }

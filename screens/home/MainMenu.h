@@ -53,8 +53,10 @@ public:
     // The news page opened from the news box.
     zv::ObjectRef newsPageView;
     zv::Ref<zv::Label> statsVersionText;
-    // Under the news box, beside WHAT CHANGED: how many weapons of the selected game the content
-    // update of this run changed ("6 weapons changed since 2026.12.23-demo").
+    // Under the news box while a previous content version is kept: WHAT CHANGED, beside how many
+    // weapons of the selected game the content update of this run changed ("6 weapons changed
+    // since 2026.12.23-demo").
+    zv::ObjectRef whatChangedBox;
     zv::Ref<zv::Label> whatChangedText;
     zv::ObjectRef quickAccessInfoBox;
     zv::ObjectRef quickAccessInfo;
@@ -81,7 +83,7 @@ public:
     void Initialize();
     // The news box's and the NEWS tile's action: fills the news page and opens it.
     void OpenNews();
-    // The line beside WHAT CHANGED for the selected game.
+    // WHAT CHANGED and its line for the selected game, shown while a previous version is kept.
     void InitializeWhatChanged();
     static constexpr std::string_view kWhatChangedHint = "What the last content update changed.";
     // Selects a game ("MW", "CW" or "WZ"), stores it and opens its button.

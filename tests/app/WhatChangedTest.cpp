@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -102,13 +103,8 @@ TEST(WhatChanged, TheScreenShowsWhatTheToolPrintsForTheDemoUpdate) {
     app.setBaseUrl(std::string("file://") + kDemo);
     ASSERT_TRUE(app.start());
 
-    // Before any update: no previous version, said plainly.
-    app.run("expect-text \"" + std::string(MainMenu::kWhatChangedHint) + "\"");
-    app.run("tap \"WHAT CHANGED\"");
-    app.run("settle");
-    app.run("expect-text \"" + std::string(WhatChangedView::kNoPreviousVersion) + "\"");
-    app.run("tap BACK");
-    app.run("settle");
+    // Before any update there is nothing to show.
+    app.run("expect-no-text \"WHAT CHANGED\"");
 
     // The demo's next version, brought from the settings as an update arrives.
     app.run("tap SETTINGS");
@@ -155,11 +151,24 @@ TEST(WhatChanged, TheScreenShowsWhatTheToolPrintsForTheDemoUpdate) {
     app.run("settle");
     app.run("expect-text \"REMOVED\"");
 
-    // A later start stays on the update (it does not sync the first version back).
+    // A later start stays on the update (it does not sync the first version back) and still
+    // offers what changed; a previous file damaged meanwhile is no previous version, said plainly.
     app.stop();
     ASSERT_TRUE(app.start());
     app.run("expect-text 2027.01.02-demo");
     app.run("expect-text \"" + std::string(MainMenu::kWhatChangedHint) + "\"");
+    {
+        std::ofstream damaged(app.dataDir() + "/zorvik_appdata.previous.data",
+                              std::ios::binary | std::ios::trunc);
+        damaged << "ZVCACHE\x1a but cut short";
+    }
+    app.run("tap \"WHAT CHANGED\"");
+    app.run("settle");
+    app.run("expect-text \"" + std::string(WhatChangedView::kNoPreviousVersion) + "\"");
+    const std::vector<std::string> log = app.log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("the previous content version cannot be read") != std::string::npos;
+    }));
 }
 
 } // namespace
