@@ -3,11 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Style.h"
 #include "scenes/frame/TopBarLayout.h"
 #include "screens/changes/WhatChangedRow.h"
 #include "screens/changes/WhatChangedView.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "style/Style.h"
 #include "widgets/ViewportRowCulling.h"
 
 #include <string>
