@@ -104,11 +104,13 @@ struct App : zorvik::bench::BenchApp {
     // The first `count` weapons of the game as entries.
     std::shared_ptr<zorvik::IWeaponSelect::WeaponList> entries(std::size_t count) {
         auto list = std::make_shared<zorvik::IWeaponSelect::WeaponList>();
+        const zorvik::WeaponLoader loader = zorvik::WeaponLoader::Of(
+            zorvik::DataController::Instance(), zorvik::StatContext::Current());
         for (const zorvik::Weapon* w : zorvik::DataAccess::GetAllWeapons()) {
             if (list->size() == count) {
                 break;
             }
-            auto loaded = zorvik::WeaponLoader::Load(*w, std::make_shared<zorvik::Loadout>());
+            auto loaded = loader.Load(*w, std::make_shared<zorvik::Loadout>());
             if (loaded) {
                 list->push_back(loaded.value());
             }

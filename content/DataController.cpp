@@ -132,7 +132,9 @@ zv::Status DataController::Save() {
     if (!saved) {
         log("DataController Save: " + saved.error());
         onSaveFailed.invoke(SaveFailureText(saved.error()));
+        return saved;
     }
+    savedDataChanged.invoke();
     return saved;
 }
 

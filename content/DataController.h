@@ -50,7 +50,7 @@ public:
     zv::UiEvent<bool> refreshEnded;
     // The timed refresh's wait is over: the loading screen may go, the refresh goes on.
     zv::UiEvent<> refreshWaitOver;
-    // The saved data was written (after a change of savedData).
+    // The saved data was written (Save(), after a change of savedData).
     zv::UiEvent<> savedDataChanged;
 
     // The bundled demo content, the default of both servers.

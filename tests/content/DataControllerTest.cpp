@@ -560,14 +560,18 @@ TEST(DataControllerTest, SaveBeforeTheSavedDataWasReadLeavesTheFileUntouched) {
 
     RecordingHost host;
     AppStart app(dir, "http://127.0.0.1:9", host);
+    int announced = 0;
+    app.controller->savedDataChanged.addListener([&announced] { ++announced; });
     app.controller->savedData.statCharts.emplace_back().Name = "made before the read";
     EXPECT_FALSE(app.controller->Save());
     EXPECT_EQ(dir.read("saveddata.data"), bytes);
     EXPECT_THAT(app.lines(), ElementsAre(HasSubstr("DataController Save: ")));
+    EXPECT_EQ(announced, 0) << "a refused save changes nothing saved";
 
     EXPECT_EQ(app.controller->Load(), stored);
     app.controller->savedData.statCharts.emplace_back().Name = "after the read";
     ASSERT_TRUE(app.controller->Save());
+    EXPECT_EQ(announced, 1);
     const SavedData reread = SavedDataFile::decode(dir.read("saveddata.data")).value();
     ASSERT_EQ(reread.Loadouts.size(), 1u);
     EXPECT_EQ(reread.Loadouts[0].LoadoutName, "Kept");
