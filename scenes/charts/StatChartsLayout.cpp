@@ -80,6 +80,7 @@ void range(ui::Node screen, StatChartsView& view) {
     ui::Node part = screen.column("Range", {.color = palette::surface,
                                             .padding = {space::side, space::side, space::s, 0},
                                             .spacing = 0});
+    view.rangePart = &part.object();
     ui::Node line = part.row("RangeLine", {.height = size::captionLine});
     view.rangeLabel = &line.text("RangeLabel", "Range:", type::caption,
                                  {.align = TextAnchor::LowerLeft, .wrap = false, .flexWidth = 1});

@@ -153,4 +153,17 @@ bool StatChartsController::Delete(std::string_view chartId) {
     return write("Stat chart not deleted from the file: ");
 }
 
+bool StatChartsController::Restore(const std::vector<std::pair<StatChart, std::size_t>>& removed) {
+    DataController* data = DataController::Instance();
+    if (data == nullptr) {
+        return false;
+    }
+    auto& saved = data->savedData.statCharts;
+    for (const auto& [chart, index] : removed) {
+        saved.insert(saved.begin() + static_cast<std::ptrdiff_t>(std::min(index, saved.size())),
+                     chart);
+    }
+    return write("Stat chart not put back into the file: ");
+}
+
 } // namespace zorvik

@@ -80,6 +80,9 @@ public:
     bool Rename(std::string_view chartId, std::string_view name);
     // Removes every saved chart with the ID `chartId`; false when the file could not be written.
     bool Delete(std::string_view chartId);
+    // Puts deleted charts back as they were (their IDs), each at its index of the saved charts,
+    // in order; false when the file could not be written.
+    bool Restore(const std::vector<std::pair<StatChart, std::size_t>>& removed);
     // Appends the chart to `savedData` without writing any file; answers the appended chart.
     const StatChart& SaveTo(SavedData& savedData) const;
 

@@ -9,10 +9,12 @@ StatChartsTabLook StatChartsTabLook::Of(StatChartsTab tab) {
         look.builder = true;
         look.newChartSelected = true;
         look.createActive = true;
+        look.range = true;
         break;
     case StatChartsTab::Chart:
         look.chart = true;
         look.saveActive = true;
+        look.range = true;
         break;
     case StatChartsTab::MyCharts:
         look.savedCharts = true;

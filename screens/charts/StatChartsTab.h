@@ -14,6 +14,8 @@ struct StatChartsTabLook {
     bool myChartsSelected = false;
     bool saveActive = false;
     bool createActive = false;
+    // The range line and slider: the saved charts keep their own ranges.
+    bool range = false;
 
     static StatChartsTabLook Of(StatChartsTab tab);
 };

@@ -24,6 +24,7 @@
 #include "widgets/ZVButton.h"
 
 #include <cassert>
+#include <optional>
 #include <utility>
 
 namespace zorvik {
@@ -226,6 +227,7 @@ void StatChartsView::ShowTab(StatChartsTab tab) {
     show(statOptionsView, look.builder);
     show(loadChartsView, look.savedCharts);
     show(chartView, look.chart);
+    show(rangePart, look.range);
     select(newChartButton, look.newChartSelected);
     select(myChartsButton, look.myChartsSelected);
     setActive(saveChartButton, look.saveActive);
@@ -447,10 +449,33 @@ void StatChartsView::OpenSavedAt(std::size_t slot) {
 void StatChartsView::DeleteSavedAt(std::size_t slot) {
     const ViewportRowCulling* list = savedChartList.get();
     const std::optional<std::size_t> line = list != nullptr ? list->lineOf(slot) : std::nullopt;
+    std::vector<std::pair<StatChart, std::size_t>> removed;
     if (const StatChart* chart = line ? savedChartOn(*line) : nullptr) {
+        // Every chart of that ID goes, each to come back to its place on an undo.
+        const std::vector<StatChart>& saved = m_app.savedData->statCharts;
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            if (saved[i].ID.view() == chart->ID.view()) {
+                removed.emplace_back(saved[i], i);
+            }
+        }
         DeleteChart(chart->ID.str());
     }
     ShowLoadChart();
+    // Deleted at once; a few seconds to take it back, as it was and where it was.
+    if (!removed.empty() && toast) {
+        zv::Ref<StatChartsView> self(this);
+        toast->Show(kDeleted, kUndo, [self, removed] {
+            StatChartsView* view = self.get();
+            if (view == nullptr) {
+                return;
+            }
+            if (StatChartsController* charts = view->controller()) {
+                // A failed write is logged, and the next save writes the charts back.
+                charts->Restore(removed);
+            }
+            view->ShowLoadChart();
+        });
+    }
 }
 
 void StatChartsView::CloseLoadChart() {

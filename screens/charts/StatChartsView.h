@@ -56,6 +56,8 @@ public:
     zv::Ref<FilterButton> nonDamageStatsButton;
     zv::Ref<FilterButton> damageStatsButton;
     zv::Ref<zv::Slider> rangeSlider;
+    // The range caption and slider together (hidden under MY CHARTS).
+    zv::ObjectRef rangePart;
     zv::Ref<zv::Label> rangeText;
     zv::Ref<zv::Label> rangeLabel;
     zv::ObjectRef statOptionsView;
@@ -77,6 +79,8 @@ public:
     zv::Ref<Toast> toast;
     static constexpr const char* kSaved = "Chart saved. Tap its name to rename it.";
     static constexpr const char* kRenamed = "Chart renamed.";
+    static constexpr const char* kDeleted = "Chart deleted";
+    static constexpr const char* kUndo = "UNDO";
     static constexpr const char* kNoSavedCharts =
         "No saved charts yet. Build a chart, tap CREATE CHART, then SAVE CHART.";
     // The chart pane (title and ranked rows): shown in the chart state only.

@@ -11,7 +11,11 @@
 #include "screens/weapons/LoadoutRow.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
 #include "screens/weapons/WeaponStatCard.h"
+#include "widgets/Toast.h"
 #include "widgets/ViewportRowCulling.h"
+
+#include <optional>
+#include <utility>
 
 namespace zorvik {
 
@@ -162,11 +166,22 @@ void LoadoutView::loadAt(std::size_t slot) {
 }
 
 void LoadoutView::removeAt(std::size_t slot) {
+    WeaponStatAttachmentsGroup::Removed removed;
     if (const Loadout* loadout = loadoutAt(slot);
         loadout != nullptr && weaponStatAttachmentsGroup) {
-        weaponStatAttachmentsGroup->DeleteLoadout(*loadout);
+        removed = weaponStatAttachmentsGroup->DeleteLoadout(*loadout);
     }
     Initialize(m_controllers);
+    // Deleted at once; a few seconds to take it back, as it was and where it was.
+    if (!removed.empty() && toast) {
+        zv::Ref<LoadoutView> self(this);
+        toast->Show(kDeleted, kUndo, [self, removed] {
+            if (LoadoutView* view = self.get(); view && view->weaponStatAttachmentsGroup) {
+                view->weaponStatAttachmentsGroup->RestoreLoadouts(removed);
+                view->Initialize(view->m_controllers);
+            }
+        });
+    }
 }
 
 void LoadoutView::compareAt(std::size_t slot) {

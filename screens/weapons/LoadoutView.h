@@ -56,6 +56,9 @@ public:
     void destroyAll();
     void Close();
 
+    static constexpr const char* kDeleted = "Loadout deleted";
+    static constexpr const char* kUndo = "UNDO";
+
 private:
     // A saved loadout shown: where it is in the saved list, and its ID to tell it is still there.
     struct Line {

@@ -305,17 +305,40 @@ void WeaponStatAttachmentsGroup::showLoadedLoadout() {
     }
 }
 
-void WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {
+WeaponStatAttachmentsGroup::Removed
+WeaponStatAttachmentsGroup::DeleteLoadout(const Loadout& loadout) {
     DataController* data = m_controllers.data.get();
     if (data == nullptr) {
-        return;
+        return {};
     }
     // A copy: `loadout` may be one of the records removed.
     const std::string id(loadout.LoadoutID);
-    std::erase_if(data->savedData.Loadouts,
-                  [&id](const Loadout& l) { return std::string_view(l.LoadoutID) == id; });
+    auto& saved = data->savedData.Loadouts;
+    Removed removed;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (std::string_view(saved[i].LoadoutID) == id) {
+            removed.emplace_back(saved[i], i);
+        }
+    }
+    std::erase_if(saved, [&id](const Loadout& l) { return std::string_view(l.LoadoutID) == id; });
     // A failed save is shown by the scene (DataController::onSaveFailed); the next save writes
     // the list without the loadout.
+    data->Save().ignore();
+    return removed;
+}
+
+void WeaponStatAttachmentsGroup::RestoreLoadouts(const Removed& removed) {
+    DataController* data = m_controllers.data.get();
+    if (data == nullptr || removed.empty()) {
+        return;
+    }
+    // In the order they stood: each goes back to its own place.
+    auto& saved = data->savedData.Loadouts;
+    for (const auto& [loadout, index] : removed) {
+        saved.insert(saved.begin() + static_cast<std::ptrdiff_t>(std::min(index, saved.size())),
+                     loadout);
+    }
+    // As for the delete, a failed save is shown by the scene.
     data->Save().ignore();
 }
 

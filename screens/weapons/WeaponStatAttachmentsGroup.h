@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace zv {
 class Button;
@@ -71,7 +73,12 @@ public:
     // from it; empty when none was loaded.
     std::string LoadedLoadoutCaption() const;
     static constexpr const char* kChanged = " \u00b7 changed";
-    void DeleteLoadout(const Loadout& loadout);
+    // Removes the saved loadouts with `loadout`'s ID and saves; answers each one removed with
+    // where it stood, in order, for an undo.
+    using Removed = std::vector<std::pair<Loadout, std::size_t>>;
+    Removed DeleteLoadout(const Loadout& loadout);
+    // Puts deleted loadouts back as they were (their IDs) where they stood, and saves.
+    void RestoreLoadouts(const Removed& removed);
 
 private:
     CardControllers m_controllers;

@@ -315,9 +315,23 @@ TEST(Loadouts, RowsAreNumberedPerWeaponAndRenumberedAfterADelete) {
     app.run("tap DELETE #2");
     EXPECT_EQ(rows(), (std::vector<std::string>{"1 First", "2 Third"}));
     EXPECT_EQ(data->savedData.Loadouts.size(), 3u);
+    // UNDO puts it back as it was, where it was; deleted again, it stays deleted.
+    ASSERT_TRUE(app.driver().run("tap UNDO").ok);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1 First", "2 Second", "3 Third"}));
+    ASSERT_EQ(data->savedData.Loadouts.size(), 4u);
+    EXPECT_EQ(std::string_view(data->savedData.Loadouts[2].LoadoutID), "Second-id");
+    EXPECT_EQ(data->savedData.Loadouts[2].Attachments.size(), 1u);
+    app.run("tap DELETE #2");
+    app.run("frames 400");
+    EXPECT_FALSE(app.driver().run("tap UNDO").ok) << "the message has gone";
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1 First", "2 Third"}));
 
-    // Loading two over four leaves exactly the two names.
-    app.run("tap Third");
+    // Loading two over four leaves exactly the two names (a tap on the name edits it; the row's
+    // attachments open it).
+    app.run("wheel Canvas/WeaponStatCard/Panes/LoadoutView -10");
+    app.run("frames 120");
+    app.run(
+        "tap-path \"Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow (2)/Body/Open\"");
     Card card{app};
     EXPECT_EQ(card.slotTexts(),
               (std::vector<std::string>{"Part1", "Part2", "TAP TO ADD", "TAP TO ADD", "TAP TO ADD",

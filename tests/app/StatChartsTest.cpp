@@ -292,9 +292,21 @@ TEST(StatCharts, BuilderChoicesRangeAndSavedList) {
     EXPECT_EQ(charts.savedRows(),
               (std::vector<std::string>{"1 Other", "2 Same ID", "3 Give me a name!",
                                         "4 Give me a name!"}));
+    const std::vector<StatChart> inMemory = data->savedData.statCharts;
     charts.app.run("tap DELETE #2");
     EXPECT_EQ(charts.savedRows(), (std::vector<std::string>{"1 Other", "2 Give me a name!"}));
     EXPECT_EQ(charts.savedInFile().size(), 2u);
+    // UNDO brings both charts of that ID back to their places, in the file too.
+    ASSERT_TRUE(charts.app.driver().run("tap UNDO").ok);
+    EXPECT_EQ(charts.savedRows(),
+              (std::vector<std::string>{"1 Other", "2 Same ID", "3 Give me a name!",
+                                        "4 Give me a name!"}));
+    const std::vector<StatChart> after = charts.savedInFile();
+    ASSERT_EQ(after.size(), inMemory.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].ID.view(), inMemory[i].ID.view()) << i;
+        EXPECT_EQ(after[i].Name.view(), inMemory[i].Name.view()) << i;
+    }
 }
 
 TEST(StatCharts, SaveRenameRestartReopenDeleteRestart) {
