@@ -1,6 +1,7 @@
 #include "stats/LoadoutCode.h"
 
 #include "content/DataAccess.h"
+#include "content/Games.h"
 #include "stats/AttachmentSlots.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ constexpr std::size_t kCheckChars = 2;
 // Far above the longest loadout; a longer text is no code.
 constexpr std::size_t kMaxPayloadChars = 120;
 
-constexpr std::array<std::string_view, 3> kGames = {"MW", "CW", "WZ"};
+constexpr std::array<std::string_view, 3> kGames = {Games::kMW, Games::kCW, Games::kWZ};
 
 // The name's characters in six bits: a space, the letters and digits; anything else is the
 // escape symbol and its byte.
