@@ -1,7 +1,7 @@
 #include "stats/LoadoutCode.h"
+#include "cli/StatTool.h"
 #include "content/DataAccess.h"
 #include "stats/AttachmentSlots.h"
-#include "cli/StatTool.h"
 
 #include <gtest/gtest.h>
 
