@@ -78,6 +78,10 @@ void buildV2Scene(zv::Scene& scene, const SceneSettings& settings) {
     navigator.addScreen("Main", "WEAPONS", weapons,
                         [list] { list->Initialize(AppController::SelectedGame()); });
     zv::GameObject& compare = buildCompare(canvas, aboveBar, navigator);
+    // The comparison's FROM MY LOADOUTS: the weapon list whose cells show a weapon's loadouts.
+    navigator.addScreen(CompareWeaponsView::kFromLoadoutsCategory,
+                        CompareWeaponsView::kFromLoadoutsName, weapons,
+                        [list] { list->InitializeCompareWeapons(); });
     zv::Ref<CompareWeaponsView> compareView(compare.getComponent<CompareWeaponsView>());
     navigator.addScreen("Main", "COMPARE", compare,
                         [compareView] { compareView->InitializeFromMenu(); });

@@ -118,6 +118,11 @@ zv::GameObject& buildCompare(ui::Node canvas, const ui::Place& place, zv::Naviga
     ui::onTap(action(pick, "MainWeapon", "MAIN WEAPON"), view, &CompareWeaponsView::ShowMainPicker);
     ui::onTap(action(pick, "AddWeapons", "ADD WEAPONS"), view,
               &CompareWeaponsView::ShowOtherPicker);
+    // The weapon list, then the chosen weapon's saved loadouts: a tap adds one and comes back.
+    zv::Button& fromLoadouts = action(pick, "FromLoadouts", "FROM MY LOADOUTS");
+    auto& toList = fromLoadouts.gameObject().addComponent<zv::NavigationButton>();
+    toList.category = CompareWeaponsView::kFromLoadoutsCategory;
+    toList.name = CompareWeaponsView::kFromLoadoutsName;
 
     ui::Node modes = controls.row("Modes", {.color = palette::paper,
                                             .padding = {8, 8, 8, 8},

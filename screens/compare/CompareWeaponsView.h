@@ -41,8 +41,11 @@ public:
 
     static constexpr const char* kNoMainWeapon =
         "No comparison yet. Tap MAIN WEAPON to choose the weapon to compare others with.";
+    // `FROM MY LOADOUTS`: the navigation to the comparison's weapon list.
+    static constexpr const char* kFromLoadoutsCategory = "Compare";
+    static constexpr const char* kFromLoadoutsName = "FromLoadouts";
     static constexpr const char* kOnlyMainWeapon =
-        "Tap ADD WEAPONS to compare other weapons with the main weapon.";
+        "Tap ADD WEAPONS or FROM MY LOADOUTS to compare other weapons with the main weapon.";
 
     // `NEW COMPARISON`: a new comparison, the picker open for the main weapon.
     void InitializeFromUI();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NavigationButton.h"
+#include "engine/ui/Navigator.h"
 #include "screens/compare/CompareWeaponsController.h"
 #include "screens/weapons/LoadoutRow.h"
 #include "screens/weapons/WeaponStatAttachmentsGroup.h"
@@ -190,6 +191,11 @@ void LoadoutView::compareAt(std::size_t slot) {
     if (compare != nullptr && loadout != nullptr && m_compareWeapon) {
         // AddWeapon logs a loadout it cannot load; the comparison keeps what it had.
         compare->AddWeapon(*m_compareWeapon, std::make_shared<Loadout>(*loadout)).ignore();
+    }
+    // Back to the comparison with it. (The row's own navigation marker is on the row, which the
+    // tap on its Open button never reaches.)
+    if (zv::Navigator* navigator = zv::Navigator::current()) {
+        navigator->show(kCompareCategory, kCompareName);
     }
 }
 

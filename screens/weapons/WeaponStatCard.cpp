@@ -83,6 +83,9 @@ void WeaponStatCard::Initialize() {
 }
 
 void WeaponStatCard::Initialize(const Weapon& weapon) {
+    if (weaponStatAttachmentsGroup) {
+        weaponStatAttachmentsGroup->gameObject().setActive(true);
+    }
     if (weaponStatCardHeader) {
         weaponStatCardHeader->Initialize(weapon);
     }
@@ -130,12 +133,24 @@ void WeaponStatCard::OnSettingsChanged() {
 }
 
 void WeaponStatCard::InitializeLoadouts(std::string_view weaponName) {
-    show(loadoutView, true);
     const Weapon* weapon = DataAccess::GetWeaponByName(weaponName);
     LoadoutView* view = loadoutView ? loadoutView->getComponent<LoadoutView>() : nullptr;
-    if (weapon != nullptr && view != nullptr) {
-        view->InitializeForWeapon(*weapon, Controllers());
+    if (weapon == nullptr || view == nullptr) {
+        return;
     }
+    // The card shows that weapon's saved loadouts alone: its header, not the working card's
+    // slots (the working weapon and loadout stay as they are for the card's next entry).
+    show(statsScrollView, false);
+    show(attachmentsScrollView, false);
+    show(loadoutView, true);
+    if (weaponStatAttachmentsGroup) {
+        weaponStatAttachmentsGroup->gameObject().setActive(false);
+    }
+    if (weaponStatCardHeader) {
+        weaponStatCardHeader->Initialize(*weapon);
+        weaponStatCardHeader->ShowLoadoutName("");
+    }
+    view->InitializeForWeapon(*weapon, Controllers());
 }
 
 CardControllers WeaponStatCard::Controllers() {

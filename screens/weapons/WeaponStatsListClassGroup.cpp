@@ -74,6 +74,12 @@ void WeaponStatsListClassGroup::DisplaySelectLoadout(const std::string& weaponNa
     if (weaponStatCard) {
         weaponStatCard->InitializeLoadouts(weaponName);
     }
+    if (zv::GameObject* view = weaponStatView.get()) {
+        zv::Navigator* navigator = zv::Navigator::current();
+        if (navigator == nullptr || !navigator->show(*view)) {
+            view->setActive(true);
+        }
+    }
 }
 
 } // namespace zorvik

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Navigator.h"
 #include "engine/ui/Raycaster.h"
 #include "screens/compare/CompareWeaponsController.h"
 #include "screens/compare/CompareWeaponsView.h"
@@ -388,6 +389,49 @@ TEST(CompareFlow, TheCardsCompareSetsUpThePickerForTheCardsGame) {
     app.run("tap \"" + rows[1].first + "\"");
     app.run("tap DONE");
     EXPECT_EQ(namesOnScreen(app).size(), 2u);
+}
+
+TEST(CompareFlow, FromMyLoadoutsAddsASavedLoadoutAndComesBack) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    // A saved loadout of the Korsa-5, named on its card.
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap Korsa-5");
+    app.run("settle");
+    app.run("tap-path Canvas/WeaponStatCard/Attachments/AttachmentSlots/Slot1");
+    app.run("tap \"Hush Suppressor\"");
+    app.run("tap SAVE");
+    app.run("type Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow/Body/NameInput "
+            "\"Night Raid\"");
+    app.run("tap BACK");
+    app.run("settle");
+    // A comparison of the Talvek 9, then the loadout through FROM MY LOADOUTS.
+    app.run("tap COMPARE");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("tap DONE");
+    app.run("tap \"FROM MY LOADOUTS\"");
+    app.run("settle");
+    app.run("tap Korsa-5");
+    app.run("settle");
+    app.run("expect-text \"Night Raid\"");
+    app.run("audit");
+    app.run("tap-path Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow/Body/Open");
+    app.run("settle");
+    EXPECT_EQ(zv::Navigator::current()->currentScreen()->name(), "Compare");
+    const auto& others = *CompareWeaponsController::Instance()->otherWeapons;
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].weapon->WeaponName.str(), "Korsa-5");
+    EXPECT_EQ(others[0].loadout->LoadoutName.str(), "Night Raid");
+    EXPECT_EQ(namesOnScreen(app), (std::vector<std::string>{"Talvek 9", "Korsa-5"}));
+    // The stat card opened from a list afterwards is whole again.
+    app.run("tap WEAPONS");
+    app.run("settle");
+    app.run("tap \"Talvek 9\"");
+    app.run("settle");
+    EXPECT_TRUE(app.driver().find("Canvas/WeaponStatCard/Attachments")->activeSelf());
 }
 
 } // namespace
