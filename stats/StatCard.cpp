@@ -75,14 +75,15 @@ std::vector<const DamageStat*> StatCard::TableColumns(const Weapon& weapon,
 namespace {
 
 // The usable columns of a weapon's tables and the messages of the skipped ones (the same for
-// every table of a card).
+// every table of a card). Both lists are whole before either is filled: nothing in the
+// constructor's initialisers refers to another member.
 struct Columns {
-    // First: the list of usable columns is made with it.
     std::vector<std::string> skipped;
     std::vector<const DamageStat*> usable;
 
-    Columns(const Weapon& weapon, const StatContext& context)
-        : usable(StatCard::TableColumns(weapon, context, &skipped)) {}
+    Columns(const Weapon& weapon, const StatContext& context) {
+        usable = StatCard::TableColumns(weapon, context, &skipped);
+    }
 };
 
 // Fills `table` (built in place, no copy of its texts); the message of the first cell that
