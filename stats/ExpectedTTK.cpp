@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace zorvik {
 
@@ -20,13 +21,21 @@ PartExpectation expectationOf(const CalculatedDamageStat& band, double h, BodyPa
     auto outcome = [&band](int shots) {
         return PartExpectation{static_cast<double>(shots), band.TimeForShots(shots)};
     };
-    const bool degenerate = headShots < 1 || bodyShots < 1 || headShots > ExpectedTTK::kMaxShots ||
-                            bodyShots > ExpectedTTK::kMaxShots;
-    if (h <= 0.0 || degenerate) {
+    // Every hit on one part: that part's shots, at any health.
+    if (h <= 0.0) {
         return outcome(bodyShots);
     }
     if (h >= 1.0) {
         return outcome(headShots);
+    }
+    if (headShots < 1 || bodyShots < 1 || headShots == bodyShots) {
+        // The same count either way: no mix of hits kills sooner or later.
+        return outcome(bodyShots);
+    }
+    if (headShots > ExpectedTTK::kMaxShots || bodyShots > ExpectedTTK::kMaxShots) {
+        // A mix past the walk's bound is not computed (shown as the card shows such a value).
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        return {unknown, static_cast<float>(unknown)};
     }
     const float head = band.Damage(BodyPart::Head);
     const float body = band.Damage(part);

@@ -23,8 +23,9 @@ public:
     // The body option of the expected row in the damage tables.
     static constexpr std::string_view kBodyOption = "EXPECTED";
     // No kill takes more shots than this in the calculation (the walk costs about the product
-    // of the head and body shots); a band that would (a damage near 0, or 0 or less) is taken at
-    // its body option's values.
+    // of the head and body shots). A share between 0 and 100 % on a band that needs more (a
+    // damage near 0, a large health) is not computed: NaN, shown as the card shows any value it
+    // cannot compute; 0 % and 100 % are the body option's and the head's values at any health.
     static constexpr int kMaxShots = 1000;
 
     // The body options the other hits may land on: the single parts but the head, and their

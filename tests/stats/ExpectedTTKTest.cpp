@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,19 @@ TEST(ExpectedTTKTest, HandComputedSharesOfTwoBandsAndABurst) {
     EXPECT_NEAR(kill.shots, 2.875, 1e-5);
     EXPECT_NEAR(kill.ttk, 0.25 * 0.1 + 0.625 * 0.2 + 0.125 * 0.5, 1e-6);
 
-    // A band that would need thousands of shots (0.05 damage) is taken at the chest's values.
-    Weapon tiny = weapon("600", {profile("0", "1000", "0.05", "0.05")});
+    // Bands that need thousands of shots: head and chest alike (0.05) take the same shots at
+    // any share; different ones are the chest's and the head's values at 0 % and 100 % and
+    // not computed between.
+    Weapon tiny =
+        weapon("600", {profile("0", "1000", "0.05", "0.05"), profile("0", "1000", "0.25", "0.05")});
     LoadedWeapon tinyLoaded(tiny, nullptr);
-    CalculatedDamageStat tinyBand = bandsOf(tinyLoaded, tiny)[0];
-    EXPECT_EQ(ExpectedTTK::Of(tinyBand, 0.5, "CHEST").ttk, tinyBand.GetTTK("CHEST"));
+    const std::vector<CalculatedDamageStat> tinyBands = bandsOf(tinyLoaded, tiny);
+    EXPECT_EQ(ExpectedTTK::Of(tinyBands[0], 0.5, "CHEST").ttk, tinyBands[0].GetTTK("CHEST"));
+    EXPECT_EQ(ExpectedTTK::Of(tinyBands[1], 0.0, "CHEST").ttk, tinyBands[1].GetTTK("CHEST"));
+    EXPECT_EQ(ExpectedTTK::Of(tinyBands[1], 1.0, "CHEST").ttk, tinyBands[1].GetTTK("HEAD"));
+    EXPECT_EQ(ExpectedTTK::Of(tinyBands[1], 1.0, "CHEST").shots, tinyBands[1].GetSTK("HEAD"));
+    EXPECT_NE(tinyBands[1].GetTTK("HEAD"), tinyBands[1].GetTTK("CHEST"));
+    EXPECT_TRUE(std::isnan(ExpectedTTK::Of(tinyBands[1], 0.5, "CHEST").ttk));
 
     // An option the other hits cannot land on answers nothing.
     EXPECT_EQ(ExpectedTTK::Of(bands[0], 0.5, "H_C_AVG").ttk, 0.0f);
