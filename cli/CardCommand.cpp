@@ -137,37 +137,38 @@ std::string row(std::vector<std::string> columns) {
 }
 
 void printText(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
-    std::string out = weapon.WeaponName.str() + "\n" + group.heading() + "\n";
+    std::string out = zv::Log::printable(weapon.WeaponName.view()) + "\n" + group.heading() + "\n";
     for (const AttachmentSlots::Box& box : group.boxes()) {
-        out += row({std::to_string(box.slot), box.slotName.empty() ? "-" : box.slotName,
-                    box.attachment, box.builtIn ? "built-in" : ""});
+        out += row({std::to_string(box.slot),
+                    box.slotName.empty() ? "-" : zv::Log::printable(box.slotName),
+                    zv::Log::printable(box.attachment), box.builtIn ? "built-in" : ""});
     }
     out += "\n";
     auto printLine = [&out](const StatCardLine& line) {
-        out += row({StatTool::PlainText(line.texts.statNameText),
-                    StatTool::PlainText(line.texts.statValue),
-                    StatTool::PlainText(line.texts.statChange),
+        out += row({StatTool::ShownText(line.texts.statNameText),
+                    StatTool::ShownText(line.texts.statValue),
+                    StatTool::ShownText(line.texts.statChange),
                     std::string(StatTool::VerdictWord(line.texts.verdict))});
     };
     for (const StatCardLine& line : card.statLines) {
         printLine(line);
     }
     for (const std::string& note : card.notes) {
-        out += row({StatTool::PlainText(note), std::string(noteVerdict(note))});
+        out += row({StatTool::ShownText(note), std::string(noteVerdict(note))});
     }
     for (const StatCardLine& line : card.damageLines) {
         printLine(line);
     }
     for (const DamageTable& table : card.tables) {
-        std::vector<std::string> header{StatTool::PlainText(table.title)};
+        std::vector<std::string> header{StatTool::ShownText(table.title)};
         for (const std::string& text : table.headers) {
-            header.push_back(StatTool::PlainText(text));
+            header.push_back(StatTool::ShownText(text));
         }
         out += "\n" + row(header);
         for (const DamageTableRow& tableRow : table.rows) {
-            std::vector<std::string> cells{StatTool::PlainText(tableRow.label)};
+            std::vector<std::string> cells{StatTool::ShownText(tableRow.label)};
             for (const std::string& cell : tableRow.cells) {
-                cells.push_back(StatTool::PlainText(cell));
+                cells.push_back(StatTool::ShownText(cell));
             }
             out += row(cells);
         }

@@ -5,6 +5,7 @@
 #include "content/Definitions.h"
 #include "content/Loadout.h"
 #include "content/StatContext.h"
+#include "engine/platform/Log.h"
 #include "screens/charts/StatChartRanking.h"
 #include "stats/LoadedWeapon.h"
 #include "stats/NameMatch.h"
@@ -132,8 +133,8 @@ int runChartCommand(const std::vector<std::string>& args) {
     // ranks them.
     StatChartWeapons loaded = StatChartRanking::LoadWeapons(scope, context, nullptr, {});
     for (const StatChartWeapons::LeftOut& out : loaded.leftOut) {
-        std::fprintf(stderr, "zorvik chart: %s left out: %s\n", out.weapon.c_str(),
-                     out.reason.c_str());
+        std::fprintf(stderr, "zorvik chart: %s left out: %s\n",
+                     zv::Log::printable(out.weapon).c_str(), zv::Log::printable(out.reason).c_str());
     }
     const std::vector<LoadedWeapon>& weapons = loaded.weapons;
 
@@ -179,6 +180,7 @@ int runChartCommand(const std::vector<std::string>& args) {
         std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return 0;
     }
+    // The title is the app's own (a stat's label over its body option, two lines).
     std::string out = StatTool::PlainText(chart.title.value_or("")) + "\n";
     if (!used.empty()) {
         out += used + "\n";
@@ -187,8 +189,8 @@ int runChartCommand(const std::vector<std::string>& args) {
         out += beyond + "\n";
     }
     for (const StatChartLine& row : chart.rows) {
-        out += StatTool::PlainText(row.number) + "\t" + StatTool::PlainText(row.weapon) + "\t" +
-               StatTool::PlainText(row.value) + "\n";
+        out += StatTool::ShownText(row.number) + "\t" + StatTool::ShownText(row.weapon) + "\t" +
+               StatTool::ShownText(row.value) + "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "cli/AppOptions.h"
 #include "cli/ToolCommands.h"
+#include "engine/platform/Log.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +59,7 @@ struct Args {
 
 bool takeValue(Args& args, const std::string& flag, std::string& out) {
     if (args.done()) {
-        std::fprintf(stderr, "zorvik: %s needs a value\n", flag.c_str());
+        std::fprintf(stderr, "zorvik: %s needs a value\n", zv::Log::printable(flag).c_str());
         return false;
     }
     out = args.next();
@@ -173,7 +174,8 @@ int runCommandLine(int argc, char** argv, const AppParts& app) {
         } else if (flag == "--verbose") {
             options.verbose = true;
         } else {
-            std::fprintf(stderr, "zorvik: unknown option '%s' (see --help)\n", flag.c_str());
+            std::fprintf(stderr, "zorvik: unknown option '%s' (see --help)\n",
+                         zv::Log::printable(flag).c_str());
             return 2;
         }
     }

@@ -3,6 +3,7 @@
 #include "cli/StatTool.h"
 #include "content/DataAccess.h"
 #include "content/StatContext.h"
+#include "engine/platform/Log.h"
 #include "stats/AttachmentSlots.h"
 #include "stats/Crossover.h"
 #include "stats/LoadedWeapon.h"
@@ -159,7 +160,9 @@ int runCrossoverCommand(const std::vector<std::string>& givenArgs) {
     }
     std::string out;
     for (const CrossoverInterval& interval : intervals) {
-        out += Crossover::Line(interval, weapons[interval.weapon].weapon->WeaponName.str()) + "\n";
+        out += zv::Log::printable(
+                   Crossover::Line(interval, weapons[interval.weapon].weapon->WeaponName.str())) +
+               "\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -57,7 +57,7 @@ void print(const Listing& listing, bool json) {
     std::string text;
     for (const auto& row : listing.rows) {
         for (size_t i = 0; i < row.size(); ++i) {
-            text += (i == 0 ? "" : "\t") + StatTool::PlainText(row[i]);
+            text += (i == 0 ? "" : "\t") + StatTool::ShownText(row[i]);
         }
         text += "\n";
     }

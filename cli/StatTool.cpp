@@ -146,6 +146,10 @@ std::string StatTool::PlainText(std::string_view screenText) {
     return text.substr(first, last - first + 1);
 }
 
+std::string StatTool::ShownText(std::string_view screenText) {
+    return zv::Log::printable(PlainText(screenText));
+}
+
 std::string_view StatTool::VerdictWord(StatLineTexts::Verdict verdict) {
     switch (verdict) {
     case StatLineTexts::Verdict::Better:
@@ -275,7 +279,9 @@ bool StatTool::IsDpsOption(std::string_view option) {
 }
 
 int StatTool::Fail(std::string_view tool, int status, const std::string& message) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(tool.size()), tool.data(), message.c_str());
+    // Messages echo arguments and content names: written printable, as log lines are.
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(tool.size()), tool.data(),
+                 zv::Log::printable(message).c_str());
     return status;
 }
 

@@ -59,6 +59,9 @@ public:
 
     // A screen text as plain text: the rich-text tags removed, surrounding blanks trimmed.
     static std::string PlainText(std::string_view screenText);
+    // A field of plain-text output: PlainText with control characters written as \xNN (as log
+    // lines write them), so that outside text adds no column or row and drives no terminal.
+    static std::string ShownText(std::string_view screenText);
     // "better", "worse" or "" for a stat line's verdict.
     static std::string_view VerdictWord(StatLineTexts::Verdict verdict);
     // The game's mode codes in words, default first named: "MP (default), CDL, WZ".

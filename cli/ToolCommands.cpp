@@ -1,5 +1,7 @@
 #include "cli/ToolCommands.h"
 
+#include "engine/platform/Log.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -176,8 +178,7 @@ const ToolCommand* findToolCommand(std::string_view name) {
 int runToolCommand(std::string_view name, const std::vector<std::string>& args) {
     const ToolCommand* tool = findToolCommand(name);
     if (tool == nullptr) {
-        std::fprintf(stderr, "zorvik: unknown tool '%.*s'\n", static_cast<int>(name.size()),
-                     name.data());
+        std::fprintf(stderr, "zorvik: unknown tool '%s'\n", zv::Log::printable(name).c_str());
         return 2;
     }
     if (asksForHelp(args)) {

@@ -39,6 +39,11 @@ std::optional<TransferArgs> parseArgs(const char* tool, const std::vector<std::s
                 return std::nullopt;
             }
             parsed.dataDir = args[++i];
+            if (parsed.dataDir.empty()) {
+                std::fprintf(stderr, "zorvik %s: --data-dir needs a folder, not an empty text\n",
+                             tool);
+                return std::nullopt;
+            }
         } else if (arg.starts_with("--")) {
             std::fprintf(stderr, "zorvik %s: unknown option '%s' (see zorvik %s --help)\n", tool,
                          zv::Log::printable(arg).c_str(), tool);
@@ -102,6 +107,14 @@ int runExportCommand(const std::vector<std::string>& args) {
                      shown(parsed->file).c_str());
         return kUsageError;
     }
+    // Every file of the data folder is the app's (its lock, content cache, preferences, logs):
+    // an export never replaces one.
+    if (sameFile(std::filesystem::absolute(parsed->file, ec).parent_path(), folder)) {
+        std::fprintf(stderr,
+                     "zorvik export: %s is in the data folder %s; choose a file outside it\n",
+                     shown(parsed->file).c_str(), shown(folder).c_str());
+        return kUsageError;
+    }
     auto data = readSavedData(saved);
     if (!data) {
         std::fprintf(stderr, "zorvik export: the saved data in %s cannot be read (%s)\n",
@@ -132,13 +145,14 @@ int runImportCommand(const std::vector<std::string>& args) {
         read) {
         bytes = std::move(read).value();
     } else {
-        std::fprintf(stderr, "zorvik import: %s; nothing imported\n", read.error().c_str());
+        std::fprintf(stderr, "zorvik import: %s; nothing imported\n",
+                     zv::Log::printable(read.error()).c_str());
         return kUsageError;
     }
     auto imported = SavedDataTransfer::read(bytes);
     if (!imported) {
         std::fprintf(stderr, "zorvik import: %s: %s; nothing imported\n", file.c_str(),
-                     imported.error().c_str());
+                     zv::Log::printable(imported.error()).c_str());
         return kRefused;
     }
 
@@ -154,7 +168,8 @@ int runImportCommand(const std::vector<std::string>& args) {
         return kUsageError;
     }
     if (lock.state() == zv::FolderLock::State::Failed) {
-        std::fprintf(stderr, "zorvik import: %s; nothing imported\n", lock.error().c_str());
+        std::fprintf(stderr, "zorvik import: %s; nothing imported\n",
+                     zv::Log::printable(lock.error()).c_str());
         return kUsageError;
     }
 
@@ -166,7 +181,7 @@ int runImportCommand(const std::vector<std::string>& args) {
             std::fprintf(stderr,
                          "zorvik import: the saved data in %s cannot be read (%s); start the app "
                          "once (it moves the file aside) or restore it; nothing imported\n",
-                         shown(folder).c_str(), read.error().c_str());
+                         shown(folder).c_str(), zv::Log::printable(read.error()).c_str());
             return kRefused;
         }
         local = std::move(read).value();
@@ -174,22 +189,22 @@ int runImportCommand(const std::vector<std::string>& args) {
     auto report = SavedDataTransfer::merge(local, imported.value());
     if (!report) {
         std::fprintf(stderr, "zorvik import: %s: %s; nothing imported\n", file.c_str(),
-                     report.error().c_str());
+                     zv::Log::printable(report.error()).c_str());
         return kRefused;
     }
     const std::filesystem::path target = storage.pathOf(SavedDataFile::kFileName);
     if (report.value().changed()) {
         if (zv::Status saved = SavedDataFile::save(storage, local); !saved) {
             std::fprintf(stderr, "zorvik import: cannot save %s (%s)\n", shown(target).c_str(),
-                         saved.error().c_str());
+                         zv::Log::printable(saved.error()).c_str());
             return kRefused;
         }
     }
     for (const std::string& line : report.value().lines) {
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n", zv::Log::printable(line).c_str());
     }
     for (const std::string& line : report.value().summary()) {
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n", zv::Log::printable(line).c_str());
     }
     std::printf(report.value().changed() ? "saved %s\n" : "nothing new: %s is unchanged\n",
                 shown(target).c_str());

@@ -128,6 +128,81 @@ const char* Log::levelName(LogLevel level) {
     return "info";
 }
 
+namespace {
+
+// The length of the character at the start of `text` when it is printable: a well-formed UTF-8
+// sequence of no control character (C0, DEL, C1 U+0080-U+009F), and no backslash when
+// `backslash` is to be escaped; 0 when it is none.
+std::size_t printableSequence(std::string_view text, bool backslash) {
+    const auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = at(0);
+    if (lead >= 0x20 && lead < 0x7F) {
+        return backslash && lead == '\\' ? 0 : 1;
+    }
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((at(i) & 0xC0u) != 0x80u) {
+            return 0;
+        }
+        code = (code << 6) | (at(i) & 0x3Fu);
+    }
+    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool wellFormed =
+        code >= smallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return wellFormed && !(code >= 0x80 && code <= 0x9F) ? length : 0;
+}
+
+bool needsEscape(std::string_view text, bool backslash) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = printableSequence(text.substr(i), backslash);
+        if (length == 0) {
+            return true;
+        }
+        i += length;
+    }
+    return false;
+}
+
+std::string escaped(std::string_view text, bool backslash) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = printableSequence(text.substr(i), backslash);
+        if (length > 0) {
+            out.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i++]);
+        if (byte == '\\') {
+            out += "\\\\";
+            continue;
+        }
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+        out += hex;
+    }
+    return out;
+}
+
+} // namespace
+
 void Log::write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Debug && !state().debug) {
         return;
@@ -136,12 +211,11 @@ void Log::write(LogLevel level, std::string_view message) {
     // Messages carry outside text (content, server answers, file names): whatever a caller
     // passes, a message is written as one line, its control characters escaped, so that it can
     // neither forge another line nor send a terminal escape.
+    // Callers pass outside text through printable(), which also escapes the backslash; a
+    // message is not escaped twice.
     std::string line;
-    if (std::any_of(message.begin(), message.end(), [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte < 0x20 || byte == 0x7F;
-        })) {
-        line = printable(message);
+    if (zv::needsEscape(message, false)) {
+        line = escaped(message, false);
         message = line;
     }
     const int len = static_cast<int>(message.size());
@@ -175,20 +249,12 @@ void Log::setSink(Sink sink) {
     state().sink = std::move(sink);
 }
 
+bool Log::needsEscape(std::string_view text) {
+    return zv::needsEscape(text, true);
+}
+
 std::string Log::printable(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return escaped(text, true);
 }
 
 } // namespace zv

@@ -62,9 +62,13 @@ public:
 
     static const char* levelName(LogLevel level);
 
-    // Outside text as it may appear in a log line: control characters written as \xNN, so the
-    // text cannot break the line or forge another one.
+    // Outside text as it may appear in a log line or a terminal: control characters (C0, DEL,
+    // the C1 controls U+0080-U+009F) and bytes that are not well-formed UTF-8 written as \xNN,
+    // one per byte, and the backslash as \\, so the text can neither break the line, forge
+    // another one, drive the terminal nor pass for an escape.
     static std::string printable(std::string_view text);
+    // Whether printable(text) differs from `text`.
+    static bool needsEscape(std::string_view text);
 };
 
 } // namespace zv

@@ -34,6 +34,42 @@ TEST(Log, DebugLinesAreNotBuiltWhileDebugIsOff) {
     EXPECT_EQ(c.lines()[0].level, zv::LogLevel::Debug);
 }
 
+// Whatever a text holds, its printable form is one line that drives no terminal and cannot pass
+// for an escape it does not hold; printable characters, UTF-8 ones included, stay as they are.
+TEST(Log, PrintableTextsEscapeEveryControlAndTheBackslash) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text", "plain text"},
+        {"Kr\xC3\xA4"
+         "fte \xE2\x82\xAC \xF0\x9F\x8E\xAF",
+         "Kr\xC3\xA4"
+         "fte \xE2\x82\xAC \xF0\x9F\x8E\xAF"},
+        {"a\nb\tc\x1B[2J\x07\x7F", "a\\x0Ab\\x09c\\x1B[2J\\x07\\x7F"},
+        // C1 controls as UTF-8 (CSI, NEL) and as lone bytes.
+        {"x\xC2\x9B"
+         "2Jy\xC2\x85z",
+         "x\\xC2\\x9B2Jy\\xC2\\x85z"},
+        {"\x9B\x85", "\\x9B\\x85"},
+        // A backslash cannot make a text look escaped, nor a line look like two.
+        {"a\\x0Ab", "a\\\\x0Ab"},
+        // Malformed UTF-8: overlong, surrogate, cut short, past U+10FFFF.
+        {"\xC0\xAF\xED\xA0\x80\xE2\x82\xF4\x90\x80\x80",
+         "\\xC0\\xAF\\xED\\xA0\\x80\\xE2\\x82\\xF4\\x90\\x80\\x80"},
+    };
+    zv::test::LogCapture c;
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(zv::Log::printable(text), expected) << expected;
+        EXPECT_EQ(zv::Log::needsEscape(text), text != expected) << expected;
+        // A log line is always printable; a message already made printable is not escaped
+        // twice (the backslash stays).
+        zv::Log::info(text);
+        if (text.find('\\') == std::string::npos) {
+            EXPECT_EQ(c.lines().back().message, expected);
+        }
+        zv::Log::info(zv::Log::printable(text));
+        EXPECT_EQ(c.lines().back().message, expected);
+    }
+}
+
 TEST(Log, ZVDebugWritesPrefixedInformationLinesAlsoToTheLogFile) {
     zv::test::TempDir dir;
     zv::test::LogCapture c;
