@@ -152,6 +152,13 @@ SIMDJSON_UNTARGET_HASWELL
 // passes them.
 template <class T>
 zv::Result<T> parsePadded(simdjson::padded_string_view json, char* consumed = nullptr) {
+    // A byte order mark is skipped, as most readers of JSON do (the parser would refuse it).
+    if (std::string_view(json).starts_with(ContentFeed::kByteOrderMark)) {
+        const std::size_t mark = ContentFeed::kByteOrderMark.size();
+        json = simdjson::padded_string_view(json.data() + mark, json.length() - mark,
+                                            json.capacity() - mark);
+        consumed = consumed == nullptr ? nullptr : consumed + mark;
+    }
 #if ZV_ONDEMAND_HASWELL
     if (OnDemandKernel::best() == OnDemandKernel::Kind::Haswell) {
         return haswell_kernel::parsePadded<T>(json, consumed);
@@ -261,6 +268,9 @@ zv::Result<LocalData> ContentFeed::parseContent(std::string& json, std::size_t m
 zv::Result<LocalData> ContentFeed::consumeContent(std::string&& json, std::size_t maxSize) {
     std::string document = std::move(json);
     json.clear();
+    if (std::string_view(document).starts_with(kByteOrderMark)) {
+        document.erase(0, kByteOrderMark.size());
+    }
     if (document.size() > maxSize) {
         return tooLarge<LocalData>(document.size(), maxSize);
     }

@@ -38,6 +38,8 @@ public:
     // Records a document may hold: about ten times what a content document of 50 MB holds
     // (about 1.2 KB of JSON per attachment). At most about 200 MB of records.
     static constexpr std::size_t kMaxRecords = 500'000;
+    // The UTF-8 byte order mark: a document may start with it, and every reader skips it.
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
     // The version document: {"VersionNumber": "...", "PublishDate": "..."}.
     static zv::Result<Version> parseVersion(std::string_view json,

@@ -1,6 +1,7 @@
 #include "content/ContentValidator.h"
 
 #include "content/ContentCache.h"
+#include "content/ContentFeed.h"
 #include "content/ContentLinks.h"
 #include "content/Definitions.h"
 #include "content/Guide.h"
@@ -674,6 +675,10 @@ std::vector<ContentProblem> ContentValidator::validate(std::string_view json,
         checker.checkVersion(data.version);
         checker.checkContent(data);
         return std::move(checker.problems);
+    }
+    if (json.starts_with(ContentFeed::kByteOrderMark)) {
+        json.remove_prefix(ContentFeed::kByteOrderMark.size());
+        checker.warn("", "the document starts with a UTF-8 byte order mark; it is skipped");
     }
     dom::parser parser;
     simdjson::padded_string padded(json);

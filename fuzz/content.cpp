@@ -33,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // records.
     simdjson::dom::parser parser;
     simdjson::dom::object object;
-    zv::fuzz::check(parser.parse(json.data(), json.size()).get_object().get(object) ==
+    std::string_view bare = json;
+    if (bare.starts_with(zorvik::ContentFeed::kByteOrderMark)) {
+        bare.remove_prefix(zorvik::ContentFeed::kByteOrderMark.size());
+    }
+    zv::fuzz::check(parser.parse(bare.data(), bare.size()).get_object().get(object) ==
                         simdjson::SUCCESS,
                     "an accepted document is a JSON object");
     for (std::string_view key : zorvik::LocalData::kRequiredKeys) {

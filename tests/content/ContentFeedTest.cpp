@@ -26,6 +26,29 @@ TEST(ContentFeedTest, VersionDocument) {
     EXPECT_TRUE(partial.value().PublishDate.empty());
 }
 
+// A UTF-8 byte order mark in front of a document is skipped by every reader (and only there).
+TEST(ContentFeedTest, AByteOrderMarkIsSkipped) {
+    const std::string bom(ContentFeed::kByteOrderMark);
+    const std::string content = test::contentDocument(
+        R"("version":{"VersionNumber":"7"},"MW_Weapons":[{"WeaponTag":"a"}])");
+    auto plain = ContentFeed::parseContent(content);
+    ASSERT_TRUE(plain) << plain.error();
+    std::string inPlace = bom + content;
+    const zv::Result<LocalData> readers[] = {
+        ContentFeed::parseContent(std::string_view(bom + content)),
+        ContentFeed::parseContent(inPlace),
+        ContentFeed::consumeContent(bom + content),
+    };
+    for (const zv::Result<LocalData>& read : readers) {
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(read.value(), plain.value());
+    }
+    auto version = ContentFeed::parseVersion(bom + R"({"VersionNumber":"3"})");
+    ASSERT_TRUE(version) << version.error();
+    EXPECT_EQ(version.value().VersionNumber, "3");
+    EXPECT_FALSE(ContentFeed::parseVersion(R"( )" + bom + R"({"VersionNumber":"3"})"));
+}
+
 TEST(ContentFeedTest, ContentDocumentFillsNestedListsInOrder) {
     std::string json = R"({
       "version": {"VersionNumber": "9", "PublishDate": "p"},
