@@ -59,6 +59,13 @@ TEST(CommandLine, ToolsExplainTheirOptions) {
 TEST(CommandLine, BadFlagsExitWithStatusTwo) {
     EXPECT_EQ(runZorvik("--no-such-flag").status, 2);
     EXPECT_EQ(runZorvik("--data-dir").status, 2);
+    // An empty folder name is refused, not taken for the default folder.
+    for (const char* empty : {"--headless --data-dir ''", "export x.json --data-dir ''",
+                              "import x.json --data-dir ''"}) {
+        ProgramRun r = runZorvik(empty);
+        EXPECT_EQ(r.status, 2) << empty;
+        EXPECT_NE(r.out.find("--data-dir needs a folder"), std::string::npos) << empty << r.out;
+    }
     EXPECT_EQ(runZorvik("--size 12").status, 2);
     EXPECT_EQ(runZorvik("--scene").status, 2);
     EXPECT_EQ(runZorvik("--legacy-base-url").status, 2);

@@ -116,6 +116,49 @@ TEST(RunApp, ASecondInstanceOnTheSameDataFolderExitsWithStatusTwo) {
     EXPECT_EQ(runScript(dir, "", "settle\n").status, 0);
 }
 
+// Without the lock the app does not start: a lock file that is no regular file of the folder
+// (a folder, a link to a file, to a device or to nothing) is refused with the reason and status
+// 2, and what a link leads to is left alone. Removing or replacing the lock file under a holder
+// does not free the folder.
+TEST(RunApp, TheAppStartsOnlyWithTheFoldersLock) {
+    zv::test::TempDir dir;
+    const std::filesystem::path lock = dir.path() / "data" / zv::FolderLock::kFileName;
+    const std::filesystem::path other = dir.write("other.txt", "keep");
+    using Setup = void (*)(const std::filesystem::path& lock, const std::filesystem::path& other);
+    const std::pair<const char*, Setup> defeats[] = {
+        {"a folder", [](const auto& l, const auto&) { std::filesystem::create_directories(l); }},
+        {"a link to a file",
+         [](const auto& l, const auto& o) { std::filesystem::create_symlink(o, l); }},
+        {"a dangling link",
+         [](const auto& l, const auto& o) {
+             std::filesystem::create_symlink(o.string() + "-gone", l);
+         }},
+        {"a link to /dev/null",
+         [](const auto& l, const auto&) { std::filesystem::create_symlink("/dev/null", l); }},
+    };
+    for (const auto& [what, setup] : defeats) {
+        std::filesystem::remove_all(dir.path() / "data");
+        std::filesystem::create_directories(dir.path() / "data");
+        setup(lock, other);
+        AppRun r = runScript(dir, "", "settle\n");
+        EXPECT_EQ(r.status, 2) << what << ": " << r.out;
+        EXPECT_NE(r.out.find("lock file"), std::string::npos) << what << ": " << r.out;
+        EXPECT_EQ(r.out.find("going on"), std::string::npos) << what << ": " << r.out;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "saveddata.data")) << what;
+    }
+    EXPECT_EQ(std::filesystem::file_size(other), 4u);
+    EXPECT_FALSE(std::filesystem::exists(other.string() + "-gone"));
+
+    std::filesystem::remove_all(dir.path() / "data");
+    const zv::FolderLock holder(dir.path() / "data");
+    ASSERT_EQ(holder.state(), zv::FolderLock::State::Held) << holder.error();
+    std::filesystem::remove(lock);
+    EXPECT_EQ(runScript(dir, "", "settle\n").status, 2) << "lock file removed";
+    std::filesystem::rename(dir.write("data/new.lock", ""), lock);
+    EXPECT_EQ(runScript(dir, "", "settle\n").status, 2) << "lock file renamed over";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "saveddata.data"));
+}
+
 // Sparse files of 64 GiB in place of both data files: the start completes (content from the
 // server, saved data moved aside and started empty) instead of dying in the home screen's start.
 TEST(RunApp, DataFilesTooLargeToReadDoNotStopTheStart) {
