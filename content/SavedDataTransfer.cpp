@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -304,6 +305,43 @@ bool mergeCamo(SavedCamo& local, const SavedCamo& imported, std::string& line) {
     return true;
 }
 
+// The first text field of `record` longer than its bound: names kMaxNameBytes, every other
+// text kMaxTextBytes.
+template <class R>
+std::optional<std::string> overLongText(const R& record) {
+    const auto& table = R::fieldTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (auto* member = std::get_if<Text R::*>(&table[i].member)) {
+            const Text* text = &(record.**member);
+            const bool name = table[i].name == "LoadoutName" || table[i].name == "Name";
+            const std::size_t bound =
+                name ? SavedDataTransfer::kMaxNameBytes : SavedDataTransfer::kMaxTextBytes;
+            if (text->size() > bound) {
+                return std::string(table[i].name) + " of " + std::to_string(text->size()) +
+                       " bytes, longer than the limit of " + std::to_string(bound) + " bytes";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+template <class List>
+zv::Status checkTexts(std::string_view list, const List& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (std::optional<std::string> tooLong = overLongText(records[i])) {
+            return zv::Failure{at(list, i) + " has a " + *tooLong};
+        }
+        if constexpr (std::is_same_v<typename List::value_type, Loadout>) {
+            for (const Attachment& attachment : records[i].Attachments) {
+                if (std::optional<std::string> tooLong = overLongText(attachment)) {
+                    return zv::Failure{at(list, i) + " has an attachment with a " + *tooLong};
+                }
+            }
+        }
+    }
+    return {};
+}
+
 template <class T, class Id>
 std::unordered_map<std::string, std::size_t> indexBy(const std::vector<T>& list, Id id) {
     std::unordered_map<std::string, std::size_t> index;
@@ -376,6 +414,9 @@ zv::Result<SavedData> SavedDataTransfer::read(std::string& json) {
         return zv::Failure{notReadable + doc.error()};
     }
     ZV_TRY(checkUnique(doc.value()));
+    ZV_TRY(checkTexts("Loadouts", doc.value().Loadouts));
+    ZV_TRY(checkTexts("statCharts", doc.value().statCharts));
+    ZV_TRY(checkTexts("savedCamos", doc.value().savedCamos));
     SavedData data;
     data.Loadouts = std::move(doc.value().Loadouts);
     data.statCharts = std::move(doc.value().statCharts);
@@ -409,6 +450,21 @@ std::string SavedDataTransfer::describe(const SavedData& data) {
 
 zv::Result<SavedDataTransfer::Report> SavedDataTransfer::merge(SavedData& local,
                                                                const SavedData& imported) {
+    // Merged on a copy: a result that export (and so a later import) could not read back is
+    // refused and changes nothing.
+    SavedData result = local;
+    ZV_TRY_ASSIGN(Report report, mergeInto(result, imported));
+    if (report.changed()) {
+        if (zv::Result<std::string> document = write(result); !document) {
+            return zv::Failure{"the merged saved data would be too large: " + document.error()};
+        }
+    }
+    local = std::move(result);
+    return zv::Result<Report>::success(std::move(report));
+}
+
+zv::Result<SavedDataTransfer::Report> SavedDataTransfer::mergeInto(SavedData& local,
+                                                                   const SavedData& imported) {
     const auto loadoutIds =
         indexBy(local.Loadouts, [](const Loadout& l) { return l.LoadoutID.str(); });
     const auto chartIds = indexBy(local.statCharts, [](const StatChart& c) { return c.ID.str(); });

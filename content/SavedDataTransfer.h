@@ -31,6 +31,11 @@ public:
     // document of 64 MiB holds far more than a player makes (about 5,000 loadouts of eight
     // attachments and 10,000 camo records, docs/reliability.md).
     static constexpr std::size_t kMaxDocumentSize = std::size_t{64} * 1024 * 1024;
+    // Bounds on the texts of an imported record: a loadout's or stat chart's name (the app's
+    // name field takes 60 characters, at most 240 bytes), and every other text (IDs, tags, an
+    // attachment's fields as the content had them). A document with a longer one is refused.
+    static constexpr std::size_t kMaxNameBytes = 1000;
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
     // The document the settings screen writes (EXPORT) and reads (IMPORT) in the data folder.
     static constexpr std::string_view kFileName = "zorvik-saved-data.json";
 
@@ -75,11 +80,16 @@ public:
         std::vector<std::string> summary() const;
     };
     // Merges `imported` into `local` (see above). A failure, with `local` untouched, when a
-    // camo record of the import has the ID of a local record of another weapon, game or mode.
+    // camo record of the import has the ID of a local record of another weapon, game or mode,
+    // or when the merged saved data would make a document larger than kMaxDocumentSize (export
+    // could not write it, nor the app read it back after an import of it).
     static zv::Result<Report> merge(SavedData& local, const SavedData& imported);
 
     // "2 loadouts, 1 stat chart and 3 camo records".
     static std::string describe(const SavedData& data);
+
+private:
+    static zv::Result<Report> mergeInto(SavedData& local, const SavedData& imported);
 };
 
 } // namespace zorvik

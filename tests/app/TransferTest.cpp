@@ -105,10 +105,20 @@ TEST(Transfer, ExportThenImportIntoAnEmptyFolderGivesTheSameRecords) {
     ProgramRun none = zorvik("export " + document + " --data-dir " + dir.str() + "/nowhere");
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.out.find("holds no saved data"), std::string::npos) << none.out;
-    ProgramRun onto =
-        zorvik("export " + dir.str() + "/here/saveddata.data --data-dir " + dir.str() + "/here");
-    EXPECT_EQ(onto.status, 2);
+    // Nor any other file of the data folder, existing or new, however the path is written.
+    dir.write("here/zorvik.lock", "");
+    dir.write("here/preferences.json", "{}");
+    for (const std::string target :
+         {"here/saveddata.data", "here/zorvik.lock", "here/zorvik_appdata.data",
+          "here/preferences.json", "here/new.json", "here/../here/./new.json"}) {
+        ProgramRun onto =
+            zorvik("export " + dir.str() + "/" + target + " --data-dir " + dir.str() + "/here");
+        EXPECT_EQ(onto.status, 2) << target << ": " << onto.out;
+    }
     EXPECT_TRUE(readSaved(dir.path() / "here") == data);
+    EXPECT_EQ(dir.read("here/zorvik.lock"), "");
+    EXPECT_EQ(dir.read("here/preferences.json"), "{}");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "here" / "new.json"));
 }
 
 // Every refused document leaves the saved-data file byte for byte as it was.
@@ -164,6 +174,17 @@ TEST(Transfer, RefusedDocumentsChangeNothing) {
          "Loadouts: expected an array"},
         {"a number where a text belongs", head + R"("Loadouts": [{"LoadoutName": 5}]})", 0, 1,
          "Loadouts[0].LoadoutName: expected a string"},
+        {"a loadout name past its bound",
+         head + R"("Loadouts": [{"LoadoutID": "A", "LoadoutName": ")" + std::string(1001, 'n') +
+             R"("}]})",
+         0, 1, "Loadouts[0] has a LoadoutName of 1001 bytes, longer than the limit of 1000 bytes"},
+        {"a chart name past its bound",
+         head + R"("statCharts": [{"ID": "A", "Name": ")" + std::string(1001, 'n') + R"("}]})", 0,
+         1, "statCharts[0] has a Name of 1001 bytes"},
+        {"an attachment text past its bound",
+         head + R"("Loadouts": [{"LoadoutID": "A", "Attachments": [{"AttachmentName": ")" +
+             std::string(64 * 1024 + 1, 'a') + R"("}]}]})",
+         0, 1, "Loadouts[0] has an attachment with a AttachmentName of 65537 bytes"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path file = dir.write("import.json", c.contents);

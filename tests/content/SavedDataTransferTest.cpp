@@ -181,6 +181,36 @@ TEST(SavedDataTransfer, MergeRules) {
     }
 }
 
+// Imports that would grow the saved data past what export writes (and so past what a later
+// import, or the app, reads back) are refused and change nothing; up to there they are merged.
+TEST(SavedDataTransfer, AMergeWhoseResultCouldNotBeReadBackIsRefused) {
+    // A loadout of about 24 MB: 400 attachments of 60 KiB texts.
+    auto large = [](const std::string& id) {
+        SavedData data;
+        Loadout& l = data.Loadouts.emplace_back();
+        l.LoadoutID = id;
+        l.Attachments.resize(400);
+        for (Attachment& a : l.Attachments) {
+            a.AttachmentName = std::string(60 * 1024, 'x');
+        }
+        return data;
+    };
+    SavedData local;
+    for (const char* id : {"A", "B"}) {
+        zv::Result<SavedDataTransfer::Report> merged = SavedDataTransfer::merge(local, large(id));
+        ASSERT_TRUE(merged) << merged.error();
+    }
+    ASSERT_EQ(local.Loadouts.size(), 2u);
+    const SavedData before = local;
+    zv::Result<SavedDataTransfer::Report> third = SavedDataTransfer::merge(local, large("C"));
+    ASSERT_FALSE(third);
+    EXPECT_NE(third.error().find("too large"), std::string::npos) << third.error();
+    EXPECT_TRUE(local == before);
+    EXPECT_TRUE(SavedDataTransfer::write(local));
+    // The same import again changes nothing and stays accepted.
+    EXPECT_TRUE(SavedDataTransfer::merge(local, large("A")));
+}
+
 TEST(SavedDataTransfer, TheReportSaysWhatHappenedToEachRecord) {
     SavedData local = of({loadout("L1", "mine")}, {}, {camo("K1", "Brenna AR", "CW", 1, {"10"})});
     auto report =
