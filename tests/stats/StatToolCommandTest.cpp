@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -84,6 +85,7 @@ constexpr const char* kContent = R"json({
 struct CommandRun {
     int status = -1;
     std::string out;
+    std::string err;
 };
 
 CommandRun run(int (*command)(const std::vector<std::string>&), std::vector<std::string> args) {
@@ -94,9 +96,9 @@ CommandRun run(int (*command)(const std::vector<std::string>&), std::vector<std:
     std::cout.flush();
     std::fflush(stdout);
     r.out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    r.err = testing::internal::GetCapturedStderr();
     if (r.status != 0) {
-        r.out += err;
+        r.out += r.err;
     }
     return r;
 }
@@ -310,8 +312,101 @@ TEST_F(StatToolCommandTest, CardAddsTheExpectedRowOfAHeadshotShare) {
                                     "--headshot-share", "100", "--headshot-body", "limbs"})
                                   .out);
     EXPECT_EQ(limbs["tables"][1]["rows"].back()["cells"], limbs["tables"][1]["rows"][0]["cells"]);
+    // At a health that takes thousands of shots the ends still are the head and chest rows.
+    for (const char* share : {"0", "100"}) {
+        nlohmann::json large =
+            nlohmann::json::parse(card({"--game", "MW", "--weapon", "Alpha", "--json",
+                                        "--headshot-share", share, "--health", "100000"})
+                                      .out);
+        const nlohmann::json& rows = large["tables"][1]["rows"];
+        EXPECT_EQ(rows.back()["cells"], rows[std::string_view(share) == "0" ? 1 : 0]["cells"])
+            << share << "% " << rows;
+    }
     // Without the option the output is what it was.
     EXPECT_EQ(plain.out, card({"--game", "MW", "--weapon", "Alpha", "--json"}).out);
+}
+
+// A band whose range and damage texts read past the largest double is left out of the tables
+// and named, from the document and from the cache alike; the card of the other band is whole.
+TEST_F(StatToolCommandTest, CardLeavesOutABandThatDoesNotParse) {
+    constexpr const char* kHostile = R"json({
+      "version": {"VersionNumber": "1", "PublishDate": "today"},
+      "MW_Weapons": [
+        {"WeaponTag": "EC", "WeaponName": "Echo", "WeaponClass": "Assault Rifle", "RPM": "1e400",
+         "DamageStats": [
+           {"WeaponTag": "EC", "MinRange": "0", "MaxRange": "20", "DamageHead": "40",
+            "DamageChest": "30", "DamageStomach": "30", "DamageLimbs": "25", "BurstBullets": "0",
+            "GameMode": ""},
+           {"WeaponTag": "EC", "MinRange": "20", "MaxRange": "1e400", "DamageHead": "1e400",
+            "DamageChest": "30", "DamageStomach": "30", "DamageLimbs": "25", "BurstBullets": "0",
+            "GameMode": ""}]}],
+      "WZ_Weapons": [], "CW_Weapons": [], "Guides": [], "Menu": [], "MapGuides": [],
+      "Trackers": [], "MW_Camos": [], "CW_Camos": [], "CW_CamosZM": []
+    })json";
+    zv::Result<LocalData> parsed = ContentFeed::parseContent(kHostile);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const std::string sources[] = {
+        dir.write("hostile.json", kHostile).string(),
+        dir.write("hostile.data", ContentCache::encode(parsed.value())).string(),
+    };
+    for (const std::string& source : sources) {
+        for (const char* format : {"--text", "--json"}) {
+            std::vector<std::string> args{"--content", source, "--game",           "MW",
+                                          "--weapon",  "Echo", "--headshot-share", "50"};
+            if (std::string_view(format) == "--json") {
+                args.push_back(format);
+            }
+            CommandRun r = run(runCardCommand, args);
+            ASSERT_EQ(r.status, 0) << source << " " << format << ": " << r.out;
+            EXPECT_NE(r.err.find("band left out"), std::string::npos) << source << ": " << r.err;
+            if (std::string_view(format) == "--json") {
+                nlohmann::json json = nlohmann::json::parse(r.out);
+                for (const nlohmann::json& table : json["tables"]) {
+                    EXPECT_EQ(table["headers"].size(), 1u) << table;
+                }
+            }
+        }
+    }
+}
+
+// Names from a served document reach plain-text output with their control characters written
+// as \xNN: no terminal escape, bell, extra column or row; errors echo arguments the same way.
+TEST_F(StatToolCommandTest, PlainTextOutputWritesControlCharactersEscaped) {
+    const std::string bad = "Ev\x1B]0;pwn\x07il\tName\nRow\xC2\x9B";
+    const std::string shown = "Ev\\x1B]0;pwn\\x07il\\x09Name\\x0ARow\\xC2\\x9B";
+    nlohmann::json doc = nlohmann::json::parse(kContent);
+    doc["MW_Weapons"][0]["WeaponName"] = bad;
+    doc["MW_Weapons"][0]["WeaponClass"] = bad;
+    doc["MW_Weapons"][0]["Attachments"][0]["AttachmentName"] = bad;
+    content = dir.write("hostile.json", doc.dump()).string();
+    const std::pair<const char*, CommandRun> runs[] = {
+        {"list weapons", list("weapons", {"--game", "MW"})},
+        {"list attachments", list("attachments", {"--game", "MW", "--weapon", bad})},
+        {"list classes", list("classes", {"--game", "MW"})},
+        {"card", card({"--game", "MW", "--weapon", bad})},
+        {"chart", chart({"--game", "MW", "--stat", "RPM"})},
+        {"crossover", run(runCrossoverCommand, {"--content", content, "--game", "MW", "--weapon",
+                                                bad, "--weapon", "Bravo"})},
+        {"closest", card({"--game", "MW", "--weapon", "Evil"})},
+        {"echoed argument", card({"--game", "MW", "--weapon", bad + "x"})},
+    };
+    for (const auto& [what, r] : runs) {
+        const std::string all = r.out + r.err;
+        EXPECT_NE(all.find(shown), std::string::npos) << what << ": " << all;
+        for (char control : {'\x1B', '\x07'}) {
+            EXPECT_EQ(all.find(control), std::string::npos) << what << ": " << all;
+        }
+        EXPECT_EQ(all.find("\xC2\x9B"), std::string::npos) << what;
+        if (r.status == 0) {
+            // No line of the output is cut by the name: every line holding it holds all of it.
+            EXPECT_EQ(r.out.find("Row"), r.out.find(shown) + shown.find("Row")) << what << r.out;
+        }
+    }
+    // --json keeps the texts exact.
+    nlohmann::json listed = nlohmann::json::parse(list("weapons", {"--game", "MW", "--json"}).out);
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&bad](const nlohmann::json& w) {
+        return w["weapon"] == bad;
+    })) << listed;
 }
 
 // Crossover: Bravo (900 RPM, to 15 m) wins close, Charlie (750 RPM, to 30 m) next, Alpha (600
