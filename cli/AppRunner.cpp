@@ -3,6 +3,7 @@
 #include "app/ZorvikController.h"
 #include "engine/driver/Host.h"
 #include "engine/platform/InstallLayout.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/FolderLock.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneSettings.h"
@@ -15,7 +16,8 @@ namespace zorvik {
 
 namespace {
 
-// Exit status of an app whose data folder another instance holds.
+// Exit status of an app that cannot lock its data folder (another instance holds it, or the
+// lock file cannot be made or used).
 constexpr int kFolderInUse = 2;
 
 } // namespace
@@ -54,13 +56,10 @@ int runApp(const AppOptions& options) {
     const std::filesystem::path folder = zv::Runtime::dataFolderOf(host.runtime);
     host.runtime.dataDir = folder.string();
     const zv::FolderLock lock(folder);
-    if (lock.state() == zv::FolderLock::State::InUse) {
-        std::fprintf(stderr, "zorvik: %s\n", lock.error().c_str());
+    if (lock.state() != zv::FolderLock::State::Held) {
+        // Without the lock another app could write the same files: the app does not start.
+        std::fprintf(stderr, "zorvik: %s\n", zv::Log::printable(lock.error()).c_str());
         return kFolderInUse;
-    }
-    if (lock.state() == zv::FolderLock::State::Failed) {
-        // A folder the lock file cannot be made in (read-only) is still read.
-        std::fprintf(stderr, "zorvik: %s; going on without the lock\n", lock.error().c_str());
     }
     return zv::runHost(host, options.scene.empty() ? ZorvikController::kV2SceneName
                                                    : std::string_view(options.scene));

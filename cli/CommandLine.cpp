@@ -130,6 +130,11 @@ int runCommandLine(int argc, char** argv, const AppParts& app) {
             if (!takeValue(args, flag, options.dataDir)) {
                 return 2;
             }
+            if (options.dataDir.empty()) {
+                // Not the default folder: whoever passes a folder means another one.
+                std::fprintf(stderr, "zorvik: --data-dir needs a folder, not an empty text\n");
+                return 2;
+            }
         } else if (flag == "--assets") {
             if (!takeValue(args, flag, options.assetsDir)) {
                 return 2;
