@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/storage/Storage.h"
 
 #include <curl/curl.h>
 
@@ -101,15 +102,35 @@ zv::Result<std::string> refuse(std::string_view link, const std::string& why) {
 
 zv::Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
                                                          std::string_view link) {
-    zv::Result<std::string> resolved = CheckPictureLink(baseUrl, link);
+    std::optional<LocalPicture> local;
+    return ResolvePictureLink(baseUrl, link, local);
+}
+
+zv::Result<std::string> ContentLinks::ResolvePictureLink(std::string_view baseUrl,
+                                                         std::string_view link,
+                                                         std::optional<LocalPicture>& local) {
+    zv::Result<std::string> resolved = CheckPictureLink(baseUrl, link, local);
     if (!resolved) {
         zv::Log::warning(resolved.error());
     }
     return resolved;
 }
 
+zv::Result<std::string> ContentLinks::ReadLocalPicture(const LocalPicture& picture,
+                                                       std::size_t maxBytes) {
+    return zv::Storage::readFileBeneath(picture.folder, picture.relative, maxBytes);
+}
+
 zv::Result<std::string> ContentLinks::CheckPictureLink(std::string_view baseUrl,
                                                        std::string_view link) {
+    std::optional<LocalPicture> local;
+    return CheckPictureLink(baseUrl, link, local);
+}
+
+zv::Result<std::string> ContentLinks::CheckPictureLink(std::string_view baseUrl,
+                                                       std::string_view link,
+                                                       std::optional<LocalPicture>& local) {
+    local.reset();
     if (link.empty()) {
         return refuse(link, "the link is empty");
     }
@@ -187,6 +208,7 @@ zv::Result<std::string> ContentLinks::CheckPictureLink(std::string_view baseUrl,
     if (!url) {
         return refuse(link, "it is not a valid URL");
     }
+    local = LocalPicture{*folder, file->lexically_relative(*folder)};
     return zv::Result<std::string>::success(std::move(*url));
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/platform/Result.h"
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +23,26 @@ public:
     // logged (one warning naming the link) and comes back as the error.
     static zv::Result<std::string> ResolvePictureLink(std::string_view baseUrl,
                                                       std::string_view link);
+    // A picture file of the content's own folder: the folder and the path below it.
+    struct LocalPicture {
+        std::filesystem::path folder;
+        std::filesystem::path relative;
+    };
+    // The same; for a file link `local` also receives where the file lies, to be read with
+    // ReadLocalPicture rather than downloaded.
+    static zv::Result<std::string> ResolvePictureLink(std::string_view baseUrl,
+                                                      std::string_view link,
+                                                      std::optional<LocalPicture>& local);
+    // The picture file, opened once from its folder without following any link on the way
+    // and read from that descriptor (a link swapped in after the check cannot lead out of the
+    // folder); at most `maxBytes`.
+    static zv::Result<std::string> ReadLocalPicture(const LocalPicture& picture,
+                                                    std::size_t maxBytes);
     // The same rules without the log line (the content validator reports refusals itself).
     static zv::Result<std::string> CheckPictureLink(std::string_view baseUrl,
                                                     std::string_view link);
+    static zv::Result<std::string> CheckPictureLink(std::string_view baseUrl, std::string_view link,
+                                                    std::optional<LocalPicture>& local);
 
     // Opens a tap-through link in the browser through zv::UrlOpener, which opens only http and
     // https links and logs the others. Returns whether the link was handed on.

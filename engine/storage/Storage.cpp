@@ -16,6 +16,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zv {
 
@@ -179,11 +180,61 @@ Result<std::string> Storage::read(std::string_view name, std::size_t maxSize) co
 
 Result<std::size_t> Storage::readFileInto(const std::filesystem::path& path, std::size_t maxSize,
                                           const std::function<char*(std::size_t)>& buffer) {
-    using R = Result<std::size_t>;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return Failure{"Cannot open " + path.string() + ": " + errnoText(errno)};
     }
+    return readOpened(fd, path, maxSize, buffer);
+}
+
+Result<std::string> Storage::readFileBeneath(const std::filesystem::path& folder,
+                                             const std::filesystem::path& relative,
+                                             std::size_t maxSize) {
+    const std::filesystem::path path = folder / relative;
+    int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) {
+        return Failure{"Cannot open " + folder.string() + ": " + errnoText(errno)};
+    }
+    // One component at a time from the folder, never through a link: a link swapped in
+    // anywhere on the way fails the open instead of leading out of the folder.
+    std::vector<std::filesystem::path> steps(relative.begin(), relative.end());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::filesystem::path& step = steps[i];
+        if (step.empty() || step == "." || step == ".." || step.is_absolute()) {
+            ::close(at);
+            return Failure{"Cannot open " + path.string() + ": not a path inside " +
+                           folder.string()};
+        }
+        const bool last = i + 1 == steps.size();
+        const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (last ? O_NONBLOCK : O_DIRECTORY);
+        const int next = ::openat(at, step.c_str(), flags);
+        const int err = errno;
+        ::close(at);
+        if (next < 0) {
+            return Failure{"Cannot open " + path.string() + ": " +
+                           (err == ELOOP || err == ENOTDIR
+                                ? std::string("a link or no folder on the way")
+                                : errnoText(err))};
+        }
+        at = next;
+    }
+    if (steps.empty()) {
+        ::close(at);
+        return Failure{"Cannot open " + path.string() + ": no file name"};
+    }
+    std::string bytes;
+    ZV_TRY_ASSIGN(const std::size_t got, readOpened(at, path, maxSize, [&](std::size_t size) {
+                      bytes.resize(size);
+                      return bytes.data();
+                  }));
+    bytes.resize(got);
+    return Result<std::string>::success(std::move(bytes));
+}
+
+Result<std::size_t> Storage::readOpened(int fd, const std::filesystem::path& path,
+                                        std::size_t maxSize,
+                                        const std::function<char*(std::size_t)>& buffer) {
+    using R = Result<std::size_t>;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

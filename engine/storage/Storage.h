@@ -58,6 +58,13 @@ public:
     // was read). Gives the number of bytes read.
     static Result<std::size_t> readFileInto(const std::filesystem::path& path, std::size_t maxSize,
                                             const std::function<char*(std::size_t)>& buffer);
+    // readFile() of `relative` below `folder`, opened once from the folder one component at a
+    // time without following links (none on the way, the file itself none), and read from that
+    // descriptor: what is read is what lies inside the folder, however the path changes
+    // meanwhile. `relative` holds no "." or "..".
+    static Result<std::string> readFileBeneath(const std::filesystem::path& folder,
+                                               const std::filesystem::path& relative,
+                                               std::size_t maxSize = kMaxFileSize);
     Status replace(std::string_view name, std::string_view contents) const;
     // replace() for a file at any path (its folder must exist): what the app writes outside its
     // data folder (screenshots, dumps) is written the same checked way.
@@ -76,6 +83,11 @@ public:
     static void setFaultHook(FaultHook hook);
 
 private:
+    // The rest of readFileInto() on `fd`, opened on `path` (closed on return).
+    static Result<std::size_t> readOpened(int fd, const std::filesystem::path& path,
+                                          std::size_t maxSize,
+                                          const std::function<char*(std::size_t)>& buffer);
+
     std::filesystem::path m_folder;
 };
 

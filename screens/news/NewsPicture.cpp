@@ -35,43 +35,95 @@ void NewsPicture::Show(std::string_view imageLink, const PictureSource& source) 
         return;
     }
     // Refusals are logged by ContentLinks.
-    zv::Result<std::string> url = ContentLinks::ResolvePictureLink(source.baseUrl, imageLink);
+    std::optional<ContentLinks::LocalPicture> local;
+    zv::Result<std::string> url =
+        ContentLinks::ResolvePictureLink(source.baseUrl, imageLink, local);
     if (!url) {
         return;
     }
-    host->startRoutine(loadSpriteImageFromUrl(url.value(), zv::Ref<NewsPicture>(this), m_request));
+    host->startRoutine(loadSpriteImageFromUrl(url.value(), std::move(local),
+                                              zv::Ref<NewsPicture>(this), m_request));
 }
 
-zv::Routine NewsPicture::loadSpriteImageFromUrl(std::string url, zv::Ref<NewsPicture> target,
+namespace {
+
+// Picture downloads under way now (of every display).
+std::size_t g_inFlight = 0;
+
+// Counts one download as under way for as long as it lives.
+class InFlight {
+public:
+    InFlight() { ++g_inFlight; }
+    ~InFlight() { --g_inFlight; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
+
+} // namespace
+
+std::size_t NewsPicture::downloadsInFlight() {
+    return g_inFlight;
+}
+
+zv::Routine NewsPicture::loadSpriteImageFromUrl(std::string url,
+                                                std::optional<ContentLinks::LocalPicture> local,
+                                                zv::Ref<NewsPicture> target,
                                                 std::uint64_t request) {
-    zv::HttpRequest req = zv::Runtime::current().http().get(url);
-    const auto started = std::chrono::steady_clock::now();
-    co_await zv::until([&] {
-        return req.isDone() || std::chrono::steady_clock::now() - started >
-                                   std::chrono::duration<double>(timeoutSeconds);
-    });
-    if (!req.isDone()) {
-        req.abort();
-        zv::ZVDebug::Log("Picture " + url + " timed out");
+    // A few downloads at a time: each may hold up to kMaxPictureBytes until it is decoded. One
+    // that waits for its turn is dropped when its display is gone or shows something else.
+    auto wanted = [&target, request] {
+        const NewsPicture* display = target.get();
+        return display != nullptr && display->m_request == request;
+    };
+    co_await zv::until([&] { return g_inFlight < kMaxDownloadsInFlight || !wanted(); });
+    if (!wanted()) {
         co_return;
     }
-    if (req.isNetworkError() || req.isHttpError()) {
-        zv::ZVDebug::Log("Picture " + url + ": " + req.error());
-        co_return;
-    }
-    if (req.bytes().size() > kMaxPictureBytes) {
-        zv::ZVDebug::Log("Picture " + url + " is larger than the picture limit");
-        co_return;
+    const InFlight counted;
+    std::string body;
+    if (local) {
+        // A file of the content's folder: read from the descriptor opened inside it.
+        zv::Result<std::string> read = ContentLinks::ReadLocalPicture(*local, kMaxPictureBytes);
+        if (!read) {
+            zv::ZVDebug::Log("Picture " + url + ": " + read.error());
+            co_return;
+        }
+        body = std::move(read).value();
+    } else {
+        // The picture's own limit, enforced while the body arrives (not the client's generic
+        // one).
+        zv::HttpOptions options = zv::Runtime::current().http().options();
+        options.maxBodyBytes = kMaxPictureBytes;
+        zv::HttpRequest req = zv::Runtime::current().http().get(url, options);
+        const auto started = std::chrono::steady_clock::now();
+        co_await zv::until([&] {
+            return req.isDone() || std::chrono::steady_clock::now() - started >
+                                       std::chrono::duration<double>(timeoutSeconds);
+        });
+        if (!req.isDone()) {
+            req.abort();
+            zv::ZVDebug::Log("Picture " + url + " timed out");
+            co_return;
+        }
+        if (req.isNetworkError() || req.isHttpError()) {
+            zv::ZVDebug::Log("Picture " + url + ": " + req.error());
+            co_return;
+        }
+        if (req.bytes().size() > kMaxPictureBytes) {
+            zv::ZVDebug::Log("Picture " + url + " is larger than the picture limit");
+            co_return;
+        }
+        const std::span<const std::uint8_t> bytes = req.bytes();
+        body.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     // Nothing to decode for a display gone or showing something else by now.
-    if (NewsPicture* display = target.get(); display == nullptr || display->m_request != request) {
+    if (!wanted()) {
         co_return;
     }
     // Decoded on a worker: many pictures arriving in one frame would otherwise hold it up. The
     // task is kept alive by this routine and the worker; the display is looked up again after.
-    const std::span<const std::uint8_t> bytes = req.bytes();
-    std::shared_ptr<zv::PictureDecoder::Task> task = zv::Runtime::current().pictures().decode(
-        std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    std::shared_ptr<zv::PictureDecoder::Task> task =
+        zv::Runtime::current().pictures().decode(std::move(body));
     // The condition captures a plain pointer: the task lives in this routine's frame, and a
     // lambda holding a shared_ptr inside a co_await expression is released once too often by
     // GCC 12.

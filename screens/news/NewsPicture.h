@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentLinks.h"
 #include "engine/assets/Picture.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +36,12 @@ struct PictureSource {
 class NewsPicture : public zv::Component {
 public:
     // A picture larger than this, or one that takes longer than the time-out, is not shown.
+    // The body is refused as it arrives, once it is larger.
     static constexpr std::size_t kMaxPictureBytes = std::size_t{8} * 1024 * 1024;
     static double timeoutSeconds;
+    // Pictures downloaded at once, over all displays; the others wait their turn.
+    static constexpr std::size_t kMaxDownloadsInFlight = 4;
+    static std::size_t downloadsInFlight();
 
     zv::Ref<zv::RawImage> videoImage;
 
@@ -45,10 +51,12 @@ public:
     // Whether a downloaded picture is on display.
     bool showsPicture() const;
 
-    // The download routine: GET `url` and, when it is a PNG or JPEG within the limits and
-    // still the picture asked for (`request`), set it on `target`.
-    static zv::Routine loadSpriteImageFromUrl(std::string url, zv::Ref<NewsPicture> target,
-                                              std::uint64_t request);
+    // The download routine: GET `url` (or read the content folder's file `local`) and, when it
+    // is a PNG or JPEG within the limits and still the picture asked for (`request`), set it on
+    // `target`.
+    static zv::Routine loadSpriteImageFromUrl(std::string url,
+                                              std::optional<ContentLinks::LocalPicture> local,
+                                              zv::Ref<NewsPicture> target, std::uint64_t request);
 
 private:
     void apply(std::uint64_t request, std::shared_ptr<const zv::Picture> picture);

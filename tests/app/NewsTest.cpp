@@ -51,6 +51,9 @@ struct NewsServer {
     std::string version;
     std::string content;
     std::atomic<int> slowMs{3000};
+    std::atomic<std::size_t> endlessSent{0};
+    std::atomic<int> countedNow{0};
+    std::atomic<int> countedMost{0};
 
     NewsServer(std::string versionJson, std::string contentJson)
         : version(std::move(versionJson)), content(std::move(contentJson)) {
@@ -73,6 +76,36 @@ struct NewsServer {
         });
         server.http.Get("/text.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>not a picture</html>", "image/png");
+        });
+        // A picture followed by up to 1 GB of spaces, sent as long as the client takes them.
+        server.http.Get("/endless.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "image/png", [this](std::size_t, httplib::DataSink& sink) {
+                    const std::string picture = demoFile("news/update-6.png");
+                    if (!sink.write(picture.data(), picture.size())) {
+                        return false;
+                    }
+                    endlessSent += picture.size();
+                    const std::string spaces(64 * 1024, ' ');
+                    while (endlessSent < (std::size_t{1} << 30)) {
+                        if (!sink.write(spaces.data(), spaces.size())) {
+                            return false;
+                        }
+                        endlessSent += spaces.size();
+                    }
+                    sink.done();
+                    return true;
+                });
+        });
+        // A picture that takes a while, counting the requests served at once.
+        server.http.Get("/counted.png", [this](const httplib::Request&, httplib::Response& res) {
+            const int now = ++countedNow;
+            for (int seen = countedMost;
+                 now > seen && !countedMost.compare_exchange_weak(seen, now);) {
+            }
+            server.pause(150);
+            --countedNow;
+            res.set_content(demoFile("news/update-6.png"), "image/png");
         });
         server.http.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
             std::string bytes = demoFile("news/update-6.png");
@@ -304,6 +337,37 @@ TEST(News, TheSingleStoryViewShowsTheStoryWithTheContentVersion) {
     app.run("settle 30");
     app.run("frames 2");
     EXPECT_TRUE(display.showsPicture());
+}
+
+// A picture's body is refused as soon as it passes the picture limit, not at the client's
+// generic one; at most a few pictures download at once, and every one asked for still shows.
+TEST(News, PicturesAreBoundedWhileReceivingAndAFewDownloadAtOnce) {
+    NewsServer news(kVersion, contentOf({story("1", "news/update-8.png")}));
+    AppHarness app;
+    app.setBaseUrl(news.server.url(""));
+    ASSERT_TRUE(app.start());
+    zv::GameObject& root = zv::Navigator::current()->gameObject().createChild("Pictures");
+    std::vector<NewsPicture*> displays;
+    const PictureSource source{DataController::Instance()->baseUrl,
+                               zv::Ref<zv::Component>(ZorvikController::Instance())};
+    for (int i = 0; i < 13; ++i) {
+        zv::GameObject& object = root.createChild("Picture" + std::to_string(i));
+        auto& display = object.addComponent<NewsPicture>();
+        display.videoImage = &object.addComponent<zv::RawImage>();
+        display.Show(i == 0 ? "endless.png" : "counted.png", source);
+        displays.push_back(&display);
+    }
+    EXPECT_LE(NewsPicture::downloadsInFlight(), NewsPicture::kMaxDownloadsInFlight);
+    app.run("settle 60");
+    app.run("frames 2");
+    EXPECT_FALSE(displays[0]->showsPicture());
+    EXPECT_LT(news.endlessSent.load(), 2 * NewsPicture::kMaxPictureBytes);
+    for (std::size_t i = 1; i < displays.size(); ++i) {
+        EXPECT_TRUE(displays[i]->showsPicture()) << i;
+    }
+    EXPECT_GE(news.countedMost.load(), 1);
+    EXPECT_LE(news.countedMost.load(), static_cast<int>(NewsPicture::kMaxDownloadsInFlight));
+    EXPECT_EQ(NewsPicture::downloadsInFlight(), 0u);
 }
 
 // Pictures decoded on the picture decoder's workers show; displays destroyed, and a page closed

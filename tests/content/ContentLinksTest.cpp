@@ -129,6 +129,40 @@ TEST(ContentLinksTest, SymbolicLinksOutOfTheContentFolderAreRefused) {
     }
 }
 
+// A file link is read once, from a descriptor opened inside the content folder without
+// following links: a file or folder swapped for a link after the check leads nowhere.
+TEST(ContentLinksTest, APictureFileIsReadFromInsideTheContentFolderOnly) {
+    zv::test::TempDir dir;
+    const std::filesystem::path root = std::filesystem::canonical(dir.path());
+    dir.write("content/news/a.png", "png");
+    dir.write("content/news/swap.png", "png");
+    dir.write("content/sub/b.png", "png");
+    dir.write("outside/swap.png", "secret");
+    dir.write("outside/b.png", "secret");
+    std::filesystem::create_symlink(root / "content/news", root / "content/alias");
+    const std::string base = "file://" + (root / "content").string();
+    auto locate = [&base](const std::string& link) {
+        std::optional<ContentLinks::LocalPicture> local;
+        const zv::Result<std::string> url = ContentLinks::CheckPictureLink(base, link, local);
+        EXPECT_TRUE(url.ok() && local.has_value()) << link;
+        return local.value_or(ContentLinks::LocalPicture{});
+    };
+    const ContentLinks::LocalPicture plain = locate("news/a.png");
+    EXPECT_EQ(ContentLinks::ReadLocalPicture(plain, 100).valueOr(""), "png");
+    EXPECT_FALSE(ContentLinks::ReadLocalPicture(plain, 2)) << "past the limit";
+    const ContentLinks::LocalPicture swapped = locate("news/swap.png");
+    const ContentLinks::LocalPicture throughFolder = locate("sub/b.png");
+    const ContentLinks::LocalPicture alias = locate("alias/a.png");
+    std::filesystem::remove(root / "content/news/swap.png");
+    std::filesystem::create_symlink(root / "outside/swap.png", root / "content/news/swap.png");
+    std::filesystem::remove_all(root / "content/sub");
+    std::filesystem::create_symlink(root / "outside", root / "content/sub");
+    for (const auto* picture : {&swapped, &throughFolder, &alias}) {
+        const zv::Result<std::string> read = ContentLinks::ReadLocalPicture(*picture, 100);
+        EXPECT_FALSE(read) << picture->relative << " read " << read.valueOr("");
+    }
+}
+
 TEST(ContentLinksTest, TheBundledNewsPictureIsFetchedFromItsFileUrl) {
     const zv::Result<std::string> url =
         ContentLinks::ResolvePictureLink(DataController::DefaultBaseUrl(), "news/update-6.png");
