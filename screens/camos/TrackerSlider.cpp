@@ -6,6 +6,7 @@
 #include "screens/camos/TrackerSliderLabel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zorvik {
 
@@ -33,12 +34,13 @@ void TrackerSlider::Initialize(const std::vector<std::string>& labels) {
     if (container == nullptr || !labelTemplate || n == 0) {
         return;
     }
-    // Each label spans 1 / n of the container around its position, so it is W / n wide at any
-    // width W the container is laid out to (it may be hidden and not laid out yet).
-    const float half = 0.5f / static_cast<float>(n);
+    // Each label spans 1 / m of the container around its position (m labels), so it is W / m
+    // wide at any width W the container is laid out to (it may be hidden and not laid out yet).
+    const std::vector<int> steps = LabelledSteps(n);
+    const float half = 0.5f / static_cast<float>(steps.size());
     float size = 100.0f;
     std::vector<zv::Label*> made;
-    for (int i = 0; i < n; ++i) {
+    for (const int i : steps) {
         const float x = LabelPosition(i, n);
         TrackerSliderLabel* label = AddLabel(x - half, x + half, 0.0f, 0.0f);
         if (label == nullptr || !label->label) {
@@ -54,6 +56,21 @@ void TrackerSlider::Initialize(const std::vector<std::string>& labels) {
         label->fontSizeMin = size;
         label->fontSizeMax = size;
     }
+}
+
+std::vector<int> TrackerSlider::LabelledSteps(int n) {
+    std::vector<int> steps;
+    const int shown = std::min(n, kMaxLabels);
+    steps.reserve(static_cast<std::size_t>(std::max(shown, 0)));
+    for (int k = 0; k < shown; ++k) {
+        // Step k of `shown` evenly spread over 0 .. n - 1, rounded to the nearest.
+        const std::int64_t spread =
+            shown <= 1
+                ? 0
+                : (static_cast<std::int64_t>(k) * (n - 1) * 2 + (shown - 1)) / (2 * (shown - 1));
+        steps.push_back(static_cast<int>(spread));
+    }
+    return steps;
 }
 
 TrackerSliderLabel* TrackerSlider::AddLabel(float minX, float maxX, float width, float) {

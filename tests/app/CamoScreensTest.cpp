@@ -447,6 +447,35 @@ TEST(CamoQuickAccess, FavouritesShowAsCardsWhoseSliderStoresAtOnce) {
     const SavedData saved = demo.onDisk();
     EXPECT_FALSE(demo.record(saved, "Talvek 9", "MW", -1)->isFavorite);
     EXPECT_EQ(demo.step(saved, "Talvek 9", "MW", -1, "Dragon"), "50") << "progress kept";
+
+    // A ladder of 100,000 steps (an imported record) takes every step on the slider and labels
+    // eleven of them, the first and the last included.
+    std::vector<std::string> long_ladder;
+    for (int i = 0; i < 100000; ++i) {
+        long_ladder.push_back(std::to_string(i));
+    }
+    tracker->Initialize(long_ladder);
+    demo.app.run("frames 1");
+    EXPECT_EQ(tracker->slider->maxValue(), 99999.0f);
+    ASSERT_EQ(tracker->labelsContainer->childCount(),
+              static_cast<std::size_t>(TrackerSlider::kMaxLabels));
+    auto labelText = [&](std::size_t i) {
+        return tracker->labelsContainer->child(i)->getComponentInChildren<zv::Label>()->text();
+    };
+    EXPECT_EQ(labelText(0), "0");
+    EXPECT_EQ(labelText(5), "50000");
+    EXPECT_EQ(labelText(10), "99999");
+    const std::pair<int, std::vector<int>> spreads[] = {
+        {0, {}},
+        {1, {0}},
+        {3, {0, 1, 2}},
+        {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {12, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
+        {21, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}},
+    };
+    for (const auto& [n, steps] : spreads) {
+        EXPECT_EQ(TrackerSlider::LabelledSteps(n), steps) << n;
+    }
 }
 
 TEST(CamoEndToEnd, ProgressFavouritesAndCardsSurviveARestart) {
