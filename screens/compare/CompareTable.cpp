@@ -61,7 +61,9 @@ CompareTable CompareTable::Build(const LoadedWeapon& main, std::span<const Loade
         if (!Definitions::IsDamageStatOverRange(tag)) {
             continue;
         }
-        for (const auto& [body, bodyLabel] : Definitions::BodyOptionDefinitions) {
+        for (const auto& [option, bodyLabel] : Definitions::BodyOptionDefinitions) {
+            // A named copy: a structured binding is not captured by every compiler in use.
+            const auto body = option;
             table.columns.push_back(column(label + "\n" + std::string(bodyLabel), tag, main, others,
                                            [tag, body, range](const LoadedWeapon& w) {
                                                return w.GetCalculatedDamageStat(tag, body, range);

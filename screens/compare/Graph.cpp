@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "screens/compare/GraphLine.h"
 #include "screens/compare/Legend.h"
+#include "stats/GraphPoints.h"
 #include "stats/ZVFormat.h"
 
 #include <algorithm>
@@ -136,33 +137,11 @@ void Graph::SetupAxis() {
 }
 
 std::vector<zv::Vec2> Graph::PointsOf(LoadedWeapon& weapon, bool velocity, float& largest) const {
-    std::vector<zv::Vec2> points;
     (void)weapon.GetCalculatedDamageStats();
-    auto keep = [&largest, &points](float r, float v) {
-        // A value that is no number is not drawn and does not stretch the axis.
-        if (!std::isfinite(v)) {
-            return;
-        }
-        largest = std::max(largest, v);
-        points.push_back({r, v});
-    };
-    for (const CalculatedDamageStat& band : weapon.calculatedDamageStats) {
-        const float r = band.minRange;
-        if (band.GetStatValue("Damage", BodyOption, r) == 0.0f || r > maxX) {
-            continue;
-        }
-        const float end = std::min(band.maxRange, maxX);
-        if (!velocity) {
-            const float v = band.GetStatValue(TTKType, BodyOption, r);
-            keep(r, v);
-            keep(end, v);
-            continue;
-        }
-        keep(r, band.GetStatValue(TTKType, BodyOption, r));
-        for (float at = r + 1.0f; at < end; at += 5.0f) {
-            keep(at, band.GetStatValue(TTKType, BodyOption, at));
-        }
-        keep(end, band.GetStatValue(TTKType, BodyOption, end));
+    std::vector<zv::Vec2> points;
+    for (const GraphPoint& point :
+         GraphPoints::Of(weapon, TTKType, BodyOption, maxX, velocity, largest)) {
+        points.push_back({point.range, point.value});
     }
     return points;
 }
