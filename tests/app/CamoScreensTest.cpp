@@ -460,7 +460,7 @@ TEST(CamoQuickAccess, FavouritesShowAsCardsWhoseSliderStoresAtOnce) {
     ASSERT_EQ(tracker->labelsContainer->childCount(),
               static_cast<std::size_t>(TrackerSlider::kMaxLabels));
     auto labelText = [&](std::size_t i) {
-        return tracker->labelsContainer->child(i)->getComponentInChildren<zv::Label>()->text();
+        return tracker->labelsContainer->child(i)->getComponentInChildren<zv::Label>(true)->text();
     };
     EXPECT_EQ(labelText(0), "0");
     EXPECT_EQ(labelText(5), "50000");
