@@ -134,7 +134,8 @@ int runChartCommand(const std::vector<std::string>& args) {
     StatChartWeapons loaded = StatChartRanking::LoadWeapons(scope, context, nullptr, {});
     for (const StatChartWeapons::LeftOut& out : loaded.leftOut) {
         std::fprintf(stderr, "zorvik chart: %s left out: %s\n",
-                     zv::Log::printable(out.weapon).c_str(), zv::Log::printable(out.reason).c_str());
+                     zv::Log::printable(out.weapon).c_str(),
+                     zv::Log::printable(out.reason).c_str());
     }
     const std::vector<LoadedWeapon>& weapons = loaded.weapons;
 
