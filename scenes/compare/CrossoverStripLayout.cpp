@@ -27,7 +27,8 @@ CrossoverStrip& buildCrossoverStrip(ui::Node graphColumn, ui::Node side) {
     strip.segmentTemplate = [](zv::GameObject& parent) -> zv::GameObject& {
         return ui::Node(parent).image("Segment", {.place = ui::Place::fill()}).gameObject();
     };
-    side.text("CrossoverCaption", "FASTEST BY RANGE", type::caption, {.height = size::captionLine});
+    strip.caption = &side.text("CrossoverCaption", CrossoverStrip::kCaption, type::caption,
+                               {.wrap = false, .height = size::captionLine});
     ui::Node list = side.scroll("CrossoverList", {.flexHeight = 1}, {.spacing = space::xs});
     strip.listContainer = &list.object();
     strip.lineTemplate = [](zv::GameObject& parent) -> zv::GameObject& {

@@ -32,6 +32,14 @@ void destroyChildren(zv::GameObject* parent) {
 
 } // namespace
 
+std::string CrossoverStrip::CaptionFor(std::size_t count) {
+    std::string text = kCaption;
+    if (count > 1) {
+        text += " \u00b7 " + std::to_string(count) + " RANGES";
+    }
+    return text;
+}
+
 void CrossoverStrip::clear() {
     destroyChildren(stripContainer.get());
     destroyChildren(listContainer.get());
@@ -52,6 +60,9 @@ void CrossoverStrip::Initialize(std::span<const LoadedWeapon> weapons,
             label->setText(text);
         }
     };
+    if (zv::Label* title = caption.get()) {
+        title->setText(kCaption);
+    }
     if (weapons.size() < 2) {
         addLine(kHint);
         return;
@@ -62,6 +73,9 @@ void CrossoverStrip::Initialize(std::span<const LoadedWeapon> weapons,
         (void)weapon.GetCalculatedDamageStats();
     }
     m_intervals = Crossover::Compute(evaluated, bodyOption, axisEnd);
+    if (zv::Label* title = caption.get()) {
+        title->setText(CaptionFor(m_intervals.size()));
+    }
     zv::GameObject* strip = stripContainer.get();
     for (const CrossoverInterval& interval : m_intervals) {
         const LoadedWeapon& winner = evaluated[interval.weapon];

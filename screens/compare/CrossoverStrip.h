@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace zv {
+class Label;
+}
+
 namespace zorvik {
 
 // Under the time-to-kill graph: which weapon kills fastest at each range. A strip of one segment
@@ -23,6 +27,12 @@ public:
     zv::ObjectRef stripContainer;
     // One line per interval, in order.
     zv::ObjectRef listContainer;
+    // The list's caption: it counts the intervals, so a list longer than its room says so.
+    zv::Ref<zv::Label> caption;
+    static constexpr const char* kCaption = "FASTEST BY RANGE";
+    // The caption for `count` intervals: "FASTEST BY RANGE", with " \u00b7 N RANGES" for more
+    // than one.
+    static std::string CaptionFor(std::size_t count);
     // A segment: carries an Image that takes the line colour.
     zv::Template segmentTemplate;
     // A line of the list: carries a Label.

@@ -348,6 +348,11 @@ TEST(CompareFlow, TheGraphOpensWithTheComparisonMarkedAndOneDoneDrawsIt) {
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->lines(), printed);
     app.run("expect-text \"" + printed.front() + "\"");
+    // The caption counts the intervals: a list longer than its room says so.
+    ASSERT_TRUE(strip->caption);
+    EXPECT_EQ(strip->caption->text(), CrossoverStrip::CaptionFor(printed.size()));
+    EXPECT_EQ(CrossoverStrip::CaptionFor(1), "FASTEST BY RANGE");
+    EXPECT_EQ(CrossoverStrip::CaptionFor(6), "FASTEST BY RANGE \u00b7 6 RANGES");
 }
 
 TEST(CompareFlow, TheCardsCompareSetsUpThePickerForTheCardsGame) {
