@@ -141,7 +141,10 @@ zorvik::CompareWeaponsView* compareElevenInDamageMode(App& app) {
     compare->otherWeapons =
         std::make_shared<zorvik::IWeaponSelect::WeaponList>(weapons->begin() + 1, weapons->end());
     compare->statMode = "DAMAGE";
-    return app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+    auto* view = app.screen("Compare").getComponent<zorvik::CompareWeaponsView>();
+    // The entry the stat card uses: the screen reads the comparison set up above.
+    view->InitializeWithComparison();
+    return view;
 }
 
 void BM_CompareRebuildElevenWeaponsDamageMode(benchmark::State& state) {

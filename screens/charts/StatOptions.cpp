@@ -26,10 +26,6 @@ bool contains(const std::vector<std::string>& list, std::string_view entry) {
 
 } // namespace
 
-WeaponStatController* StatOptions::Settings() {
-    return WeaponStatController::Instance();
-}
-
 void StatOptions::start() {
     ShowHealth();
 }
@@ -40,7 +36,7 @@ int StatOptions::HealthPosition(std::int32_t health) const {
 }
 
 void StatOptions::ShowHealth() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -55,7 +51,7 @@ void StatOptions::ShowHealth() {
 }
 
 void StatOptions::onSliderRangeChange() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     zv::Slider* slider = healthSlider.get();
     if (settings == nullptr || slider == nullptr) {
         return;
@@ -75,6 +71,7 @@ void StatOptions::Initialize(bool) {
 }
 
 void StatOptions::Initialize() {
+    m_settings = WeaponStatController::Instance();
     ShowHealth();
     BuildOptions();
     InitBodyOptions();
@@ -84,7 +81,7 @@ void StatOptions::Initialize() {
 }
 
 void StatOptions::BuildOptions() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (!statsContainer1 || !statsContainer2 || settings == nullptr) {
         return;
     }
@@ -115,7 +112,7 @@ void StatOptions::BuildOptions() {
 }
 
 void StatOptions::ToggleStat(const std::string& statName, const zv::Ref<StatOptionButton>& option) {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -144,7 +141,7 @@ void StatOptions::SelectIn(const zv::ObjectRef& container, IsOn isOn) {
 }
 
 void StatOptions::InitBodyOptions() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -156,7 +153,7 @@ void StatOptions::InitBodyOptions() {
 }
 
 void StatOptions::InitTTKOption() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -164,7 +161,7 @@ void StatOptions::InitTTKOption() {
 }
 
 void StatOptions::InitDPSOption() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -176,7 +173,7 @@ std::string StatOptions::ExpectedLabel(std::int32_t percent) {
 }
 
 void StatOptions::InitExpectedOption() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -193,7 +190,7 @@ void StatOptions::InitExpectedOption() {
 }
 
 void StatOptions::ToggleExpected() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -203,7 +200,7 @@ void StatOptions::ToggleExpected() {
 }
 
 void StatOptions::onExpectedShareChange() {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     zv::Slider* slider = expectedSlider.get();
     if (settings == nullptr || slider == nullptr) {
         return;
@@ -216,7 +213,7 @@ void StatOptions::onExpectedShareChange() {
 }
 
 void StatOptions::SelectBodyOption(const std::string& bodyOption) {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -226,7 +223,7 @@ void StatOptions::SelectBodyOption(const std::string& bodyOption) {
 }
 
 void StatOptions::SelectTTKOption(const std::string& ttkOption) {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }
@@ -236,7 +233,7 @@ void StatOptions::SelectTTKOption(const std::string& ttkOption) {
 }
 
 void StatOptions::SelectDPSOption(const std::string& dpsOption) {
-    WeaponStatController* settings = Settings();
+    WeaponStatController* settings = m_settings.get();
     if (settings == nullptr) {
         return;
     }

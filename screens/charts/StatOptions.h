@@ -57,7 +57,8 @@ public:
     void onSliderRangeChange();
 
     void Initialize(bool fromUI);
-    // Rebuilds the stat options and restyles the layout's buttons from the settings.
+    // Reads the stat settings, rebuilds the stat options and restyles the layout's buttons
+    // from them.
     void Initialize();
     void BuildOptions();
     // A new option from optionButtonTemplate as the last child of `parentGO`.
@@ -102,7 +103,8 @@ private:
     // Every option of `container` on exactly when `isOn(buttonId)`.
     template <class IsOn>
     void SelectIn(const zv::ObjectRef& container, IsOn isOn);
-    static WeaponStatController* Settings();
+    // The settings the panel shows and changes, read at Initialize.
+    zv::Ref<WeaponStatController> m_settings;
 };
 
 } // namespace zorvik

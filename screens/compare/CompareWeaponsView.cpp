@@ -61,6 +61,10 @@ void fillColumn(zv::GameObject& column, const zv::Template& headerTemplate,
 
 } // namespace
 
+void CompareWeaponsView::readApp() {
+    m_app = {AppController::SelectedGame(), CompareWeaponsController::Instance()};
+}
+
 void CompareWeaponsView::setUpPicker() {
     if (WeaponSelect* picker = weaponSelect.get()) {
         picker->Initialize(*this, DataAccess::CurrentScope(),
@@ -70,26 +74,32 @@ void CompareWeaponsView::setUpPicker() {
 }
 
 void CompareWeaponsView::InitializeFromUI() {
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    readApp();
+    startNew();
+}
+
+void CompareWeaponsView::startNew() {
     setUpPicker();
-    if (compare != nullptr) {
-        compare->Clear(AppController::SelectedGame());
+    if (CompareWeaponsController* compare = m_app.compare.get()) {
+        compare->Clear(m_app.game);
     }
     Initialize();
     OnShowMain(false);
 }
 
 void CompareWeaponsView::InitializeFromMenu() {
-    const CompareWeaponsController* compare = CompareWeaponsController::Instance();
-    if (compare == nullptr || !compare->mainWeapon ||
-        compare->game != AppController::SelectedGame()) {
-        InitializeFromUI();
+    readApp();
+    const CompareWeaponsController* compare = m_app.compare.get();
+    if (compare == nullptr || !compare->mainWeapon || compare->game != m_app.game) {
+        startNew();
         return;
     }
-    InitializeWithComparison();
+    setUpPicker();
+    Initialize();
 }
 
 void CompareWeaponsView::InitializeWithComparison() {
+    readApp();
     setUpPicker();
     Initialize();
 }
@@ -97,7 +107,7 @@ void CompareWeaponsView::InitializeWithComparison() {
 void CompareWeaponsView::OnShowMain(bool isLandscape) {
     isSelectMain = true;
     WeaponSelect* picker = weaponSelect.get();
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    CompareWeaponsController* compare = m_app.compare.get();
     if (picker == nullptr || compare == nullptr) {
         return;
     }
@@ -113,7 +123,7 @@ void CompareWeaponsView::OnShowMain(bool isLandscape) {
 void CompareWeaponsView::OnShowOther(bool isLandscape) {
     isSelectMain = false;
     WeaponSelect* picker = weaponSelect.get();
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    CompareWeaponsController* compare = m_app.compare.get();
     if (picker == nullptr || compare == nullptr) {
         return;
     }
@@ -141,7 +151,7 @@ void CompareWeaponsView::hidePicker() {
 }
 
 void CompareWeaponsView::OnSelected(std::shared_ptr<WeaponList> loadedWeapons) {
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    CompareWeaponsController* compare = m_app.compare.get();
     if (compare == nullptr) {
         return;
     }
@@ -159,7 +169,7 @@ void CompareWeaponsView::OnSelected(std::shared_ptr<WeaponList> loadedWeapons) {
 }
 
 void CompareWeaponsView::Initialize() {
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    CompareWeaponsController* compare = m_app.compare.get();
     if (compare == nullptr) {
         destroyAll();
         return;
@@ -183,7 +193,7 @@ void CompareWeaponsView::Initialize() {
     }
     const CompareTable table =
         CompareTable::Build(*compare->mainWeapon, *compare->otherWeapons, compare->statMode,
-                            compare->currentRange, AppController::SelectedGame());
+                            compare->currentRange, m_app.game);
     // The table's cells are those of the last build where they fit (see fillColumn).
     fillColumn(*names, weaponRowTemplate, weaponRowTemplate, "", table.names);
     const std::vector<zv::GameObject*> made = columns->children();
@@ -199,7 +209,7 @@ void CompareWeaponsView::Initialize() {
 }
 
 void CompareWeaponsView::SetStatModeButtons(const std::string& statMode) {
-    if (CompareWeaponsController* compare = CompareWeaponsController::Instance()) {
+    if (CompareWeaponsController* compare = m_app.compare.get()) {
         compare->statMode = statMode;
     }
     const bool damage = statMode == "DAMAGE";
@@ -247,7 +257,7 @@ void CompareWeaponsView::destroyAll() {
 }
 
 void CompareWeaponsView::OnRangeChosen() {
-    CompareWeaponsController* compare = CompareWeaponsController::Instance();
+    CompareWeaponsController* compare = m_app.compare.get();
     if (compare == nullptr) {
         return;
     }

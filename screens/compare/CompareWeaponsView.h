@@ -14,6 +14,7 @@ class Slider;
 
 namespace zorvik {
 
+class CompareWeaponsController;
 class FilterButton;
 class WeaponSelect;
 
@@ -73,9 +74,20 @@ public:
     void destroyAll();
 
 private:
+    // What the screen shows and changes, read at each entry.
+    struct AppState {
+        std::string game;
+        zv::Ref<CompareWeaponsController> compare;
+    };
+
+    void readApp();
+    // A new comparison of the game read, the picker open for the main weapon.
+    void startNew();
     void hidePicker();
     // Sets the picker up for the selected game (the owner does so whenever its screen is set up).
     void setUpPicker();
+
+    AppState m_app;
 };
 
 } // namespace zorvik
