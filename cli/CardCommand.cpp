@@ -136,7 +136,8 @@ std::string row(std::vector<std::string> columns) {
     return out + "\n";
 }
 
-void printText(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
+void printText(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card,
+               const CardLoadout* loadout) {
     std::string out = zv::Log::printable(weapon.WeaponName.view()) + "\n" + group.heading() + "\n";
     for (const AttachmentSlots::Box& box : group.boxes()) {
         out += row({std::to_string(box.slot),
@@ -173,10 +174,18 @@ void printText(const Weapon& weapon, const AttachmentSlots& group, const StatCar
             out += row(cells);
         }
     }
+    if (loadout != nullptr) {
+        out += "\nLoadout\t" + (loadout->name.empty() ? "-" : zv::Log::printable(loadout->name)) +
+               "\n";
+        for (const std::string& reason : loadout->leftOut) {
+            out += "Left out\t" + zv::Log::printable(reason) + "\n";
+        }
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-void printJson(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card) {
+void printJson(const Weapon& weapon, const AttachmentSlots& group, const StatCardModel& card,
+               const CardLoadout* loadout) {
     nlohmann::ordered_json json;
     json["weapon"] = weapon.WeaponName.str();
     json["attachments"]["heading"] = group.heading();
@@ -209,12 +218,19 @@ void printJson(const Weapon& weapon, const AttachmentSlots& group, const StatCar
         }
         json["tables"].push_back(std::move(t));
     }
+    if (loadout != nullptr) {
+        json["loadout"] = {{"name", loadout->name}, {"leftOut", loadout->leftOut}};
+    }
     std::cout << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
 } // namespace
 
 int runCardCommand(const std::vector<std::string>& args) {
+    return runCardCommandWithLoadout(args, nullptr);
+}
+
+int runCardCommandWithLoadout(const std::vector<std::string>& args, const CardLoadout* loadout) {
     zv::Result<StatTool::Options> parsed = StatTool::ParseOptions(
         args,
         {"--content", "--game", "--weapon", "--mode", "--attachment", "--health", "--ttk-option",
@@ -286,9 +302,9 @@ int runCardCommand(const std::vector<std::string>& args) {
         }
     }
     if (options.hasSwitch("--json")) {
-        printJson(*weapon, slots, card.value());
+        printJson(*weapon, slots, card.value(), loadout);
     } else {
-        printText(*weapon, slots, card.value());
+        printText(*weapon, slots, card.value(), loadout);
     }
     return 0;
 }

@@ -154,6 +154,31 @@ Unchanged weapons are not listed.
   --json                  one JSON object: {"game", "from", "to", "added", "removed", "changed"}
 )";
 
+constexpr const char* kShareUsage =
+    R"(usage: zorvik share --content FILE --game MW|CW|WZ --weapon NAME [--attachment SLOT=NAME]...
+                    [--name TEXT] [--qr FILE.png]
+Prints the loadout code of a weapon with its attachments, for 'zorvik open' or the app's ENTER
+CODE on another device, with no server (docs/loadout-codes.md).
+  --content FILE          a content document as served, or the app's content cache
+  --game MW|CW|WZ         the game
+  --weapon NAME           the weapon's name ('zorvik list weapons' lists them)
+  --attachment SLOT=NAME  an attachment in a slot, as for 'zorvik card' (repeat for more)
+  --name TEXT             the loadout's name (at most 40 bytes are kept)
+  --qr FILE.png           also write the code as a QR picture (PNG)
+)";
+
+constexpr const char* kOpenUsage =
+    R"(usage: zorvik open CODE --content FILE [--json]
+Reads a loadout code and prints the card of its loadout, as 'zorvik card' prints it with the
+same attachments, then the loadout's name and what of it this content no longer has ("Left
+out"; with --json a "loadout" object {"name", "leftOut"}).
+  CODE                    the code, as 'zorvik share' or the app's SHARE wrote it
+  --content FILE          a content document as served, or the app's content cache
+  --json                  one JSON object instead of text
+Exit status 0 when the card is printed, 2 for a refused code (not a code, an unknown version,
+a mistyped code) with the reason, 1 when the content has nothing of it.
+)";
+
 constexpr ToolCommand kTools[] = {
     {"card", kCardUsage, runCardCommand, true},
     {"chart", kChartUsage, runChartCommand, true},
@@ -162,6 +187,8 @@ constexpr ToolCommand kTools[] = {
     {"diff", kDiffUsage, runDiffCommand, true},
     {"export", kExportUsage, runExportCommand, false},
     {"import", kImportUsage, runImportCommand, false},
+    {"share", kShareUsage, runShareCommand, true},
+    {"open", kOpenUsage, runOpenCommand, true},
 };
 
 } // namespace

@@ -9,6 +9,16 @@ namespace zorvik {
 // Command-line tools. Each takes its own arguments (without the tool name), prints its result to
 // standard output and problems to standard error, and returns the exit status.
 int runCardCommand(const std::vector<std::string>& args);
+// A shared loadout's name and what of it was left out, printed after its card (`zorvik open`).
+struct CardLoadout {
+    std::string name;
+    std::vector<std::string> leftOut;
+};
+// The card, then `loadout` (when given): in text, "Loadout" and "Left out" lines after a blank
+// line; in JSON, a "loadout" object {"name", "leftOut"}.
+int runCardCommandWithLoadout(const std::vector<std::string>& args, const CardLoadout* loadout);
+int runShareCommand(const std::vector<std::string>& args);
+int runOpenCommand(const std::vector<std::string>& args);
 int runChartCommand(const std::vector<std::string>& args);
 int runCrossoverCommand(const std::vector<std::string>& args);
 int runListCommand(const std::vector<std::string>& args);

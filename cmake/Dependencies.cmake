@@ -63,6 +63,10 @@ if(NOT ZV_SIMDJSON_ONDEMAND_GENERIC)
 endif()
 # xxHash checks the content cache (its XXH3 runs at memory speed; the cache is read at start).
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+# libqrencode draws a loadout code as a QR symbol, libpng writes it (the tools do not load the
+# window's picture library).
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+find_package(PNG REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
