@@ -3,6 +3,7 @@
 // expected rows, a stat chart, the comparison, the crossover of two to ten weapons, the graph's
 // points (the velocity graph's too) and the attachment summaries. Every number shown is a finite
 // number or the text the card shows for a value it cannot compute.
+#include "cli/StatTool.h"
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "content/DataAccess.h"
@@ -19,7 +20,6 @@
 #include "stats/GraphPoints.h"
 #include "stats/LoadedWeapon.h"
 #include "stats/StatCard.h"
-#include "stats/StatTool.h"
 
 #include <algorithm>
 #include <cmath>
