@@ -37,17 +37,23 @@
 
 namespace zorvik {
 
+void MainMenu::readApp() {
+    m_app = {AppController::SelectedGame(), AppController::Instance(), DataController::Instance()};
+}
+
 void MainMenu::onEnable() {
+    readApp();
     ShowSelectedGame();
-    InitializeQuickAccess();
+    buildQuickAccess();
 }
 
 void MainMenu::start() {
+    readApp();
     ShowSelectedGame();
 }
 
 void MainMenu::ShowSelectedGame() {
-    const std::string game = AppController::SelectedGame();
+    const std::string& game = m_app.game;
     for (const zv::Ref<GameModeButton>* button : {&MWButton, &CWButton, &WZButton}) {
         if (GameModeButton* b = button->get()) {
             b->SetButtonState(game);
@@ -56,9 +62,10 @@ void MainMenu::ShowSelectedGame() {
 }
 
 void MainMenu::Initialize() {
+    readApp();
     if (statsVersionText) {
         std::string text;
-        if (const DataController* data = DataController::Instance()) {
+        if (const DataController* data = m_app.data.get()) {
             const Version& version = data->data.version;
             text.append(version.PublishDate.view());
             text.append("\n");
@@ -82,19 +89,19 @@ void MainMenu::Initialize() {
 
     InitializeWhatChanged();
     ShowQuickAccessBox(false);
-    InitializeQuickAccess();
+    buildQuickAccess();
 }
 
 void MainMenu::InitializeWhatChanged() {
     zv::Label* label = whatChangedText.get();
-    const DataController* data = DataController::Instance();
+    const DataController* data = m_app.data.get();
     if (zv::GameObject* box = whatChangedBox.get()) {
         box->setActive(data != nullptr && data->HasPreviousContent());
     }
     if (label == nullptr) {
         return;
     }
-    const std::string game = AppController::SelectedGame();
+    const std::string& game = m_app.game;
     if (data == nullptr || data->UpdatedFrom().empty()) {
         label->setText(std::string(kWhatChangedHint));
         return;
@@ -131,8 +138,10 @@ void MainMenu::OpenNews() {
 
 void MainMenu::SetCODGame(const std::string& codGame) {
     zv::ZVDebug::Log("SetCODGame: " + codGame);
-    if (AppController* app = AppController::Instance()) {
+    readApp();
+    if (AppController* app = m_app.app.get()) {
         app->codGame = codGame;
+        m_app.game = codGame;
     }
     zv::Runtime::current().prefs().setString(AppController::kCODGameKey, codGame);
 
@@ -162,7 +171,7 @@ void MainMenu::SetCODGame(const std::string& codGame) {
 
 void MainMenu::RefreshQuickAccess() {
     ShowQuickAccessBox(false);
-    InitializeQuickAccess();
+    buildQuickAccess();
 }
 
 void MainMenu::ShowQuickAccessBox(bool show) {
@@ -208,13 +217,18 @@ void showScreen(zv::GameObject& screen) {
 } // namespace
 
 void MainMenu::InitializeQuickAccess() {
+    readApp();
+    buildQuickAccess();
+}
+
+void MainMenu::buildQuickAccess() {
     destroyAll();
 
-    DataController* data = DataController::Instance();
+    DataController* data = m_app.data.get();
     if (data == nullptr) {
         return;
     }
-    const std::string game = AppController::SelectedGame();
+    const std::string& game = m_app.game;
     const SavedData& saved = data->savedData;
 
     // Tracked camos of the selected game (WZ: the CW multiplayer ones), newest first.
@@ -320,7 +334,7 @@ CamosQuickAccess* MainMenu::AddCamoQuickAccess(const SavedCamoRef& savedCamo) {
             zv::ui::onChange(box->onTrackingStopped, *this, &MainMenu::RefreshQuickAccess);
         }
     }
-    const DataController* data = DataController::Instance();
+    const DataController* data = m_app.data.get();
     card->Initialize(savedCamo, data != nullptr ? &data->data : nullptr);
     return card;
 }
@@ -370,7 +384,8 @@ void MainMenu::OpenChart(const StatChart& chart) {
 }
 
 void MainMenu::ShowContentProblem(std::string_view reason) {
-    const DataController* data = DataController::Instance();
+    readApp();
+    const DataController* data = m_app.data.get();
     const bool cached = data != nullptr && !data->data.version.VersionNumber.empty();
     if (contentNoticeTitle) {
         contentNoticeTitle->setText(std::string(cached ? kCachedContentTitle : kNoContentTitle));
@@ -400,7 +415,8 @@ void MainMenu::OnRefreshEnded(bool refreshed) {
 
 void MainMenu::RetryContent() {
     HideContentProblem();
-    if (DataController* data = DataController::Instance()) {
+    readApp();
+    if (DataController* data = m_app.data.get()) {
         data->RefreshData();
     }
 }

@@ -17,7 +17,9 @@ class Label;
 
 namespace zorvik {
 
+class AppController;
 class CamosQuickAccess;
+class DataController;
 class QuickAccessCell;
 class QuickAccessRow;
 class SavedCamoRef;
@@ -106,10 +108,10 @@ public:
     static constexpr std::string_view kCachedContentTitle = "SHOWING SAVED CONTENT";
     // Removes every child of the quick-access container except the two fixed rows.
     void destroyAll();
-    // Rebuilds the quick-access area from the saved data, the selected game and its weapons:
-    // after the fixed rows, the tracked camos of the game (newest first, at most five; WZ shows
-    // the CW multiplayer ones), then rows of two cells, filled in turn with the oldest four
-    // loadouts of the game's weapons and the newest four stat charts (of every game).
+    // Reads the app, then rebuilds the quick-access area from the saved data, the selected game and
+    // its weapons: after the fixed rows, the tracked camos of the game (newest first, at most five;
+    // WZ shows the CW multiplayer ones), then rows of two cells, filled in turn with the oldest
+    // four loadouts of the game's weapons and the newest four stat charts (of every game).
     void InitializeQuickAccess();
     // A camo card from the template at the end of the quick-access container, filled with the
     // record (nullptr without a container or template).
@@ -126,6 +128,19 @@ public:
     void OpenChart(const StatChart& chart);
 
 private:
+    // What the screen shows and changes, read at each entry (its start, each enable, each fill,
+    // a content problem, a tap that changes the game or retries).
+    struct AppState {
+        std::string game;
+        zv::Ref<AppController> app;
+        zv::Ref<DataController> data;
+    };
+    void readApp();
+    // InitializeQuickAccess with the state read.
+    void buildQuickAccess();
+
+    AppState m_app;
+
     // The line of a game for the update from one version to another, once worked out.
     struct ChangedLine {
         std::string game;
