@@ -311,7 +311,7 @@ public:
         }
         for (const zv::TextRun& run : zv::RichText::parse(text.view())) {
             const float size = run.size.resolve(kLargestLabelSize);
-            const int drawn = zv::FontLibrary::clampSize(size);
+            const int drawn = zv::FontLibrary::clampSize(run.size.bounded(kLargestLabelSize));
             if (!(std::fabs(size - static_cast<float>(drawn)) <= 0.5f)) {
                 char shown[32];
                 std::snprintf(shown, sizeof shown, "%g", static_cast<double>(size));

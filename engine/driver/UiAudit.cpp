@@ -89,6 +89,7 @@ struct TextSample {
     Picture after;
     Color color;
     Rect shown;           // the visible part of the text on the canvas
+    SDL_Rect own{};       // the label's rectangle in the sample's pixels
     bool drawn = false;   // the label has drawn
     bool covered = false; // a panel drawn later covers most of it
     // Per colour of the text and ground of its mark, where its stretches lie in the sample
@@ -109,8 +110,30 @@ bool covers(const UiNode& node, const Graphic& graphic, const Rect& text) {
 
 struct ContrastReading {
     bool covered = false;
+    bool outside = false; // the label drew outside its rectangle
     double ratio = 21.0;
 };
+
+// Whether the label changed a pixel of its sample outside its own rectangle (one pixel of
+// rounding allowed on each side).
+bool drewOutside(const TextSample& sample) {
+    if (!sample.drawn || !sample.before.valid() || !sample.after.valid() ||
+        sample.before.width() != sample.after.width() ||
+        sample.before.height() != sample.after.height()) {
+        return false;
+    }
+    const SDL_Rect& own = sample.own;
+    for (int y = 0; y < sample.after.height(); ++y) {
+        for (int x = 0; x < sample.after.width(); ++x) {
+            const bool in =
+                x >= own.x - 1 && x <= own.x + own.w && y >= own.y - 1 && y <= own.y + own.h;
+            if (!in && change(pixelAt(sample.before, x, y), pixelAt(sample.after, x, y)) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // The contrast of the text pixels in `regions` of a sample (the whole sample when there are
 // none): the median over the pixels that the text there changed most. Counts into `core` and
@@ -289,6 +312,9 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
                     return;
                 }
                 sample.color = label.drawColor();
+                sample.own = pixelArea(localToPixels, node.rect);
+                sample.own.x -= sample.area.x;
+                sample.own.y -= sample.area.y;
                 sample.colorRegions = colorRegions(label, localToPixels, sample.area);
                 // The renderer carries out its recorded drawing at present(): draw what came so
                 // far before reading it.
@@ -305,6 +331,7 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
     for (const Label* label : labels) {
         const TextSample& sample = samples[label];
         readings[label] = readContrast(sample, frame);
+        readings[label].outside = drewOutside(sample);
     }
     return readings;
 }
@@ -405,6 +432,9 @@ std::vector<std::string> UiAudit::run(Host& host) {
         std::vector<std::string>& lines = nodes[check.node].lines;
         if (check.clipped) {
             lines.push_back("clipped " + check.path);
+        }
+        if (it != readings.end() && it->second.outside) {
+            lines.push_back("outside " + check.path);
         }
         if (check.sp < kMinTextSp - 0.005f) {
             lines.push_back("small-text " + check.path + " " +

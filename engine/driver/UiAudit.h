@@ -18,6 +18,8 @@ class Host;
 //                            scroll view's content
 //   clipped PATH             a visible label whose text does not fit its rectangle or is cut by
 //                            a mask or the canvas edge, unless it is in a scroll view's content
+//   outside PATH             a visible label that drew text outside its rectangle (over
+//                            its neighbours)
 //   small-text PATH SIZE     visible text smaller than kMinTextSp (SIZE in sp; one sp is the
 //                            canvas's reference width / kSpAcrossReference canvas units), the
 //                            text's size tags applied: the smallest text of a label counts

@@ -12,9 +12,17 @@ namespace zv {
 // The font size of a run as a function of the label's size: size = base * scale + offset.
 // <size=N> gives scale 0, offset N; <size=N%> multiplies the enclosing size by N / 100.
 struct RunSize {
+    // How many times its label's size a run may be drawn: a size tag from outside (a name, a
+    // guide) cannot make one run cover its neighbours.
+    static constexpr float kMaxTimesLabel = 4.0f;
     float scale = 1.0f;
     float offset = 0.0f;
     float resolve(float base) const { return base * scale + offset; }
+    // The size the run is drawn at in a label of size `base`: at most kMaxTimesLabel times it.
+    float bounded(float base) const {
+        const float size = resolve(base);
+        return size < base * kMaxTimesLabel ? size : base * kMaxTimesLabel;
+    }
     bool operator==(const RunSize&) const = default;
 };
 

@@ -27,7 +27,7 @@ struct Word {
 TextPiece styled(const TextRun& run, const TextStyle& style, float pixelScale) {
     TextPiece p;
     p.font = run.font.empty() ? style.font : run.font;
-    p.pixelSize = FontLibrary::clampSize(run.size.resolve(style.size) * pixelScale);
+    p.pixelSize = FontLibrary::clampSize(run.size.bounded(style.size) * pixelScale);
     p.color = run.color ? *run.color : style.color;
     p.mark = run.mark;
     p.bold = run.bold || style.bold;

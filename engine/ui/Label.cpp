@@ -216,7 +216,7 @@ float Label::smallestTextSize() const {
         if (run.text.find_first_not_of(" \t\r\n") == std::string::npos) {
             continue;
         }
-        const float s = run.size.resolve(size);
+        const float s = run.size.bounded(size);
         smallest = smallest < 0.0f ? s : std::min(smallest, s);
     }
     return smallest < 0.0f ? size : smallest;
@@ -271,10 +271,38 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     float fy = anchorFraction(alignment, 1); // 0 top, 1 bottom
     float x = r.x + (r.width - tw) * fx;
     float y = r.y + r.height - th - (r.height - th) * fy;
+    // Text that does not fit (a name or a guide from outside, of many lines or large size tags)
+    // is drawn only inside the rectangle, in whole pixels of the picture, so it never paints
+    // over its neighbours. Text that fits is drawn whole, as it is.
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    if (x < r.x || y < r.y || x + tw > r.x + r.width || y + th > r.y + r.height) {
+        const float pw = static_cast<float>(m_rendered->width());
+        const float ph = static_cast<float>(m_rendered->height());
+        auto pixels = [&](float at, float origin, float whole) {
+            return std::clamp(std::round((at - origin) * ctx.pixelScale), 0.0f, whole);
+        };
+        const float left = pixels(std::max(x, r.x), x, pw);
+        const float right = pixels(std::min(x + tw, r.x + r.width), x, pw);
+        const float bottom = pixels(std::max(y, r.y), y, ph);
+        const float top = pixels(std::min(y + th, r.y + r.height), y, ph);
+        if (right <= left || top <= bottom) {
+            return;
+        }
+        u0 = left / pw;
+        u1 = right / pw;
+        v0 = bottom / ph;
+        v1 = top / ph;
+        const float x0 = x + left / ctx.pixelScale;
+        const float y0 = y + bottom / ctx.pixelScale;
+        tw = (right - left) / ctx.pixelScale;
+        th = (top - bottom) / ctx.pixelScale;
+        x = x0;
+        y = y0;
+    }
     const Affine2& m = ctx.localToPixels;
     Vec2 corners[4] = {m.apply({x, y}), m.apply({x, y + th}), m.apply({x + tw, y + th}),
                        m.apply({x + tw, y})};
-    ctx.renderer.drawQuad(corners, m_rendered, 0, 0, 1, 1, tint());
+    ctx.renderer.drawQuad(corners, m_rendered, u0, v0, u1, v1, tint());
 }
 
 } // namespace zv

@@ -361,5 +361,24 @@ TEST(QuickAccess, ALoadoutCellOpensTheCardWithTheLoadoutAndAChartCellTheSavedCha
     EXPECT_EQ(steps.screen(), "Home");
 }
 
+// A saved name is the player's or an import's: a size tag in it stays inside the cell's title
+// instead of painting over the slot below.
+TEST(QuickAccess, ALoadoutNameOfAHugeSizeTagIsDrawnInsideItsCell) {
+    AppHarness app;
+    app.setBaseUrl(std::string("file://") + kDemo);
+    ASSERT_TRUE(app.start());
+    Steps steps{app};
+    steps.openWeapon("Talvek 9");
+    steps.choose(1, "Hush Suppressor");
+    steps.saveLoadout("<size=100000>X");
+    ASSERT_EQ(steps.screen(), "Home");
+    EXPECT_EQ(area(), (std::vector<std::string>{"NewsAndTipRow", "ComingThisWeekRow",
+                                                "<size=100000>X | -"}));
+    app.run("wheel " + std::string(kScroll) + " -20");
+    app.run("settle");
+    const zv::DriverResult audit = app.driver().run("audit --report");
+    EXPECT_EQ(audit.message.find("outside "), std::string::npos) << audit.message;
+}
+
 } // namespace
 } // namespace zorvik::test

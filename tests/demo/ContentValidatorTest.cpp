@@ -184,7 +184,7 @@ std::vector<Case> cases() {
          replaced(
              kClean, R"("Title":"News")",
              R"("Title":"<size=60%>News","TextArea1":"a <size=3000>bomb","TextArea2":"<size=5000%>x")"),
-         {{"Guides[1](9).TextArea1", "3000 units tall in a label of 100; the app draws it at 1000",
+         {{"Guides[1](9).TextArea1", "3000 units tall in a label of 100; the app draws it at 400",
            true},
           {"Guides[1](9).TextArea2", "5000 units tall", true}}},
         {"not JSON", kClean.substr(0, kClean.size() / 2), {{"", "not a JSON document"}}},

@@ -121,6 +121,31 @@ TEST(UiAudit, ReportsEachKindOfProblemAndNothingOnASoundScreen) {
              l.wordWrapping = false;
          },
          "clipped Canvas/Long/Text\naudit: 1 problem"},
+        {"a name of huge size tags is bounded and drawn only inside its label",
+         [](GameObject& c) {
+             std::string name;
+             for (int i = 0; i < 50; ++i) {
+                 name += "<size=1e30%>";
+             }
+             textOnPanel(c, "Huge", name + "X", kDark, kLight, {0, 0}, {300, 100});
+             textOnPanel(c, "Below", "Below", kDark, kLight, {0, -200}, {300, 100});
+         },
+         "clipped Canvas/Huge/Text\naudit: 1 problem"},
+        {"a name of fixed huge size",
+         [](GameObject& c) {
+             textOnPanel(c, "Huge", "<size=100000>X", kDark, kLight, {0, 0}, {300, 100});
+         },
+         "clipped Canvas/Huge/Text\naudit: 1 problem"},
+        {"a name of 50 lines is drawn only inside its label",
+         [](GameObject& c) {
+             std::string name = "Line";
+             for (int i = 0; i < 50; ++i) {
+                 name += "\nLine";
+             }
+             textOnPanel(c, "Tall", name, kDark, kLight, {0, 0}, {300, 100});
+             textOnPanel(c, "Below", "Below", kDark, kLight, {0, -200}, {300, 100});
+         },
+         "clipped Canvas/Tall/Text\naudit: 1 problem"},
         {"a label cut by a mask",
          [](GameObject& c) {
              GameObject& window = c.createChild("Window");
