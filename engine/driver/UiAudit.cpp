@@ -89,7 +89,7 @@ struct TextSample {
     Picture after;
     Color color;
     Rect shown;           // the visible part of the text on the canvas
-    SDL_Rect own{};       // the label's rectangle in the sample's pixels
+    SDL_Rect own{};       // the label's draw area in the sample's pixels
     bool drawn = false;   // the label has drawn
     bool covered = false; // a panel drawn later covers most of it
     // Per colour of the text and ground of its mark, where its stretches lie in the sample
@@ -114,8 +114,8 @@ struct ContrastReading {
     double ratio = 21.0;
 };
 
-// Whether the label changed a pixel of its sample outside its own rectangle (one pixel of
-// rounding allowed on each side).
+// Whether the label changed a pixel of its sample outside its draw area (its rectangle and
+// the overhang of glyphs; one pixel of rounding allowed on each side).
 bool drewOutside(const TextSample& sample) {
     if (!sample.drawn || !sample.before.valid() || !sample.after.valid() ||
         sample.before.width() != sample.after.width() ||
@@ -312,7 +312,7 @@ renderAndRead(Scene& scene, const std::vector<const Label*>& labels, float small
                     return;
                 }
                 sample.color = label.drawColor();
-                sample.own = pixelArea(localToPixels, node.rect);
+                sample.own = pixelArea(localToPixels, label.drawArea());
                 sample.own.x -= sample.area.x;
                 sample.own.y -= sample.area.y;
                 sample.colorRegions = colorRegions(label, localToPixels, sample.area);

@@ -209,6 +209,12 @@ std::vector<Label::ColorPiece> Label::colorPieces() const {
     return pieces;
 }
 
+Rect Label::drawArea() const {
+    const Rect r = localRect(gameObject());
+    const float margin = fontSize() * kOverhang;
+    return {r.x - margin, r.y - margin, r.width + 2.0f * margin, r.height + 2.0f * margin};
+}
+
 float Label::smallestTextSize() const {
     const float size = fontSize();
     float smallest = -1.0f;
@@ -275,16 +281,18 @@ void Label::draw(const DrawContext& ctx, const Rect& r) {
     // is drawn only inside the rectangle, in whole pixels of the picture, so it never paints
     // over its neighbours. Text that fits is drawn whole, as it is.
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
-    if (x < r.x || y < r.y || x + tw > r.x + r.width || y + th > r.y + r.height) {
+    const float margin = fontSize() * kOverhang;
+    const Rect area{r.x - margin, r.y - margin, r.width + 2.0f * margin, r.height + 2.0f * margin};
+    if (x < area.x || y < area.y || x + tw > area.x + area.width || y + th > area.y + area.height) {
         const float pw = static_cast<float>(m_rendered->width());
         const float ph = static_cast<float>(m_rendered->height());
         auto pixels = [&](float at, float origin, float whole) {
             return std::clamp(std::round((at - origin) * ctx.pixelScale), 0.0f, whole);
         };
-        const float left = pixels(std::max(x, r.x), x, pw);
-        const float right = pixels(std::min(x + tw, r.x + r.width), x, pw);
-        const float bottom = pixels(std::max(y, r.y), y, ph);
-        const float top = pixels(std::min(y + th, r.y + r.height), y, ph);
+        const float left = pixels(std::max(x, area.x), x, pw);
+        const float right = pixels(std::min(x + tw, area.x + area.width), x, pw);
+        const float bottom = pixels(std::max(y, area.y), y, ph);
+        const float top = pixels(std::min(y + th, area.y + area.height), y, ph);
         if (right <= left || top <= bottom) {
             return;
         }

@@ -93,6 +93,12 @@ public:
     // applied (the size in use when the text has none).
     float smallestTextSize() const;
 
+    // The rectangle the label draws its text in (local units): its own, grown on each side by
+    // a quarter of its font size for the overhang of glyphs (an italic's slant, a descender).
+    // Text beyond it is not drawn.
+    Rect drawArea() const;
+    static constexpr float kOverhang = 0.25f; // of the font size
+
     float layoutPreferredWidth() const override { return preferredWidth(); }
     float layoutPreferredHeight() const override { return preferredHeight(); }
     void hashLayout(LayoutHash& hash) const override;
