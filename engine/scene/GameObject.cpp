@@ -3,10 +3,115 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace zv {
 
+namespace {
+
+// "Base (N)" with N all digits: N, and `base` set to "Base"; otherwise nothing.
+std::optional<std::size_t> numberedName(std::string_view name, std::string_view& base) {
+    if (name.size() < 4 || name.back() != ')') {
+        return std::nullopt;
+    }
+    const std::size_t open = name.rfind(" (");
+    if (open == std::string_view::npos || open + 3 > name.size()) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(open + 2, name.size() - open - 3);
+    std::size_t n = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    base = name.substr(0, open);
+    return n;
+}
+
+} // namespace
+
+// Per base name among the children: whether the plain name is taken, which numbers are, and
+// the first number free from 2 on.
+struct GameObject::ChildNames {
+    struct Family {
+        bool baseTaken = false;
+        std::unordered_set<std::size_t> numberTaken;
+        std::size_t firstFree = 2;
+
+        void take(std::size_t n) {
+            numberTaken.insert(n);
+            while (numberTaken.count(firstFree) != 0) {
+                ++firstFree;
+            }
+        }
+    };
+    std::uint64_t version = 0;
+    std::unordered_map<std::string, Family> families;
+};
+
 GameObject::GameObject(Scene& scene, std::string name) : m_scene(&scene), m_name(std::move(name)) {}
+
+void GameObject::setName(std::string name) {
+    m_name = std::move(name);
+    if (m_parent != nullptr) {
+        m_parent->childNamesChanged();
+    }
+}
+
+void GameObject::makeNameUniqueAmongSiblings() {
+    GameObject* parent = m_parent;
+    if (parent == nullptr) {
+        return;
+    }
+    if (!parent->m_childNames) {
+        parent->m_childNames = std::make_unique<ChildNames>();
+    }
+    ChildNames& names = *parent->m_childNames;
+    const std::string base = m_name;
+    // Since the last call only this object came: what is remembered still holds for every
+    // sibling but this one.
+    const bool known = names.version + 1 == parent->m_childNamesVersion;
+    if (!known) {
+        names.families.clear();
+    }
+    auto found = names.families.find(base);
+    if (found == names.families.end()) {
+        ChildNames::Family family;
+        std::string_view siblingBase;
+        for (const auto& sibling : parent->m_children) {
+            if (sibling.get() == this) {
+                continue;
+            }
+            if (sibling->m_name == base) {
+                family.baseTaken = true;
+            } else if (auto n = numberedName(sibling->m_name, siblingBase);
+                       n && siblingBase == base) {
+                family.take(*n);
+            }
+        }
+        found = names.families.emplace(base, std::move(family)).first;
+    }
+    ChildNames::Family& family = found->second;
+    if (family.baseTaken) {
+        m_name = base + " (" + std::to_string(family.firstFree) + ")";
+        family.take(family.firstFree);
+    } else {
+        family.baseTaken = true;
+    }
+    // The new name may belong to other families: as their plain name, or numbered.
+    if (m_name != base) {
+        names.families.erase(m_name);
+    }
+    std::string_view otherBase;
+    if (numberedName(m_name, otherBase) && otherBase != base) {
+        names.families.erase(std::string(otherBase));
+    }
+    names.version = parent->m_childNamesVersion;
+}
 
 GameObject::~GameObject() {
     // Children and components go without hooks: they ran when the object was destroyed.
@@ -66,6 +171,7 @@ GameObject& GameObject::createChild(std::string name) {
     GameObject& ref = *owned;
     ref.m_parent = this;
     m_children.push_back(std::move(owned));
+    childNamesChanged();
     return ref;
 }
 
@@ -92,6 +198,7 @@ void GameObject::setParent(GameObject* newParent) {
     auto owned = m_parent->takeChild(*this);
     m_parent = newParent;
     newParent->m_children.push_back(std::move(owned));
+    newParent->childNamesChanged();
     const bool after = activeInHierarchy();
     if (before != after) {
         m_scene->propagateActive(*this, after);
@@ -116,6 +223,10 @@ void GameObject::setSiblingIndex(std::size_t index) {
         return;
     }
     auto& sib = m_parent->m_children;
+    // Already last: the common case of a row just appended.
+    if (index >= sib.size() - 1 && sib.back().get() == this) {
+        return;
+    }
     const std::size_t from = siblingIndex();
     const std::size_t to = std::min(index, sib.size() - 1);
     if (from < to) {
@@ -142,6 +253,7 @@ std::unique_ptr<GameObject> GameObject::takeChild(GameObject& child) {
     assert(it != m_children.end());
     std::unique_ptr<GameObject> owned = std::move(*it);
     m_children.erase(it);
+    childNamesChanged();
     return owned;
 }
 

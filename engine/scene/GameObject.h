@@ -6,6 +6,7 @@
 #include "engine/scene/Trackable.h"
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return m_name; }
-    void setName(std::string name) { m_name = std::move(name); }
+    void setName(std::string name);
     Scene& scene() const { return *m_scene; }
 
     // Local layout inside the parent's rectangle. Rectangle maths live with the UI layer.
@@ -69,6 +70,12 @@ public:
     void setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
     // True when `ancestor` is this object or one of its parents.
     bool isChildOf(const GameObject& ancestor) const;
+    // Renames this object, if a sibling has its name, to "Name (2)", "Name (3)", ... (the first
+    // number free), so every row built from one template can be addressed by its path. The
+    // parent remembers, per name, which numbers are taken while only such rows are appended, so
+    // building a list of n rows costs O(n), not O(n^2); any other change of its children's names
+    // or set makes the next call look at every sibling again.
+    void makeNameUniqueAmongSiblings();
 
     // --- components ---
     // Constructs T(args...) on this object. Its awake()/onEnable() run at once when the object is
@@ -172,11 +179,18 @@ private:
         }
     }
 
+    struct ChildNames;
+    void childNamesChanged() { ++m_childNamesVersion; }
+
     Scene* m_scene;
     std::string m_name;
     GameObject* m_parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Bumped whenever a child comes, goes or is renamed; `m_childNames` is only trusted while
+    // it matches.
+    std::uint64_t m_childNamesVersion = 0;
+    std::unique_ptr<ChildNames> m_childNames;
     bool m_activeSelf = true;
     bool m_destroyed = false;
 };

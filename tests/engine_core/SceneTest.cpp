@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -247,6 +248,72 @@ TEST(SceneTemplate, InstantiateBuildsFreshSubtreeAsLastChildWiredBeforeAwake) {
     zv::destroy(second->gameObject());
     EXPECT_EQ(row.instantiate<Wired>(parent)->gameObject().name(), "Row (2)");
     EXPECT_EQ(row.instantiate<Wired>(parent)->gameObject().name(), "Row (4)");
+}
+
+zv::Template namedRow(std::string name) {
+    return [name](GameObject& under) -> GameObject& { return under.createChild(name); };
+}
+
+std::vector<std::string> namesAdded(GameObject& parent, const std::string& name, int count) {
+    std::vector<std::string> out;
+    const zv::Template row = namedRow(name);
+    for (int i = 0; i < count; ++i) {
+        out.push_back(row.instantiate(parent).name());
+    }
+    return out;
+}
+
+TEST(SceneTemplate, RowsGetTheFirstFreeNumberWhateverTheSiblingsAreCalled) {
+    struct Case {
+        std::vector<std::string> existing;
+        std::string name;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "Row", {"Row", "Row (2)", "Row (3)"}},
+        {{"Row (2)"}, "Row", {"Row", "Row (3)", "Row (4)"}},
+        // Numbers far past the count of rows are still taken once the list reaches them.
+        {{"Row", "Row (3)", "Row (7)"},
+         "Row",
+         {"Row (2)", "Row (4)", "Row (5)", "Row (6)", "Row (8)", "Row (9)"}},
+        {{"Row (2)"}, "Row (2)", {"Row (2) (2)", "Row (2) (3)"}},
+        {{"Row", "Row (02)", "Row (x)", "Row(3)", "Row ()", "Other (2)"}, "Row", {"Row (3)"}},
+        {{"Row", "Row (1)", "Row (0)"}, "Row", {"Row (2)", "Row (3)"}},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        GameObject& parent = s.create("List");
+        for (const std::string& name : c.existing) {
+            parent.createChild(name);
+        }
+        EXPECT_EQ(namesAdded(parent, c.name, static_cast<int>(c.expected.size())), c.expected)
+            << c.name << " after " << c.existing.size() << " siblings";
+    }
+}
+
+TEST(SceneTemplate, RowNamesFollowRenamesRemovalsAndOtherTemplatesBetweenRows) {
+    Scene s;
+    GameObject& parent = s.create("List");
+    EXPECT_EQ(namesAdded(parent, "Row", 2), (std::vector<std::string>{"Row", "Row (2)"}));
+    // Another template whose plain name is a numbered name of the first.
+    EXPECT_EQ(namesAdded(parent, "Row (3)", 1), (std::vector<std::string>{"Row (3)"}));
+    EXPECT_EQ(namesAdded(parent, "Row", 1), (std::vector<std::string>{"Row (4)"}));
+    EXPECT_EQ(namesAdded(parent, "Row (3)", 1), (std::vector<std::string>{"Row (3) (2)"}));
+    parent.createChild("Row (5)");
+    EXPECT_EQ(namesAdded(parent, "Row", 1), (std::vector<std::string>{"Row (6)"}));
+    parent.findChild("Row (2)")->setName("Row (7)");
+    EXPECT_EQ(namesAdded(parent, "Row", 2), (std::vector<std::string>{"Row (2)", "Row (8)"}));
+    zv::destroy(parent.findChild("Row (4)"));
+    GameObject& moved = s.create("Elsewhere").createChild("Row (9)");
+    moved.setParent(&parent);
+    EXPECT_EQ(namesAdded(parent, "Row", 2), (std::vector<std::string>{"Row (4)", "Row (10)"}));
+    // Every name stays unique, so every row has a path of its own.
+    std::vector<std::string> names;
+    for (GameObject* child : parent.children()) {
+        names.push_back(child->name());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
 struct Controller : zv::SingleInstance<Controller> {
