@@ -4,6 +4,7 @@
 #include "content/ContentFeed.h"
 #include "stats/ContentDiff.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,22 +20,10 @@ namespace {
 const std::string kOld = ZV_SOURCE_DIR "/demo/content/ZorvikV2.json";
 const std::string kNew = ZV_SOURCE_DIR "/demo/content/update/ZorvikV2.json";
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CommandRun = zv::test::ToolRun;
 
-CommandRun diff(std::vector<std::string> args) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun r;
-    r.status = runDiffCommand(args);
-    std::cout.flush();
-    std::fflush(stdout);
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
+CommandRun diff(const std::vector<std::string>& args) {
+    return zv::test::runTool(runDiffCommand, args);
 }
 
 const nlohmann::json* changedWeapon(const nlohmann::json& json, const std::string& name) {

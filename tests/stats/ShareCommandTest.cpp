@@ -4,6 +4,7 @@
 #include "stats/AttachmentSlots.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,22 +22,11 @@ namespace {
 
 const std::string kDemo = ZV_SOURCE_DIR "/demo/content/ZorvikV2.json";
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CommandRun = zv::test::ToolRun;
 
-CommandRun run(int (*command)(const std::vector<std::string>&), std::vector<std::string> args) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun r;
-    r.status = command(args);
-    std::cout.flush();
-    std::fflush(stdout);
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
+CommandRun run(int (*command)(const std::vector<std::string>&),
+               const std::vector<std::string>& args) {
+    return zv::test::runTool(command, args);
 }
 
 std::string trimmed(std::string text) {

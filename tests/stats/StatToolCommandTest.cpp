@@ -2,6 +2,7 @@
 #include "content/ContentCache.h"
 #include "content/ContentFeed.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToolRun.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -82,21 +83,12 @@ constexpr const char* kContent = R"json({
   "CW_Camos": [], "CW_CamosZM": []
 })json";
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CommandRun = zv::test::ToolRun;
 
-CommandRun run(int (*command)(const std::vector<std::string>&), std::vector<std::string> args) {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    CommandRun r;
-    r.status = command(args);
-    std::cout.flush();
-    std::fflush(stdout);
-    r.out = testing::internal::GetCapturedStdout();
-    r.err = testing::internal::GetCapturedStderr();
+// A failing run's message is read with its output.
+CommandRun run(int (*command)(const std::vector<std::string>&),
+               const std::vector<std::string>& args) {
+    CommandRun r = zv::test::runTool(command, args);
     if (r.status != 0) {
         r.out += r.err;
     }
