@@ -66,6 +66,21 @@ std::string AppHarness::run(const std::string& command) {
     return r.message;
 }
 
+void AppHarness::openWeapon(const std::string& gameButton, const std::string& weapon) {
+    run("tap \"" + gameButton + "\"");
+    run("tap WEAPONS");
+    run("settle");
+    for (int step = 0; step < 60; ++step) {
+        if (m_driver->run("tap \"" + weapon + "\"").ok) {
+            run("settle");
+            return;
+        }
+        run("wheel Canvas/Weapons/List -2");
+        run("frames 2");
+    }
+    ADD_FAILURE() << "no weapon " << weapon;
+}
+
 std::string AppHarness::labelText(const std::string& path) {
     zv::GameObject* object = m_driver->find(path);
     zv::Label* label = object != nullptr ? object->getComponent<zv::Label>() : nullptr;

@@ -45,6 +45,9 @@ public:
 
     // Runs one driver command and returns its output; a failed command fails the test.
     std::string run(const std::string& command);
+    // Selects the game by its home button, opens the weapon list and taps `weapon`, scrolling the
+    // list until it shows; a weapon never found fails the test.
+    void openWeapon(const std::string& gameButton, const std::string& weapon);
     // The visible text of the label at `path` (tags kept), or "<missing>".
     std::string labelText(const std::string& path);
     // Log lines (without level) written since the last clearLog().

@@ -73,27 +73,12 @@ struct Card {
     }
 };
 
-void openWeapon(AppHarness& app, const std::string& gameButton, const std::string& weapon) {
-    app.run("tap \"" + gameButton + "\"");
-    app.run("tap WEAPONS");
-    app.run("settle");
-    for (int step = 0; step < 60; ++step) {
-        if (app.driver().run("tap \"" + weapon + "\"").ok) {
-            app.run("settle");
-            return;
-        }
-        app.run("wheel Canvas/Weapons/List -2");
-        app.run("frames 2");
-    }
-    ADD_FAILURE() << "no weapon " << weapon;
-}
-
 TEST(Attachments, FiveInMwWithTheBuiltInCountedAndEightInCw) {
     AppHarness app;
     app.setBaseUrl(std::string("file://") + kDemo);
     ASSERT_TRUE(app.start());
     Card card{app};
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     EXPECT_EQ(card.heading(), "ATTACHMENTS");
     card.choose(1, "Hush Suppressor");
     card.choose(2, "Twin Beam");
@@ -115,7 +100,7 @@ TEST(Attachments, FiveInMwWithTheBuiltInCountedAndEightInCw) {
     // A variant's built-in attachment holds its slot and counts towards the five.
     app.run("tap BACK");
     app.run("tap BACK");
-    openWeapon(app, "MW", "Talvek 9 Stub");
+    app.openWeapon("MW", "Talvek 9 Stub");
     EXPECT_EQ(card.slotText(3), "Stub Barrel");
     EXPECT_EQ(card.attachments(), 1u);
     EXPECT_FALSE(app.driver().run("tap-path " + std::string(kSlots) + "Slot3").ok)
@@ -134,7 +119,7 @@ TEST(Attachments, FiveInMwWithTheBuiltInCountedAndEightInCw) {
     // Cold War has no limit.
     app.run("tap BACK");
     app.run("tap BACK");
-    openWeapon(app, "COLD WAR", "Holm 21");
+    app.openWeapon("COLD WAR", "Holm 21");
     const auto slots = WeaponStatController::Instance()->currentWeapon;
     int chosen = 0;
     for (int slot = 1; slot <= 8; ++slot) {
@@ -182,7 +167,7 @@ TEST(Loadouts, SaveRenameRestartReopenDeleteRestart) {
     stats->selectedBodyOptions = everything.selectedBodyOptions;
     stats->Save();
     Card card{app};
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     // Saving with nothing chosen does nothing.
     app.run("tap SAVE");
     EXPECT_TRUE(savedLoadouts(app).empty());
@@ -202,7 +187,7 @@ TEST(Loadouts, SaveRenameRestartReopenDeleteRestart) {
 
     app.stop();
     ASSERT_TRUE(app.start());
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     app.run("tap \"MY LOADOUTS\"");
     app.run("expect-text \"Long range\"");
     app.run("tap-path Canvas/WeaponStatCard/Panes/LoadoutView/Content/LoadoutRow/Body/Open");
@@ -234,7 +219,7 @@ TEST(Loadouts, SaveRenameRestartReopenDeleteRestart) {
     EXPECT_TRUE(savedLoadouts(app).empty());
     app.stop();
     ASSERT_TRUE(app.start());
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     app.run("tap \"MY LOADOUTS\"");
     app.run("expect-no-text \"Long range\"");
 }
@@ -245,7 +230,7 @@ TEST(Loadouts, TheCardNamesTheLoadoutItShowsAndSaysWhenItWasChanged) {
     ASSERT_TRUE(app.start());
     Card card{app};
     const std::string caption = "Canvas/WeaponStatCard/Header/Names/LoadoutName";
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     EXPECT_FALSE(app.driver().find(caption)->activeSelf()) << "a new card shows no loadout";
     card.choose(1, "Hush Suppressor");
     app.run("tap SAVE");
@@ -274,7 +259,7 @@ TEST(Loadouts, RowsAreNumberedPerWeaponAndRenumberedAfterADelete) {
     AppHarness app;
     app.setBaseUrl(std::string("file://") + kDemo);
     ASSERT_TRUE(app.start());
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     DataController* data = DataController::Instance();
     auto make = [](const std::string& tag, const std::string& name, int attachments) {
         Loadout l;
@@ -342,7 +327,7 @@ TEST(Loadouts, ADamagedSlotLoadsWithoutThatAttachmentAndLeavesTheFileAlone) {
     AppHarness app;
     app.setBaseUrl(std::string("file://") + kDemo);
     ASSERT_TRUE(app.start());
-    openWeapon(app, "MW", "Talvek 9");
+    app.openWeapon("MW", "Talvek 9");
     DataController* data = DataController::Instance();
     Loadout damaged;
     damaged.WeaponTag = "TALVEK9";

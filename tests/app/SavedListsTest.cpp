@@ -20,21 +20,6 @@ namespace {
 constexpr const char* kDemo = ZV_SOURCE_DIR "/demo/content";
 constexpr std::size_t kRecords = 100000;
 
-void openWeapon(AppHarness& app, const std::string& weapon) {
-    app.run("tap MW");
-    app.run("tap WEAPONS");
-    app.run("settle");
-    for (int step = 0; step < 60; ++step) {
-        if (app.driver().run("tap \"" + weapon + "\"").ok) {
-            app.run("settle");
-            return;
-        }
-        app.run("wheel Canvas/Weapons/List -2");
-        app.run("frames 2");
-    }
-    ADD_FAILURE() << "no weapon " << weapon;
-}
-
 // The rows in view of a list, as "number name".
 template <class Row>
 std::vector<std::string> shownRows(zv::GameObject& list,
@@ -72,7 +57,7 @@ TEST(SavedLists, AHundredThousandRecordsOpenWithTheirFirstRowsAndScroll) {
              }
          },
          [](AppHarness& app) {
-             openWeapon(app, "Talvek 9");
+             app.openWeapon("MW", "Talvek 9");
              app.run("tap \"MY LOADOUTS\"");
          },
          "Canvas/WeaponStatCard/Panes/LoadoutView",
